@@ -1,0 +1,56 @@
+// Case styles: the value of `serialize_all`, and the renaming of variant
+// identifiers it selects.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "syntax/token.h"
+
+namespace vexil::helpers {
+
+enum class CaseStyle {
+  CamelCase,
+  KebabCase,
+  MixedCase,
+  ShoutySnakeCase,
+  SnakeCase,
+  TitleCase,
+  UpperCase,
+  LowerCase,
+  ScreamingKebabCase,
+  PascalCase,
+  TrainCase,
+};
+
+// The style a user selects with `name`; exact, case-sensitive match against
+// the accepted names (several select the same style: "camel_case" is
+// PascalCase, "camelCase" is CamelCase). Nothing for any other text.
+std::optional<CaseStyle> case_style_from_str(std::string_view name);
+
+// The style named by `literal`, the value after `serialize_all =`. Throws a
+// Diagnostic at the literal when it is not a string literal or its value is
+// not an accepted name (the message lists the valid names).
+CaseStyle parse_case_style(const syntax::Literal& literal);
+
+// The text of `ident` as printed (a raw identifier keeps its "r#", which the
+// word styles then split off as a word "r") converted by `style`, or
+// unchanged without a style. Word styles keep only ASCII letters and digits.
+//
+// UpperCase and LowerCase map the whole text, without word splitting, by the
+// full Unicode case mapping for these blocks: Basic Latin, Latin-1
+// Supplement, Latin Extended-A, Greek and Coptic (U+0370-U+03FF) and
+// Cyrillic (U+0400-U+04FF), including the mappings that change length there
+// (ß -> "SS", ŉ -> "ʼN", ΐ and ΰ uppercase; İ -> "i̇" lowercase) and the
+// final sigma (Σ lowercases to ς when a cased letter precedes it and none
+// follows, case-ignorable characters skipped; both properties known below
+// U+0500). Characters of other blocks are kept as they are.
+std::string convert_case(const syntax::Ident& ident, std::optional<CaseStyle> style);
+
+// `text` in snake_case, with one more "_" before every run of ASCII digits
+// that follows a non-digit (MyEnumVariant2 -> my_enum_variant_2,
+// A_2 -> a__2). For names of generated items; independent of serialize_all.
+std::string snakify(std::string_view text);
+
+}  // namespace vexil::helpers

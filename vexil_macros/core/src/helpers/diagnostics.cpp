@@ -1,0 +1,45 @@
+#include "helpers/diagnostics.h"
+
+#include <string>
+
+namespace vexil::helpers {
+
+using syntax::Diagnostic;
+using syntax::Span;
+
+Diagnostic non_enum_error() {
+  return Diagnostic(Span::call_site(), "This macro only supports enums.");
+}
+
+Diagnostic non_unit_variant_error() {
+  return Diagnostic(Span::call_site(),
+                    "This macro only supports enums of strictly unit variants. Consider using it "
+                    "in conjunction with [`EnumDiscriminants`]");
+}
+
+Diagnostic occurrence_error(const KeywordToken& first, const KeywordToken& second,
+                            std::string_view label) {
+  Diagnostic error = Diagnostic::spanning(
+      second, "Found multiple occurrences of vexil(" + std::string(label) + ")");
+  error.append(Diagnostic::spanning(first, "first one here"));
+  return error;
+}
+
+Diagnostic default_variant_error(const syntax::TokenStream& variant_tokens) {
+  return Diagnostic::spanning(variant_tokens,
+                              "Default only works on newtype structs with a single String field");
+}
+
+void record_once(std::optional<KeywordToken>& seen, const KeywordToken& keyword,
+                 std::string_view label) {
+  if (seen) throw occurrence_error(*seen, keyword, label);
+  seen = keyword;
+}
+
+Diagnostic vexil_discriminants_passthrough_error(const syntax::TokenStream& element) {
+  return Diagnostic::spanning(
+      element,
+      "expected a pass-through attribute, e.g. #[vexil_discriminants(serde(rename = \"var0\"))]");
+}
+
+}  // namespace vexil::helpers

@@ -1,0 +1,18 @@
+// The property record of one field of a variant.
+#pragma once
+
+#include <optional>
+
+#include "syntax/item.h"
+
+namespace vexil::helpers {
+
+struct VexilInnerVariantProperties {
+  std::optional<syntax::Literal> default_with;
+};
+
+// Builds the record from the field's `vexil` attributes. Throws the first
+// attribute Diagnostic.
+VexilInnerVariantProperties get_variant_inner_properties(const syntax::VariantField& field);
+
+}  // namespace vexil::helpers

@@ -1,0 +1,198 @@
+#include "helpers/metadata.h"
+
+#include <optional>
+#include <string>
+
+#include "syntax/lex.h"
+#include "syntax/literal.h"
+
+namespace vexil::helpers {
+
+using syntax::Cursor;
+using syntax::Delimiter;
+using syntax::Lookahead;
+using syntax::TokenStream;
+
+namespace {
+
+// `= "text"` after a keyword.
+syntax::Literal parse_string_value(Cursor& c) {
+  c.parse_punct('=');
+  return c.parse_lit_str();
+}
+
+// The text of `crate = "..."`, read as a path at the call site.
+TokenStream parse_crate_path(const syntax::Literal& literal) {
+  std::optional<std::string> text = syntax::string_value(literal);
+  TokenStream tokens = syntax::lex(text.value_or(""));
+  Cursor c(tokens);
+  TokenStream path = c.parse_path();
+  c.expect_end();
+  return path;
+}
+
+EnumMeta parse_enum_meta(Cursor& c) {
+  Lookahead la(c);
+  if (kw::serialize_all.peek(la)) {
+    EnumMeta m{.kind = EnumMeta::Kind::SerializeAll, .keyword = kw::serialize_all.parse(c)};
+    c.parse_punct('=');
+    m.case_style = parse_case_style(c.parse_lit_str());
+    return m;
+  }
+  if (kw::crate_path.peek(la)) {
+    EnumMeta m{.kind = EnumMeta::Kind::Crate, .keyword = kw::crate_path.parse(c)};
+    m.path = parse_crate_path(parse_string_value(c));
+    return m;
+  }
+  if (kw::ascii_case_insensitive.peek(la)) {
+    return EnumMeta{.kind = EnumMeta::Kind::AsciiCaseInsensitive, .keyword = kw::ascii_case_insensitive.parse(c)};
+  }
+  if (kw::use_phf.peek(la)) {
+    return EnumMeta{.kind = EnumMeta::Kind::UsePhf, .keyword = kw::use_phf.parse(c)};
+  }
+  if (kw::prefix.peek(la)) {
+    EnumMeta m{.kind = EnumMeta::Kind::Prefix, .keyword = kw::prefix.parse(c)};
+    m.prefix = parse_string_value(c);
+    return m;
+  }
+  throw la.error();
+}
+
+EnumDiscriminantsMeta parse_discriminants_meta(Cursor& c) {
+  using Kind = EnumDiscriminantsMeta::Kind;
+  if (kw::derive.peek(c)) {
+    EnumDiscriminantsMeta m{.kind = Kind::Derive, .keyword = kw::derive.parse(c)};
+    const syntax::Group& list = c.parse_group(Delimiter::Parenthesis);
+    Cursor inner(list.stream, list.close);
+    while (!inner.at_end()) {
+      m.paths.push_back(inner.parse_path());
+      if (inner.at_end()) break;
+      inner.parse_punct(',');
+    }
+    return m;
+  }
+  if (kw::name.peek(c)) {
+    EnumDiscriminantsMeta m{.kind = Kind::Name, .keyword = kw::name.parse(c)};
+    const syntax::Group& group = c.parse_group(Delimiter::Parenthesis);
+    Cursor inner(group.stream, group.close);
+    m.name = inner.parse_ident();
+    inner.expect_end();
+    return m;
+  }
+  if (kw::vis.peek(c)) {
+    EnumDiscriminantsMeta m{.kind = Kind::Vis, .keyword = kw::vis.parse(c)};
+    const syntax::Group& group = c.parse_group(Delimiter::Parenthesis);
+    Cursor inner(group.stream, group.close);
+    m.vis = inner.parse_visibility();
+    inner.expect_end();
+    return m;
+  }
+  EnumDiscriminantsMeta m{.kind = Kind::Other, .keyword = KeywordToken{}};
+  m.path = c.parse_path();
+  m.args = c.parse_group(Delimiter::Parenthesis);
+  return m;
+}
+
+// `props(key = "value", ...)`; keys may be any identifier, keywords too.
+std::vector<Prop> parse_props(Cursor& c) {
+  const syntax::Group& list = c.parse_group(Delimiter::Parenthesis);
+  Cursor inner(list.stream, list.close);
+  std::vector<Prop> props;
+  while (!inner.at_end()) {
+    syntax::Ident key = inner.parse_any_ident();
+    props.push_back(Prop{std::move(key), parse_string_value(inner)});
+    if (inner.at_end()) break;
+    inner.parse_punct(',');
+  }
+  return props;
+}
+
+VariantMeta parse_variant_meta(Cursor& c) {
+  using Kind = VariantMeta::Kind;
+  struct StringItem {
+    const Keyword& keyword;
+    Kind kind;
+  };
+  static const StringItem leading[] = {
+      {kw::message, Kind::Message},
+      {kw::detailed_message, Kind::DetailedMessage},
+      {kw::serialize, Kind::Serialize},
+      {kw::to_string, Kind::ToString},
+  };
+  Lookahead la(c);
+  for (const StringItem& item : leading) {
+    if (item.keyword.peek(la)) {
+      VariantMeta m{.kind = item.kind, .keyword = item.keyword.parse(c)};
+      m.value = parse_string_value(c);
+      return m;
+    }
+  }
+  if (kw::disabled.peek(la)) return VariantMeta{.kind = Kind::Disabled, .keyword = kw::disabled.parse(c)};
+  if (kw::default_.peek(la)) return VariantMeta{.kind = Kind::Default, .keyword = kw::default_.parse(c)};
+  if (kw::default_with.peek(la)) {
+    VariantMeta m{.kind = Kind::DefaultWith, .keyword = kw::default_with.parse(c)};
+    m.value = parse_string_value(c);
+    return m;
+  }
+  if (kw::ascii_case_insensitive.peek(la)) {
+    VariantMeta m{.kind = Kind::AsciiCaseInsensitive, .keyword = kw::ascii_case_insensitive.parse(c)};
+    if (c.peek_punct('=')) {
+      c.parse_punct('=');
+      m.flag = c.parse_lit_bool();
+    }
+    return m;
+  }
+  if (kw::props.peek(la)) {
+    VariantMeta m{.kind = Kind::Props, .keyword = kw::props.parse(c)};
+    m.props = parse_props(c);
+    return m;
+  }
+  throw la.error();
+}
+
+InnerVariantMeta parse_inner_variant_meta(Cursor& c) {
+  InnerVariantMeta m{.keyword = kw::default_with.parse(c)};
+  m.value = parse_string_value(c);
+  return m;
+}
+
+// The literal of `#[doc = "..."]`, or nothing for a doc attribute of any
+// other form (`#[doc(hidden)]`, `#[doc = include_str!(..)]`).
+std::optional<syntax::Literal> doc_literal(const syntax::Attribute& attr) {
+  if (!syntax::path_is(attr, "doc") || attr.style != syntax::AttrStyle::NameValue) return {};
+  Cursor c(attr.value);
+  if (!c.peek_lit_str()) return {};
+  syntax::Literal literal = c.parse_lit_str();
+  if (!c.at_end()) return {};
+  return literal;
+}
+
+}  // namespace
+
+std::vector<EnumMeta> get_metadata(const syntax::InputItem& item) {
+  return get_metadata_inner<EnumMeta>("vexil", item.attrs, parse_enum_meta);
+}
+
+std::vector<EnumDiscriminantsMeta> get_discriminants_metadata(const syntax::InputItem& item) {
+  return get_metadata_inner<EnumDiscriminantsMeta>("vexil_discriminants", item.attrs,
+                                                   parse_discriminants_meta);
+}
+
+std::vector<VariantMeta> get_metadata(const syntax::EnumVariant& variant) {
+  std::vector<VariantMeta> items =
+      get_metadata_inner<VariantMeta>("vexil", variant.attrs, parse_variant_meta);
+  for (const syntax::Attribute& attr : variant.attrs) {
+    if (std::optional<syntax::Literal> doc = doc_literal(attr)) {
+      VariantMeta m{.kind = VariantMeta::Kind::Documentation, .keyword = KeywordToken{}};
+      m.value = *doc;
+      items.push_back(std::move(m));
+    }
+  }
+  return items;
+}
+
+std::vector<InnerVariantMeta> get_named_metadata(const syntax::VariantField& field) {
+  return get_metadata_inner<InnerVariantMeta>("vexil", field.attrs, parse_inner_variant_meta);
+}
+
+}  // namespace vexil::helpers

@@ -1,0 +1,23 @@
+#include "helpers/patterns.h"
+
+#include "syntax/quote.h"
+
+namespace vexil::helpers {
+
+syntax::TokenStream ignore_fields(syntax::FieldShape shape) {
+  switch (shape) {
+    case syntax::FieldShape::Named:
+      return syntax::quote("{..}");
+    case syntax::FieldShape::Unnamed:
+      return syntax::quote("(..)");
+    case syntax::FieldShape::Unit:
+      break;
+  }
+  return {};
+}
+
+bool is_newtype(const syntax::EnumVariant& variant) {
+  return variant.shape == syntax::FieldShape::Unnamed && variant.fields.size() == 1;
+}
+
+}  // namespace vexil::helpers

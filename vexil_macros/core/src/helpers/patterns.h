@@ -1,0 +1,17 @@
+// Patterns shared by the derives that match on every variant.
+#pragma once
+
+#include "syntax/item.h"
+
+namespace vexil::helpers {
+
+// The part of a pattern after the variant's path that ignores its fields:
+// `{..}` for named fields, `(..)` for unnamed ones, nothing for a unit
+// variant.
+syntax::TokenStream ignore_fields(syntax::FieldShape shape);
+
+// True for a tuple variant with exactly one field, the only shape a
+// `default` variant may have.
+bool is_newtype(const syntax::EnumVariant& variant);
+
+}  // namespace vexil::helpers

@@ -1,0 +1,77 @@
+#include "helpers/type_props.h"
+
+#include "helpers/diagnostics.h"
+#include "helpers/metadata.h"
+#include "syntax/quote.h"
+
+namespace vexil::helpers {
+
+VexilTypeProperties get_type_properties(const syntax::InputItem& item) {
+  VexilTypeProperties props;
+  const std::vector<EnumMeta> enum_items = get_metadata(item);
+  const std::vector<EnumDiscriminantsMeta> discriminant_items = get_discriminants_metadata(item);
+
+  std::optional<KeywordToken> serialize_all, ascii_case_insensitive, crate_kw, use_phf, prefix;
+  for (const EnumMeta& m : enum_items) {
+    switch (m.kind) {
+      case EnumMeta::Kind::SerializeAll:
+        record_once(serialize_all, m.keyword, "serialize_all");
+        props.case_style = m.case_style;
+        break;
+      case EnumMeta::Kind::AsciiCaseInsensitive:
+        record_once(ascii_case_insensitive, m.keyword, "ascii_case_insensitive");
+        props.ascii_case_insensitive = true;
+        break;
+      case EnumMeta::Kind::Crate:
+        record_once(crate_kw, m.keyword, "Crate");
+        props.crate_module_path = m.path;
+        break;
+      case EnumMeta::Kind::UsePhf:
+        record_once(use_phf, m.keyword, "use_phf");
+        props.use_phf = true;
+        break;
+      case EnumMeta::Kind::Prefix:
+        record_once(prefix, m.keyword, "prefix");
+        props.prefix = m.prefix;
+        break;
+    }
+  }
+
+  std::optional<KeywordToken> name, vis;
+  for (const EnumDiscriminantsMeta& m : discriminant_items) {
+    switch (m.kind) {
+      case EnumDiscriminantsMeta::Kind::Derive:
+        props.discriminant_derives.insert(props.discriminant_derives.end(), m.paths.begin(),
+                                          m.paths.end());
+        break;
+      case EnumDiscriminantsMeta::Kind::Name:
+        record_once(name, m.keyword, "name");
+        props.discriminant_name = m.name;
+        break;
+      case EnumDiscriminantsMeta::Kind::Vis:
+        record_once(vis, m.keyword, "vis");
+        props.discriminant_vis = m.vis;
+        break;
+      case EnumDiscriminantsMeta::Kind::Other: {
+        syntax::TokenStream passthrough = m.path;
+        passthrough.emplace_back(m.args);
+        props.discriminant_others.push_back(std::move(passthrough));
+        break;
+      }
+    }
+  }
+
+  for (const syntax::Attribute& attr : item.attrs) {
+    if (attr.style == syntax::AttrStyle::List && syntax::path_is(attr, "repr")) {
+      props.repr_tokens = attr.args.stream;
+    }
+  }
+  return props;
+}
+
+syntax::TokenStream crate_module_path(const VexilTypeProperties& properties) {
+  if (properties.crate_module_path) return *properties.crate_module_path;
+  return syntax::quote("::vexil");
+}
+
+}  // namespace vexil::helpers

@@ -1,0 +1,35 @@
+// The enum-level property record: what the user configured on the enum with
+// `#[vexil(...)]` and `#[vexil_discriminants(...)]`, and its `#[repr(...)]`.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "helpers/case_style.h"
+#include "syntax/item.h"
+
+namespace vexil::helpers {
+
+struct VexilTypeProperties {
+  std::optional<CaseStyle> case_style;
+  bool ascii_case_insensitive = false;
+  std::optional<syntax::TokenStream> crate_module_path;  // at the call site
+  std::vector<syntax::TokenStream> discriminant_derives;
+  std::optional<syntax::Ident> discriminant_name;
+  std::vector<syntax::TokenStream> discriminant_others;  // `path(tokens)` each
+  std::optional<syntax::TokenStream> discriminant_vis;
+  bool use_phf = false;
+  std::optional<syntax::Literal> prefix;
+  std::optional<syntax::TokenStream> repr_tokens;  // of the last `#[repr(...)]`
+};
+
+// Builds the record from the item's own attributes (never its variants').
+// Throws the first attribute Diagnostic, a syntax error anywhere winning
+// over a repeated keyword. Does not check that the item is an enum.
+VexilTypeProperties get_type_properties(const syntax::InputItem& item);
+
+// The path under which generated code names the runtime library: the
+// enum's `crate = "..."`, else `::vexil`, at the call site.
+syntax::TokenStream crate_module_path(const VexilTypeProperties& properties);
+
+}  // namespace vexil::helpers

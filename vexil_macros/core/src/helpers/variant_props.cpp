@@ -1,0 +1,98 @@
+#include "helpers/variant_props.h"
+
+#include "helpers/diagnostics.h"
+#include "helpers/metadata.h"
+#include "syntax/literal.h"
+
+namespace vexil::helpers {
+
+using syntax::Literal;
+
+namespace {
+
+std::string value_of(const Literal& literal) { return syntax::string_value(literal).value_or(""); }
+
+}  // namespace
+
+VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant) {
+  VexilVariantProperties props;
+  props.variant_name = variant.name;
+
+  std::optional<KeywordToken> message, detailed_message, to_string, default_with,
+      ascii_case_insensitive;
+  for (VariantMeta& m : get_metadata(variant)) {
+    using Kind = VariantMeta::Kind;
+    switch (m.kind) {
+      case Kind::Message:
+        record_once(message, m.keyword, "message");
+        props.message = m.value;
+        break;
+      case Kind::DetailedMessage:
+        record_once(detailed_message, m.keyword, "detailed_message");
+        props.detailed_message = m.value;
+        break;
+      case Kind::Serialize:
+        props.serialize.push_back(m.value);
+        break;
+      case Kind::Documentation:
+        props.documentation.push_back(m.value);
+        break;
+      case Kind::ToString:
+        record_once(to_string, m.keyword, "to_string");
+        props.to_string = m.value;
+        break;
+      case Kind::Disabled:
+        record_once(props.disabled, m.keyword, "disabled");
+        break;
+      case Kind::Default:
+        record_once(props.default_, m.keyword, "default");
+        break;
+      case Kind::DefaultWith:
+        record_once(default_with, m.keyword, "default_with");
+        props.default_with = m.value;
+        break;
+      case Kind::AsciiCaseInsensitive:
+        record_once(ascii_case_insensitive, m.keyword, "ascii_case_insensitive");
+        props.ascii_case_insensitive = m.flag;
+        break;
+      case Kind::Props:
+        for (const Prop& p : m.props) {
+          props.string_props.emplace_back(syntax::string_literal(p.key.text, p.key.span), p.value);
+        }
+        break;
+    }
+  }
+  return props;
+}
+
+Literal VexilVariantProperties::ident_as_str(std::optional<CaseStyle> case_style) const {
+  return syntax::string_literal(convert_case(variant_name, case_style), variant_name.span);
+}
+
+Literal VexilVariantProperties::get_preferred_name(std::optional<CaseStyle> case_style,
+                                                   const std::optional<Literal>& prefix) const {
+  Literal chosen;
+  if (to_string) {
+    chosen = *to_string;
+  } else if (!serialize.empty()) {
+    std::size_t longest = 0;
+    for (std::size_t i = 1; i < serialize.size(); ++i) {
+      if (value_of(serialize[i]).size() >= value_of(serialize[longest]).size()) longest = i;
+    }
+    chosen = serialize[longest];
+  } else {
+    chosen = ident_as_str(case_style);
+  }
+  if (!prefix) return chosen;
+  return syntax::string_literal(value_of(*prefix) + value_of(chosen), chosen.span);
+}
+
+std::vector<Literal> VexilVariantProperties::get_serializations(
+    std::optional<CaseStyle> case_style) const {
+  std::vector<Literal> all = serialize;
+  if (to_string) all.push_back(*to_string);
+  if (all.empty()) all.push_back(ident_as_str(case_style));
+  return all;
+}
+
+}  // namespace vexil::helpers

@@ -1,0 +1,202 @@
+// The entry frame: every derive runs here between the bridge's two halves.
+#include "lib.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "macros/enum_count.h"
+#include "macros/enum_variant_array.h"
+#include "macros/enum_variant_names.h"
+#include "macros/strings/as_ref_str.h"
+#include "macros/strings/display.h"
+#include "macros/strings/from_string.h"
+#include "macros/strings/to_string.h"
+#include "syntax/diagnostic.h"
+#include "syntax/item.h"
+#include "syntax/print.h"
+#include "syntax/wire.h"
+
+namespace vexil {
+namespace {
+
+using syntax::Diagnostic;
+using syntax::InputItem;
+using syntax::TokenStream;
+
+using Generator = TokenStream (*)(const InputItem&);
+
+// A derive whose generator is not written yet answers with one error.
+template <const char* Name>
+TokenStream not_available(const InputItem&) {
+  throw Diagnostic(syntax::Span::call_site(),
+                   std::string("#[derive(") + Name + ")] is not available yet in vexil");
+}
+
+constexpr char kEnumIter[] = "EnumIter";
+constexpr char kEnumIs[] = "EnumIs";
+constexpr char kEnumTryAs[] = "EnumTryAs";
+constexpr char kEnumTable[] = "EnumTable";
+constexpr char kFromRepr[] = "FromRepr";
+constexpr char kEnumMessage[] = "EnumMessage";
+constexpr char kEnumProperty[] = "EnumProperty";
+constexpr char kEnumDiscriminants[] = "EnumDiscriminants";
+
+// Row n of the registration table is kGenerators[n - 1].
+constexpr Generator kGenerators[] = {
+    macros::from_string_inner,
+    macros::as_ref_str_inner,
+    macros::enum_variant_names_inner,
+    macros::enum_variant_names_inner,
+    macros::static_variants_array_inner,
+    [](const InputItem& item) {
+      return macros::as_static_str_inner(item, macros::StaticStrTrait::AsStaticRef);
+    },
+    [](const InputItem& item) {
+      return macros::as_static_str_inner(item, macros::StaticStrTrait::From);
+    },
+    macros::to_string_inner,
+    macros::display_inner,
+    not_available<kEnumIter>,
+    not_available<kEnumIs>,
+    not_available<kEnumTryAs>,
+    not_available<kEnumTable>,
+    not_available<kFromRepr>,
+    not_available<kEnumMessage>,
+    not_available<kEnumProperty>,
+    not_available<kEnumDiscriminants>,
+    macros::enum_count_inner,
+};
+constexpr std::uint32_t kDeriveCount = sizeof(kGenerators) / sizeof(kGenerators[0]);
+
+// True when `s` is well-formed UTF-8 (the environment may hold any bytes).
+bool is_utf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                                         : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > s.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// Prints the output of this invocation when VEXIL_DEBUG is "1" or the
+// enum's name; prints nothing when it is unset, empty or not UTF-8.
+void debug_print_generated(const InputItem& item, const TokenStream& tokens) {
+  const char* raw = std::getenv("VEXIL_DEBUG");
+  if (raw == nullptr) return;
+  std::string_view value(raw);
+  if (!is_utf8(value)) return;
+  // "1" and the name are tested separately, but no identifier is "1", so
+  // at most one of them prints.
+  if (value == "1" || value == item.name.text) {
+    std::string text = syntax::to_source(tokens);
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  }
+}
+
+// Parse, generate, render failures, offer to the debug print.
+TokenStream run_derive(Generator generate, const TokenStream& input) {
+  InputItem item;
+  try {
+    item = syntax::parse_item(input);
+  } catch (const Diagnostic& d) {
+    return d.render();
+  }
+  TokenStream output;
+  try {
+    output = generate(item);
+  } catch (const Diagnostic& d) {
+    output = d.render();
+  }
+  debug_print_generated(item, output);
+  return output;
+}
+
+// True when the compiler makes an identifier token of `text`: keywords and
+// `_` included, and raw identifiers other than the few that cannot be raw.
+// Non-ASCII characters are the compiler's to judge; user input is their
+// only source.
+bool is_identifier_token(std::string_view text) {
+  const bool raw = text.substr(0, 2) == "r#";
+  if (raw) {
+    text.remove_prefix(2);
+    if (text == "crate" || text == "self" || text == "super" || text == "Self" || text == "_") {
+      return false;
+    }
+  }
+  if (text.empty()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const bool start = c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
+    if (!start && !(i > 0 && c >= '0' && c <= '9')) return false;
+  }
+  return true;
+}
+
+// Every identifier the compiler receives must be one it accepts; anything
+// else is a bug of the core and is reported as such rather than left to
+// abort the compiler.
+void check_identifiers(const TokenStream& tokens) {
+  for (const syntax::TokenTree& t : tokens) {
+    if (const syntax::Group* g = t.group()) {
+      check_identifiers(g->stream);
+    } else if (const syntax::Ident* i = t.ident(); i != nullptr && !is_identifier_token(i->text)) {
+      throw std::logic_error("invalid identifier `" + i->text + "` generated");
+    }
+  }
+}
+
+TokenStream expand(std::uint32_t derive, const TokenStream& input) {
+  if (derive == 0) return input;
+  if (derive > kDeriveCount) throw std::logic_error("unknown derive " + std::to_string(derive));
+  TokenStream output = run_derive(kGenerators[derive - 1], input);
+  check_identifiers(output);
+  return output;
+}
+
+VexilBuffer to_buffer(const std::vector<std::uint8_t>& bytes) {
+  auto* data = static_cast<std::uint8_t*>(std::malloc(bytes.empty() ? 1 : bytes.size()));
+  if (data == nullptr) return VexilBuffer{nullptr, 0};
+  if (!bytes.empty()) std::memcpy(data, bytes.data(), bytes.size());
+  return VexilBuffer{data, bytes.size()};
+}
+
+VexilBuffer internal_error(const char* what) {
+  try {
+    std::string message = std::string("internal error in vexil: ") + what;
+    return to_buffer(syntax::encode(Diagnostic(syntax::Span::call_site(), message).render()));
+  } catch (...) {
+    // Out of memory even for the error: the bridge reports an empty buffer.
+    return VexilBuffer{nullptr, 0};
+  }
+}
+
+}  // namespace
+}  // namespace vexil
+
+extern "C" VexilBuffer vexil_expand(std::uint32_t derive, const std::uint8_t* input,
+                                    std::size_t len) {
+  try {
+    vexil::syntax::TokenStream tokens = vexil::syntax::decode(input, len);
+    return vexil::to_buffer(vexil::syntax::encode(vexil::expand(derive, tokens)));
+  } catch (const std::exception& e) {
+    return vexil::internal_error(e.what());
+  } catch (...) {
+    return vexil::internal_error("unexpected failure");
+  }
+}
+
+extern "C" void vexil_free(VexilBuffer buffer) { std::free(buffer.data); }

@@ -1,0 +1,24 @@
+// The C interface between the proc-macro crate and the core.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" {
+
+// A buffer in the wire format (see syntax/wire.h), owned by the core.
+struct VexilBuffer {
+  std::uint8_t* data;
+  std::size_t len;
+};
+
+// Runs derive number `derive` (its row in the registration table, 1 to 18;
+// 0 echoes the input, for the bridge's round-trip test) on the item encoded
+// in `input`. Always returns a buffer: on any internal failure it holds a
+// compile error saying so, at the call site. Release it with vexil_free.
+VexilBuffer vexil_expand(std::uint32_t derive, const std::uint8_t* input,
+                         std::size_t len);
+
+// Releases a buffer returned by vexil_expand.
+void vexil_free(VexilBuffer buffer);
+}

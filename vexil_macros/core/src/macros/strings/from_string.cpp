@@ -1,0 +1,184 @@
+#include "macros/strings/from_string.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "helpers/diagnostics.h"
+#include "helpers/inner_variant_props.h"
+#include "helpers/patterns.h"
+#include "helpers/type_props.h"
+#include "helpers/variant_props.h"
+#include "syntax/ident.h"
+#include "syntax/literal.h"
+#include "syntax/quote.h"
+
+namespace vexil::macros {
+
+using syntax::Diagnostic;
+using syntax::Literal;
+using syntax::quote;
+using syntax::TokenStream;
+
+namespace {
+
+// `«fn»()` for a `default_with` literal. Only a plain function name is
+// accepted, so the text can never become anything but that one call.
+TokenStream call_default_with(const Literal& literal) {
+  const std::string text = syntax::string_value(literal).value_or("");
+  if (!syntax::is_valid_ident(text)) {
+    throw Diagnostic(literal.span,
+                     "default_with expects the name of a function, found `" + text + "`");
+  }
+  return quote("#function()", {{"function", syntax::make_ident(text, literal.span)}});
+}
+
+// `Name::Variant` with every field built by its `default_with` function or
+// by `Default::default()`.
+TokenStream constructor(const syntax::InputItem& item, const syntax::EnumVariant& variant,
+                        const helpers::VexilVariantProperties& props) {
+  TokenStream fields;
+  if (variant.shape == syntax::FieldShape::Named) {
+    std::vector<TokenStream> initialisers;
+    for (const syntax::VariantField& field : variant.fields) {
+      const helpers::VexilInnerVariantProperties field_props =
+          helpers::get_variant_inner_properties(field);
+      TokenStream value = field_props.default_with ? call_default_with(*field_props.default_with)
+                                                   : quote("Default::default()");
+      initialisers.push_back(quote("#field: #value", {{"field", *field.name}, {"value", value}}));
+    }
+    fields = quote("{ #initialisers }", {{"initialisers", syntax::join_comma(initialisers)}});
+  } else if (variant.shape == syntax::FieldShape::Unnamed) {
+    if (props.default_with) {
+      // One function cannot stand for several fields of different types.
+      if (variant.fields.size() != 1) {
+        throw Diagnostic(props.default_with->span,
+                         "default_with on a tuple variant needs exactly one field");
+      }
+      fields = quote("(#call)", {{"call", call_default_with(*props.default_with)}});
+    } else {
+      std::vector<TokenStream> defaults(variant.fields.size(), quote("Default::default()"));
+      fields = quote("(#defaults)", {{"defaults", syntax::join_comma(defaults)}});
+    }
+  }
+  return quote("#name::#variant #fields",
+               {{"name", item.name}, {"variant", variant.name}, {"fields", fields}});
+}
+
+Literal ascii_cased(const Literal& literal, bool upper) {
+  std::string text = syntax::string_value(literal).value_or("");
+  for (char& c : text) {
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return syntax::string_literal(text, literal.span);
+}
+
+}  // namespace
+
+TokenStream from_string_inner(const syntax::InputItem& item) {
+  const syntax::GenericsSplit g = syntax::split_for_impl(item.generics);
+  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
+  const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
+  const TokenStream krate = helpers::crate_module_path(type_props);
+
+  TokenStream fallback = quote("::core::result::Result::Err(#krate::ParseError::VariantNotFound)",
+                               {{"krate", krate}});
+  std::optional<helpers::KeywordToken> default_keyword;
+  std::vector<TokenStream> arms;
+  std::vector<TokenStream> entries;
+
+  for (const syntax::EnumVariant& variant : item.variants) {
+    const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
+    if (props.disabled) continue;
+    if (props.default_) {
+      helpers::record_once(default_keyword, *props.default_, "default");
+      if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
+      fallback = quote("::core::result::Result::Ok(#name::#variant(s.into()))",
+                       {{"name", item.name}, {"variant", variant.name}});
+      continue;
+    }
+
+    const TokenStream ctor = constructor(item, variant, props);
+    const bool case_insensitive =
+        props.ascii_case_insensitive.value_or(type_props.ascii_case_insensitive);
+    for (const Literal& lit : props.get_serializations(type_props.case_style)) {
+      const TokenStream guarded_arm = quote("s if s.eq_ignore_ascii_case(#lit) => #ctor,",
+                                            {{"lit", lit}, {"ctor", ctor}});
+      if (type_props.use_phf) {
+        entries.push_back(quote("#lit => #ctor,", {{"lit", lit}, {"ctor", ctor}}));
+        if (case_insensitive) {
+          for (bool upper : {false, true}) {
+            entries.push_back(
+                quote("#lit => #ctor,", {{"lit", ascii_cased(lit, upper)}, {"ctor", ctor}}));
+          }
+          arms.push_back(guarded_arm);
+        }
+      } else if (case_insensitive) {
+        arms.push_back(guarded_arm);
+      } else {
+        arms.push_back(quote("#lit => #ctor,", {{"lit", lit}, {"ctor", ctor}}));
+      }
+    }
+  }
+
+  TokenStream map_part;
+  if (!entries.empty()) {
+    map_part = quote(R"(
+        use #krate::_private_phf_reexport_for_macro_if_phf_feature as phf;
+        static PHF: phf::Map<&'static str, #name> = phf::phf_map! { #entries };
+        if let Some(value) = PHF.get(s).cloned() {
+            return ::core::result::Result::Ok(value);
+        }
+    )",
+                     {{"krate", krate}, {"name", item.name}, {"entries", syntax::concat(entries)}});
+  }
+  const TokenStream match_part =
+      arms.empty() ? fallback
+                   : quote("::core::result::Result::Ok(match s { #arms _ => return #fallback, })",
+                           {{"arms", syntax::concat(arms)}, {"fallback", fallback}});
+
+  TokenStream out = quote(R"(
+      #[allow(clippy::use_self)]
+      impl #impl_generics ::core::str::FromStr for #name #ty_generics #where_clause {
+          type Err = #krate::ParseError;
+          fn from_str(s: &str)
+              -> ::core::result::Result<#name #ty_generics, <Self as ::core::str::FromStr>::Err> {
+              #map_part
+              #match_part
+          }
+      }
+  )",
+                          {{"impl_generics", g.impl_generics},
+                           {"name", item.name},
+                           {"ty_generics", g.ty_generics},
+                           {"where_clause", g.where_clause},
+                           {"krate", krate},
+                           {"map_part", map_part},
+                           {"match_part", match_part}});
+  syntax::append(out, try_from_str(item.name, g.impl_generics, g.ty_generics, g.where_clause, krate));
+  return out;
+}
+
+TokenStream try_from_str(const syntax::Ident& name, const TokenStream& impl_generics,
+                         const TokenStream& ty_generics, const TokenStream& where_clause,
+                         const TokenStream& krate) {
+  return quote(R"(
+      #[allow(clippy::use_self)]
+      impl #impl_generics ::core::convert::TryFrom<&str> for #name #ty_generics #where_clause {
+          type Error = #krate::ParseError;
+          fn try_from(s: &str)
+              -> ::core::result::Result<#name #ty_generics,
+                                        <Self as ::core::convert::TryFrom<&str>>::Error> {
+              ::core::str::FromStr::from_str(s)
+          }
+      }
+  )",
+               {{"impl_generics", impl_generics},
+                {"name", name},
+                {"ty_generics", ty_generics},
+                {"where_clause", where_clause},
+                {"krate", krate}});
+}
+
+}  // namespace vexil::macros

@@ -1,0 +1,56 @@
+#include "syntax/attr.h"
+
+#include <algorithm>
+#include <string>
+
+#include "syntax/print.h"
+
+namespace vexil::syntax {
+namespace {
+
+// The path as messages show it: `vexil`, `a::b`.
+std::string path_text(const Attribute& attr) {
+  std::string text = to_source(attr.path);
+  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+  return text;
+}
+
+}  // namespace
+
+bool path_is(const Attribute& attr, std::string_view name) {
+  return attr.path.size() == 1 && attr.path[0].is_ident(name);
+}
+
+void parse_nested_meta(const Attribute& attr, const std::function<void(Cursor&)>& parse_one) {
+  switch (attr.style) {
+    case AttrStyle::Word:
+      throw Diagnostic::spanning(
+          attr.tokens,
+          "expected attribute arguments in parentheses: #[" + path_text(attr) + "(...)]");
+    case AttrStyle::NameValue:
+      throw Diagnostic(attr.eq.span, "expected parentheses: #[" + path_text(attr) + "(...)]");
+    case AttrStyle::List:
+      break;
+  }
+  Cursor c(attr.args.stream, attr.args.close);
+  while (!c.at_end()) {
+    parse_one(c);
+    if (c.at_end()) break;
+    c.parse_punct(',');
+  }
+}
+
+const TokenStream& require_list(const Attribute& attr) {
+  switch (attr.style) {
+    case AttrStyle::Word:
+      throw Diagnostic::spanning(
+          attr.path, "expected attribute arguments in parentheses: `" + path_text(attr) + "(...)`");
+    case AttrStyle::NameValue:
+      throw Diagnostic(attr.eq.span, "expected `(`");
+    case AttrStyle::List:
+      break;
+  }
+  return attr.args.stream;
+}
+
+}  // namespace vexil::syntax

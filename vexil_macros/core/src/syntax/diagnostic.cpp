@@ -1,0 +1,41 @@
+#include "syntax/diagnostic.h"
+
+#include <utility>
+
+#include "syntax/literal.h"
+
+namespace vexil::syntax {
+
+Diagnostic::Diagnostic(Span span, std::string message)
+    : Diagnostic(span, span, std::move(message)) {}
+
+Diagnostic::Diagnostic(Span start, Span end, std::string message) {
+  messages_.push_back(DiagnosticMessage{start, end, std::move(message)});
+}
+
+Diagnostic Diagnostic::spanning_tokens(const TokenStream& tokens, std::string message) {
+  if (tokens.empty()) return Diagnostic(Span::call_site(), std::move(message));
+  return Diagnostic(tokens.front().span(), tokens.back().span(), std::move(message));
+}
+
+void Diagnostic::append(const Diagnostic& other) {
+  messages_.insert(messages_.end(), other.messages_.begin(), other.messages_.end());
+}
+
+TokenStream Diagnostic::render() const {
+  TokenStream out;
+  for (const DiagnosticMessage& m : messages_) {
+    Span s = m.start;
+    out.push_back(Punct{':', Spacing::Joint, s});
+    out.push_back(Punct{':', Spacing::Alone, s});
+    out.push_back(Ident{"core", s});
+    out.push_back(Punct{':', Spacing::Joint, s});
+    out.push_back(Punct{':', Spacing::Alone, s});
+    out.push_back(Ident{"compile_error", s});
+    out.push_back(Punct{'!', Spacing::Alone, s});
+    out.push_back(Group{Delimiter::Brace, {string_literal(m.text, m.end)}, m.end, m.end, m.end});
+  }
+  return out;
+}
+
+}  // namespace vexil::syntax

@@ -1,0 +1,96 @@
+#include "syntax/generics.h"
+
+namespace vexil::syntax {
+namespace {
+
+TokenTree punct(char ch) { return Punct{ch, Spacing::Alone, Span::call_site()}; }
+
+// `<` the elements separated by commas `>`, or nothing without elements.
+TokenStream angle_list(const std::vector<TokenStream>& elements) {
+  TokenStream out;
+  if (elements.empty()) return out;
+  out.push_back(punct('<'));
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    if (i > 0) out.push_back(punct(','));
+    append(out, elements[i]);
+  }
+  out.push_back(punct('>'));
+  return out;
+}
+
+// The parameter as an impl declares it: attributes, name and bounds, no
+// default.
+TokenStream declaration(const GenericParam& p) {
+  TokenStream out = p.attrs;
+  if (p.kind == GenericParamKind::Const) {
+    out.push_back(Ident{"const", Span::call_site()});
+    append(out, p.name);
+    out.push_back(punct(':'));
+    append(out, p.ty);
+    return out;
+  }
+  append(out, p.name);
+  if (!p.bounds.empty()) {
+    out.push_back(punct(':'));
+    append(out, p.bounds);
+  }
+  return out;
+}
+
+// Lifetimes first: the language requires them before the other parameters.
+std::vector<const GenericParam*> lifetimes_first(const Generics& generics) {
+  std::vector<const GenericParam*> out = lifetimes(generics);
+  for (const GenericParam& p : generics.params) {
+    if (p.kind != GenericParamKind::Lifetime) out.push_back(&p);
+  }
+  return out;
+}
+
+}  // namespace
+
+GenericsSplit split_for_impl(const Generics& generics) {
+  GenericsSplit split;
+  std::vector<TokenStream> declared;
+  std::vector<TokenStream> names;
+  for (const GenericParam* p : lifetimes_first(generics)) {
+    declared.push_back(declaration(*p));
+    names.push_back(p->name);
+  }
+  split.impl_generics = angle_list(declared);
+  split.ty_generics = angle_list(names);
+  if (!generics.where_predicates.empty()) {
+    split.where_clause.push_back(Ident{"where", Span::call_site()});
+    for (std::size_t i = 0; i < generics.where_predicates.size(); ++i) {
+      if (i > 0) split.where_clause.push_back(punct(','));
+      append(split.where_clause, generics.where_predicates[i]);
+    }
+  }
+  return split;
+}
+
+std::vector<const GenericParam*> lifetimes(const Generics& generics) {
+  std::vector<const GenericParam*> out;
+  for (const GenericParam& p : generics.params) {
+    if (p.kind == GenericParamKind::Lifetime) out.push_back(&p);
+  }
+  return out;
+}
+
+std::vector<const GenericParam*> type_params(const Generics& generics) {
+  std::vector<const GenericParam*> out;
+  for (const GenericParam& p : generics.params) {
+    if (p.kind == GenericParamKind::Type) out.push_back(&p);
+  }
+  return out;
+}
+
+Generics with_lifetime(const Generics& generics, const TokenStream& lifetime) {
+  Generics out = generics;
+  GenericParam param;
+  param.kind = GenericParamKind::Lifetime;
+  param.name = lifetime;
+  out.params.insert(out.params.begin(), std::move(param));
+  return out;
+}
+
+}  // namespace vexil::syntax

@@ -1,0 +1,47 @@
+// Generic parameters and where clauses, and their split for impls.
+#pragma once
+
+#include <vector>
+
+#include "syntax/token.h"
+
+namespace vexil::syntax {
+
+enum class GenericParamKind : std::uint8_t { Lifetime, Type, Const };
+
+struct GenericParam {
+  GenericParamKind kind = GenericParamKind::Type;
+  TokenStream attrs;          // outer attributes, as written
+  TokenStream name;           // `'a` (two tokens), `T`, or `N` of `const N`
+  TokenStream bounds;         // after `:`; empty when none
+  TokenStream ty;             // Const only: the type after `:`
+  TokenStream default_value;  // after `=`; empty when none
+};
+
+struct Generics {
+  std::vector<GenericParam> params;         // in source order
+  std::vector<TokenStream> where_predicates;  // each without its comma
+};
+
+// The three parts an impl needs, each empty when there is nothing to write:
+// `<'a, T: Bound, const N: usize>` (lifetimes first, no defaults),
+// `<'a, T, N>`, and `where P1, P2`.
+struct GenericsSplit {
+  TokenStream impl_generics;
+  TokenStream ty_generics;
+  TokenStream where_clause;
+};
+
+GenericsSplit split_for_impl(const Generics& generics);
+
+// The lifetime parameters, in source order.
+std::vector<const GenericParam*> lifetimes(const Generics& generics);
+
+// The type parameters, in source order.
+std::vector<const GenericParam*> type_params(const Generics& generics);
+
+// A copy of `generics` with the lifetime `lifetime` (e.g. `'__vexil`, as
+// the two tokens `'` and identifier) added as the first parameter.
+Generics with_lifetime(const Generics& generics, const TokenStream& lifetime);
+
+}  // namespace vexil::syntax

@@ -1,0 +1,67 @@
+#include "syntax/ident.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+namespace vexil::syntax {
+namespace {
+
+constexpr std::string_view kKeywords[] = {
+    // Strict keywords.
+    "as", "break", "const", "continue", "crate", "else", "enum", "extern", "false", "fn", "for",
+    "if", "impl", "in", "let", "loop", "match", "mod", "move", "mut", "pub", "ref", "return",
+    "self", "Self", "static", "struct", "super", "trait", "true", "type", "unsafe", "use", "where",
+    "while", "async", "await", "dyn",
+    // Reserved for future use.
+    "abstract", "become", "box", "do", "final", "macro", "override", "priv", "typeof", "unsized",
+    "virtual", "yield", "try", "gen"};
+
+// Keywords that name a path root; they cannot be written raw.
+constexpr std::string_view kNotRaw[] = {"crate", "self", "super", "Self", "_"};
+
+bool is_start_byte(unsigned char c) {
+  return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
+}
+
+bool is_continue_byte(unsigned char c) { return is_start_byte(c) || (c >= '0' && c <= '9'); }
+
+// Identifier characters only, `_` and keywords included.
+bool is_ident_text(std::string_view text) {
+  if (text.empty() || !is_start_byte(static_cast<unsigned char>(text[0]))) return false;
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return is_continue_byte(static_cast<unsigned char>(c)); });
+}
+
+template <std::size_t N>
+bool contains(const std::string_view (&list)[N], std::string_view text) {
+  return std::find(std::begin(list), std::end(list), text) != std::end(list);
+}
+
+}  // namespace
+
+Ident make_ident(std::string_view text, Span span) {
+  std::string_view bare = text.substr(0, 2) == "r#" ? text.substr(2) : text;
+  bool ok = is_ident_text(bare) && (bare.size() == text.size() || !contains(kNotRaw, bare));
+  if (!ok) throw std::logic_error("make_ident: not an identifier: `" + std::string(text) + "`");
+  return Ident{std::string(text), span};
+}
+
+bool is_keyword(std::string_view text) { return contains(kKeywords, text); }
+
+bool is_valid_ident(std::string_view text) {
+  if (text.substr(0, 2) == "r#") {
+    std::string_view bare = text.substr(2);
+    return is_ident_text(bare) && !contains(kNotRaw, bare);
+  }
+  return is_ident_text(text) && text != "_" && !is_keyword(text);
+}
+
+std::string_view unraw(const Ident& ident) {
+  std::string_view text = ident.text;
+  return text.substr(0, 2) == "r#" ? text.substr(2) : text;
+}
+
+}  // namespace vexil::syntax

@@ -1,0 +1,28 @@
+// Identifiers.
+#pragma once
+
+#include <string_view>
+
+#include "syntax/token.h"
+
+namespace vexil::syntax {
+
+// An identifier with `text` (which may start with "r#" for a raw one).
+// Keywords and `_` are allowed; text that is no identifier at all (empty,
+// `a-b`, `r#self`) is a programming error (std::logic_error).
+Ident make_ident(std::string_view text, Span span = Span::call_site());
+
+// True for a Rust keyword that cannot be an identifier (strict and reserved
+// keywords of the 2018+ editions, `_` not included).
+bool is_keyword(std::string_view text);
+
+// True when `text` is an identifier the compiler accepts as written: a plain
+// identifier (not a keyword, not `_`) or a raw one (`r#` followed by an
+// identifier that may be raw). Non-ASCII characters are accepted as the
+// compiler's XID rules would decide; only ASCII is checked strictly.
+bool is_valid_ident(std::string_view text);
+
+// The identifier's text without a leading "r#".
+std::string_view unraw(const Ident& ident);
+
+}  // namespace vexil::syntax

@@ -1,0 +1,248 @@
+#include "syntax/literal.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace vexil::syntax {
+namespace {
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void append_utf8(std::string& out, std::uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The code point of the UTF-8 sequence at `s[i]`, advancing `i`; nothing
+// for a malformed sequence.
+std::optional<std::uint32_t> decode_utf8(std::string_view s, std::size_t& i) {
+  auto byte = [&](std::size_t k) -> std::uint32_t {
+    return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u;
+  };
+  std::uint32_t c = byte(i);
+  std::size_t n = c < 0x80 ? 1 : c < 0xC2 ? 0 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 0;
+  if (n == 0) return std::nullopt;
+  if (n > 1) c &= 0x3Fu >> (n - 1);
+  for (std::size_t k = 1; k < n; ++k) {
+    std::uint32_t b = byte(i + k);
+    if ((b & 0xC0u) != 0x80u) return std::nullopt;
+    c = (c << 6) | (b & 0x3Fu);
+  }
+  static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kMin[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+  i += n;
+  return c;
+}
+
+// The body of a raw string, CRLF read as LF; nothing for a bare CR.
+std::optional<std::string> raw_value(std::string_view body) {
+  std::string out;
+  out.reserve(body.size());
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    if (body[i] == '\r') {
+      if (i + 1 >= body.size() || body[i + 1] != '\n') return std::nullopt;
+      continue;
+    }
+    out += body[i];
+  }
+  return out;
+}
+
+// The body of a quoted string with its escapes resolved; nothing for an
+// invalid escape, an unescaped `"` or a bare CR.
+std::optional<std::string> cooked_value(std::string_view body) {
+  std::string out;
+  out.reserve(body.size());
+  std::size_t i = 0;
+  while (i < body.size()) {
+    char c = body[i];
+    if (c == '"') return std::nullopt;
+    if (c == '\r') {
+      if (i + 1 >= body.size() || body[i + 1] != '\n') return std::nullopt;
+      ++i;
+      continue;
+    }
+    if (c != '\\') {
+      out += c;
+      ++i;
+      continue;
+    }
+    if (i + 1 >= body.size()) return std::nullopt;
+    char e = body[i + 1];
+    i += 2;
+    switch (e) {
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '0':
+        out += '\0';
+        break;
+      case '\'':
+        out += '\'';
+        break;
+      case '"':
+        out += '"';
+        break;
+      case 'x': {
+        if (i + 2 > body.size()) return std::nullopt;
+        int hi = hex_digit(body[i]);
+        int lo = hex_digit(body[i + 1]);
+        if (hi < 0 || lo < 0 || hi > 7) return std::nullopt;
+        out += static_cast<char>(hi * 16 + lo);
+        i += 2;
+        break;
+      }
+      case 'u': {
+        if (i >= body.size() || body[i] != '{') return std::nullopt;
+        ++i;
+        std::uint32_t value = 0;
+        int digits = 0;
+        for (;; ++i) {
+          if (i >= body.size()) return std::nullopt;
+          char d = body[i];
+          if (d == '}') break;
+          if (d == '_' && digits > 0) continue;
+          int v = hex_digit(d);
+          if (v < 0 || ++digits > 6) return std::nullopt;
+          value = value * 16 + static_cast<std::uint32_t>(v);
+        }
+        ++i;
+        if (digits == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+          return std::nullopt;
+        }
+        append_utf8(out, value);
+        break;
+      }
+      case '\r':
+        if (i >= body.size() || body[i] != '\n') return std::nullopt;
+        [[fallthrough]];
+      case '\n':
+        // A line continuation: the newline and the whitespace after it go.
+        while (i < body.size() &&
+               (body[i] == ' ' || body[i] == '\t' || body[i] == '\n' || body[i] == '\r')) {
+          ++i;
+        }
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return out;
+}
+
+// Characters a reader should see escaped: C1 controls, and the bidirectional
+// overrides the compiler warns about in literals.
+bool needs_unicode_escape(std::uint32_t c) {
+  return (c >= 0x80 && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+std::string hex(std::uint32_t value) {
+  const char* digits = "0123456789abcdef";
+  std::string out;
+  do {
+    out.insert(out.begin(), digits[value % 16]);
+    value /= 16;
+  } while (value != 0);
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> string_value(const Literal& literal) {
+  std::string_view text = literal.text;
+  if (text.size() >= 2 && text.front() == '"') {
+    if (text.back() != '"') return std::nullopt;
+    return cooked_value(text.substr(1, text.size() - 2));
+  }
+  if (text.size() < 3 || text.front() != 'r') return std::nullopt;
+  std::size_t hashes = text.find_first_not_of('#', 1);
+  if (hashes == std::string_view::npos || text[hashes] != '"') return std::nullopt;
+  hashes -= 1;
+  std::string fence = "\"" + std::string(hashes, '#');
+  std::size_t body = hashes + 2;
+  // The first closing fence must end the text; anything after is a suffix.
+  std::size_t close = text.find(fence, body);
+  if (close == std::string_view::npos || close + fence.size() != text.size()) return std::nullopt;
+  return raw_value(text.substr(body, close - body));
+}
+
+Literal string_literal(std::string_view value, Span span) {
+  std::string text = "\"";
+  text.reserve(value.size() + 2);
+  for (std::size_t i = 0; i < value.size();) {
+    std::size_t at = i;
+    std::optional<std::uint32_t> c = decode_utf8(value, i);
+    if (!c) throw std::logic_error("string_literal: value is not valid UTF-8");
+    switch (*c) {
+      case '"':
+        text += "\\\"";
+        break;
+      case '\\':
+        text += "\\\\";
+        break;
+      case '\n':
+        text += "\\n";
+        break;
+      case '\r':
+        text += "\\r";
+        break;
+      case '\t':
+        text += "\\t";
+        break;
+      case '\0':
+        text += "\\0";
+        break;
+      default:
+        if (*c < 0x20 || *c == 0x7F || needs_unicode_escape(*c)) {
+          text += "\\u{" + hex(*c) + "}";
+        } else {
+          text.append(value.substr(at, i - at));
+        }
+    }
+  }
+  text += '"';
+  return Literal{std::move(text), span};
+}
+
+Literal usize_literal(std::uint64_t n) {
+  return Literal{std::to_string(n) + "usize", Span::call_site()};
+}
+
+Literal unsuffixed_literal(std::uint64_t n) {
+  return Literal{std::to_string(n), Span::call_site()};
+}
+
+std::optional<bool> bool_value(const TokenTree& token) {
+  if (token.is_ident("true")) return true;
+  if (token.is_ident("false")) return false;
+  return std::nullopt;
+}
+
+}  // namespace vexil::syntax

@@ -1,0 +1,33 @@
+// Literal values and new literals.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "syntax/token.h"
+
+namespace vexil::syntax {
+
+// The value of a string literal (plain or raw, no prefix other than `r`):
+// escapes resolved (`\n`, `\x7f`, `\u{..}`, line continuations), raw
+// strings taken as written, `\r\n` in the source read as `\n`. Returns
+// nothing when `literal` is not a string literal (or has a suffix).
+std::optional<std::string> string_value(const Literal& literal);
+
+// A string literal whose value is `value`, at `span`: quotes, backslashes
+// and control characters escaped, other characters kept as UTF-8. A value
+// that is not UTF-8 is a programming error (std::logic_error).
+Literal string_literal(std::string_view value, Span span = Span::call_site());
+
+// `n` written with the `usize` suffix (`3usize`), at the call site.
+Literal usize_literal(std::uint64_t n);
+
+// `n` written without suffix, at the call site.
+Literal unsuffixed_literal(std::uint64_t n);
+
+// The value of `true` or `false` (which are identifiers in the token model).
+std::optional<bool> bool_value(const TokenTree& token);
+
+}  // namespace vexil::syntax

@@ -1,0 +1,178 @@
+#include "syntax/wire.h"
+
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vexil::syntax {
+namespace {
+
+enum Tag : std::uint8_t { kGroupOpen = 0, kGroupClose = 1, kIdent = 2, kPunct = 3, kLiteral = 4 };
+
+// The characters the compiler accepts as punctuation.
+constexpr std::string_view kPunctChars = "=<>!~+-*/%^&|@.,;:#$?'";
+
+class Writer {
+ public:
+  void byte(std::uint8_t b) { out_.push_back(b); }
+
+  void u32(std::uint32_t v) {
+    std::uint8_t bytes[sizeof v];
+    std::memcpy(bytes, &v, sizeof v);
+    out_.insert(out_.end(), bytes, bytes + sizeof v);
+  }
+
+  void text(const std::string& s) {
+    if (s.size() > std::numeric_limits<std::uint32_t>::max()) {
+      throw std::length_error("vexil wire: text too long for a u32 length");
+    }
+    u32(static_cast<std::uint32_t>(s.size()));
+    out_.insert(out_.end(), s.begin(), s.end());
+  }
+
+  void stream(const TokenStream& tokens) {
+    for (const TokenTree& tree : tokens) {
+      if (const Group* g = tree.group()) {
+        byte(kGroupOpen);
+        byte(static_cast<std::uint8_t>(g->delimiter));
+        u32(g->span.index);
+        u32(g->open.index);
+        u32(g->close.index);
+        stream(g->stream);
+        byte(kGroupClose);
+      } else if (const Ident* i = tree.ident()) {
+        byte(kIdent);
+        u32(i->span.index);
+        text(i->text);
+      } else if (const Punct* p = tree.punct()) {
+        byte(kPunct);
+        u32(p->span.index);
+        byte(static_cast<std::uint8_t>(p->ch));
+        byte(static_cast<std::uint8_t>(p->spacing));
+      } else {
+        const Literal* l = tree.literal();
+        byte(kLiteral);
+        u32(l->span.index);
+        text(l->text);
+      }
+    }
+  }
+
+  std::vector<std::uint8_t> take() { return std::move(out_); }
+
+ private:
+  std::vector<std::uint8_t> out_;
+};
+
+class Reader {
+ public:
+  Reader(const std::uint8_t* data, std::size_t len) : data_(data), len_(len) {}
+
+  bool done() const { return pos_ == len_; }
+
+  std::uint8_t byte() {
+    need(1);
+    return data_[pos_++];
+  }
+
+  std::uint32_t u32() {
+    std::uint32_t v;
+    need(sizeof v);
+    std::memcpy(&v, data_ + pos_, sizeof v);
+    pos_ += sizeof v;
+    return v;
+  }
+
+  Span span() { return Span{u32()}; }
+
+  std::string text() {
+    std::uint32_t n = u32();
+    need(n);
+    std::string s(reinterpret_cast<const char*>(data_ + pos_), n);
+    pos_ += n;
+    return s;
+  }
+
+ private:
+  void need(std::size_t n) const {
+    if (len_ - pos_ < n) throw std::runtime_error("vexil wire: truncated record");
+  }
+
+  const std::uint8_t* data_;
+  std::size_t len_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> encode(const TokenStream& tokens) {
+  Writer w;
+  w.stream(tokens);
+  return w.take();
+}
+
+TokenStream decode(const std::uint8_t* data, std::size_t len) {
+  Reader r(data, len);
+  // Open groups, innermost last; each collects its contents until its close
+  // record arrives. Kept on the heap so that deep nesting cannot exhaust the
+  // stack.
+  std::vector<Group> open;
+  TokenStream top;
+  auto current = [&]() -> TokenStream& { return open.empty() ? top : open.back().stream; };
+
+  while (!r.done()) {
+    switch (r.byte()) {
+      case kGroupOpen: {
+        std::uint8_t d = r.byte();
+        if (d > static_cast<std::uint8_t>(Delimiter::None)) {
+          throw std::runtime_error("vexil wire: unknown delimiter byte");
+        }
+        Group g;
+        g.delimiter = static_cast<Delimiter>(d);
+        g.span = r.span();
+        g.open = r.span();
+        g.close = r.span();
+        open.push_back(std::move(g));
+        break;
+      }
+      case kGroupClose: {
+        if (open.empty()) throw std::runtime_error("vexil wire: group close without open");
+        Group g = std::move(open.back());
+        open.pop_back();
+        current().emplace_back(std::move(g));
+        break;
+      }
+      case kIdent: {
+        Span span = r.span();
+        current().emplace_back(Ident{r.text(), span});
+        break;
+      }
+      case kPunct: {
+        Span span = r.span();
+        char ch = static_cast<char>(r.byte());
+        std::uint8_t spacing = r.byte();
+        if (kPunctChars.find(ch) == std::string_view::npos) {
+          throw std::runtime_error("vexil wire: not a punctuation character");
+        }
+        if (spacing > static_cast<std::uint8_t>(Spacing::Joint)) {
+          throw std::runtime_error("vexil wire: unknown spacing byte");
+        }
+        current().emplace_back(Punct{ch, static_cast<Spacing>(spacing), span});
+        break;
+      }
+      case kLiteral: {
+        Span span = r.span();
+        current().emplace_back(Literal{r.text(), span});
+        break;
+      }
+      default:
+        throw std::runtime_error("vexil wire: unknown tag");
+    }
+  }
+  if (!open.empty()) throw std::runtime_error("vexil wire: unclosed group");
+  return top;
+}
+
+}  // namespace vexil::syntax

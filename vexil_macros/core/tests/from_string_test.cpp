@@ -1,0 +1,160 @@
+#include "macros/strings/from_string.h"
+
+#include <string>
+
+#include "test_support.h"
+
+namespace vexil::macros {
+namespace {
+
+using testing::expand;
+using testing::tokens_eq;
+
+// The whole output for an enum `Name` without generics whose from_str body
+// is `body`.
+std::string from_str_impl(const std::string& name, const std::string& body) {
+  return R"(#[allow(clippy::use_self)]
+      impl ::core::str::FromStr for )" + name + R"( {
+          type Err = ::vexil::ParseError;
+          fn from_str(s: &str) -> ::core::result::Result<)" + name +
+         R"(, <Self as ::core::str::FromStr>::Err> { )" + body + R"( }
+      }
+      #[allow(clippy::use_self)]
+      impl ::core::convert::TryFrom<&str> for )" + name + R"( {
+          type Error = ::vexil::ParseError;
+          fn try_from(s: &str) -> ::core::result::Result<)" + name +
+         R"(, <Self as ::core::convert::TryFrom<&str>>::Error> {
+              ::core::str::FromStr::from_str(s)
+          }
+      })";
+}
+
+constexpr const char* kNotFound = "::core::result::Result::Err(::vexil::ParseError::VariantNotFound)";
+
+struct Case {
+  const char* input;
+  std::string body;
+};
+
+TEST(EnumString, Expansions) {
+  const Case cases[] = {
+      {.input = "enum E {}", .body = kNotFound},
+      {.input = "enum E { #[vexil(disabled)] A }", .body = kNotFound},
+      {.input = R"(enum E {
+           #[vexil(serialize = "blue", serialize = "b", to_string = "bl")] Blue(usize),
+           Green { range: usize, #[vexil(default_with = "make")] other: u8 },
+           Pair(i32, i32),
+           #[vexil(default_with = "make")] Wrap(i32),
+           Empty(),
+           Unit,
+       })",
+       .body = std::string(R"(::core::result::Result::Ok(match s {
+           "blue" => E::Blue(Default::default()),
+           "b" => E::Blue(Default::default()),
+           "bl" => E::Blue(Default::default()),
+           "Green" => E::Green { range: Default::default(), other: make() },
+           "Pair" => E::Pair(Default::default(), Default::default()),
+           "Wrap" => E::Wrap(make()),
+           "Empty" => E::Empty(),
+           "Unit" => E::Unit,
+           _ => return )") + kNotFound + ", })"},
+      {.input = R"(#[vexil(ascii_case_insensitive, serialize_all = "snake_case")]
+       enum E { RedGreen, #[vexil(ascii_case_insensitive = false)] Exact, #[vexil(default)] Other(String) })",
+       .body = R"(::core::result::Result::Ok(match s {
+           s if s.eq_ignore_ascii_case("red_green") => E::RedGreen,
+           "exact" => E::Exact,
+           _ => return ::core::result::Result::Ok(E::Other(s.into())),
+       }))"},
+      {.input = R"(#[vexil(use_phf)] enum E { A, #[vexil(serialize = "b")] B })",
+       .body = std::string(R"(use ::vexil::_private_phf_reexport_for_macro_if_phf_feature as phf;
+           static PHF: phf::Map<&'static str, E> = phf::phf_map! { "A" => E::A, "b" => E::B, };
+           if let Some(value) = PHF.get(s).cloned() { return ::core::result::Result::Ok(value); }
+       )") + kNotFound},
+      {.input = R"(#[vexil(use_phf)] enum E { #[vexil(ascii_case_insensitive)] Black, white })",
+       .body = std::string(R"(use ::vexil::_private_phf_reexport_for_macro_if_phf_feature as phf;
+           static PHF: phf::Map<&'static str, E> = phf::phf_map! {
+               "Black" => E::Black, "black" => E::Black, "BLACK" => E::Black,
+               "white" => E::white,
+           };
+           if let Some(value) = PHF.get(s).cloned() { return ::core::result::Result::Ok(value); }
+           ::core::result::Result::Ok(match s {
+               s if s.eq_ignore_ascii_case("Black") => E::Black,
+               _ => return )") + kNotFound + ", })"},
+      // The prefix only changes printed names, never what is parsed.
+      {.input = R"(#[vexil(prefix = "p_", use_phf)] enum E { #[vexil(default)] D(String) })",
+       .body = "::core::result::Result::Ok(E::D(s.into()))"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(tokens_eq(expand(from_string_inner, c.input), from_str_impl("E", c.body)))
+        << c.input;
+  }
+}
+
+TEST(EnumString, GenericsAndCratePath) {
+  EXPECT_TRUE(tokens_eq(
+      expand(from_string_inner, R"(#[vexil(crate = "rt")] enum G<'a, T: Default> where T: Clone { V(T) })"),
+      R"(#[allow(clippy::use_self)]
+         impl<'a, T: Default> ::core::str::FromStr for G<'a, T> where T: Clone {
+             type Err = rt::ParseError;
+             fn from_str(s: &str) -> ::core::result::Result<G<'a, T>, <Self as ::core::str::FromStr>::Err> {
+                 ::core::result::Result::Ok(match s {
+                     "V" => G::V(Default::default()),
+                     _ => return ::core::result::Result::Err(rt::ParseError::VariantNotFound),
+                 })
+             }
+         }
+         #[allow(clippy::use_self)]
+         impl<'a, T: Default> ::core::convert::TryFrom<&str> for G<'a, T> where T: Clone {
+             type Error = rt::ParseError;
+             fn try_from(s: &str) -> ::core::result::Result<G<'a, T>, <Self as ::core::convert::TryFrom<&str>>::Error> {
+                 ::core::str::FromStr::from_str(s)
+             }
+         })"));
+}
+
+TEST(EnumString, TryFromReturnTypeClosesWithOneShiftToken) {
+  syntax::TokenStream out = expand(from_string_inner, "enum E { A }");
+  std::string printed = syntax::to_source(out);
+  EXPECT_NE(printed.find(">>::Error"), std::string::npos) << printed;
+}
+
+struct ErrorCase {
+  const char* input;
+  std::string expected;
+};
+
+TEST(EnumString, Diagnostics) {
+  const ErrorCase cases[] = {
+      {.input = "struct S;", .expected = "0:0: This macro only supports enums."},
+      {.input = "enum E {\n  #[vexil(default)] A(String),\n  #[vexil(default)] B(String) }",
+       .expected = "3:11: Found multiple occurrences of vexil(default)\n2:11: first one here"},
+      // A disabled default variant is simply skipped.
+      {.input = "enum E { #[vexil(default, disabled)] A(String), #[vexil(default)] B(String) }",
+       .expected = "no diagnostic"},
+      {.input = "enum E {\n  #[vexil(default)] Two(String, u8) }",
+       .expected = "2:3: Default only works on newtype structs with a single String field"},
+      {.input = "enum E {\n  #[vexil(default)] Unit }",
+       .expected = "2:3: Default only works on newtype structs with a single String field"},
+      {.input = "enum E {\n  #[vexil(default)] S { s: String } }",
+       .expected = "2:3: Default only works on newtype structs with a single String field"},
+      {.input = "enum E {\n  #[vexil(default_with = \"a::b\")] A(u8) }",
+       .expected = "2:26: default_with expects the name of a function, found `a::b`"},
+      {.input = "enum E { A { #[vexil(default_with = \"\")] x: u8 } }",
+       .expected = "1:37: default_with expects the name of a function, found ``"},
+      {.input = "enum E { A(#[vexil(nonsense)] u8) }", .expected = "no diagnostic"},
+      {.input = "enum E {\n  #[vexil(default_with = \"make\")] A(u8, u8) }",
+       .expected = "2:26: default_with on a tuple variant needs exactly one field"},
+      {.input = "enum E { #[vexil(default_with = \"r#type\")] A(u8), B { #[vexil(default_with = "
+                "\"f2\")] x: u8 } }",
+       .expected = "no diagnostic"},
+  };
+  for (const ErrorCase& c : cases) {
+    syntax::SourceMap map;
+    EXPECT_EQ(testing::diagnostic_of([&] { from_string_inner(testing::parse(c.input, map)); }, map),
+              c.expected)
+        << c.input;
+  }
+}
+
+}  // namespace
+}  // namespace vexil::macros

@@ -1,0 +1,290 @@
+// The attribute grammar and the property records built from it.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "helpers/inner_variant_props.h"
+#include "helpers/type_props.h"
+#include "helpers/variant_props.h"
+#include "syntax/literal.h"
+#include "test_support.h"
+
+namespace vexil::helpers {
+namespace {
+
+using syntax::SourceMap;
+using testing::diagnostic_of;
+using testing::parse;
+using testing::tokens_eq;
+
+std::string value(const syntax::Literal& literal) {
+  return syntax::string_value(literal).value_or("<not a string>");
+}
+
+std::vector<std::string> values(const std::vector<syntax::Literal>& literals) {
+  std::vector<std::string> out;
+  for (const auto& l : literals) out.push_back(value(l));
+  return out;
+}
+
+std::string type_props_error(const char* source) {
+  SourceMap map;
+  return diagnostic_of([&] { get_type_properties(parse(source, map)); }, map);
+}
+
+std::string variant_props_error(const char* source) {
+  SourceMap map;
+  return diagnostic_of(
+      [&] {
+        for (const auto& variant : parse(source, map).variants) {
+          get_variant_properties(variant);
+          for (const auto& field : variant.fields) get_variant_inner_properties(field);
+        }
+      },
+      map);
+}
+
+constexpr const char* kValidStyles =
+    "`[\"camelCase\", \"PascalCase\", \"kebab-case\", \"snake_case\", \"SCREAMING_SNAKE_CASE\", "
+    "\"SCREAMING-KEBAB-CASE\", \"lowercase\", \"UPPERCASE\", \"title_case\", \"mixed_case\", "
+    "\"Train-Case\"]`";
+
+struct ErrorCase {
+  const char* source;
+  std::string expected;
+};
+
+TEST(TypeProperties, ReportsMalformedAndRepeatedItemsAtTheirTokens) {
+  const ErrorCase cases[] = {
+      {.source = R"(#[vexil(prefix = "a", prefix = "b")] enum E {})",
+       .expected = "1:23: Found multiple occurrences of vexil(prefix)\n1:9: first one here"},
+      {.source = R"(#[vexil(prefix = "a")] #[vexil(prefix = "b")] enum E {})",
+       .expected = "1:32: Found multiple occurrences of vexil(prefix)\n1:9: first one here"},
+      {.source = R"(#[vexil(crate = "a::b", crate = "c")] enum E {})",
+       .expected = "1:25: Found multiple occurrences of vexil(Crate)\n1:9: first one here"},
+      {.source =
+           R"(#[vexil(serialize_all = "snake_case")] #[vexil(serialize_all = "kebab-case")] enum E {})",
+       .expected = "1:48: Found multiple occurrences of vexil(serialize_all)\n1:9: first one here"},
+      {.source = R"(#[vexil(use_phf, ascii_case_insensitive, use_phf)] enum E {})",
+       .expected = "1:42: Found multiple occurrences of vexil(use_phf)\n1:9: first one here"},
+      {.source = R"(#[vexil(serialize_all = "snake")] enum E {})",
+       .expected = std::string("1:25: Unexpected case style for serialize_all: `snake`. Valid "
+                               "values are: ") +
+                   kValidStyles},
+      {.source = R"(#[vexil(serialize_all = 1)] enum E {})",
+       .expected = "1:25: expected string literal"},
+      {.source = R"(#[vexil(word)] enum E {})",
+       .expected = "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
+                   "`use_phf`, `prefix`"},
+      {.source = R"(#[vexil(use_phf,)] #[vexil(prefix = "a" use_phf)] enum E {})",
+       .expected = "1:41: expected `,`"},
+      {.source = R"(#[vexil] enum E {})",
+       .expected = "1:1: expected attribute arguments in parentheses: #[vexil(...)]"},
+      {.source = R"(#[vexil = "x"] enum E {})",
+       .expected = "1:9: expected parentheses: #[vexil(...)]"},
+      // The crate path is read at the call site, which has no position.
+      {.source = R"(#[vexil(crate = "a::")] enum E {})",
+       .expected = "0:0: unexpected end of input, expected identifier"},
+      {.source = R"(#[vexil_discriminants(name(A), name(B))] enum E {})",
+       .expected = "1:32: Found multiple occurrences of vexil(name)\n1:23: first one here"},
+      {.source = R"(#[vexil_discriminants(vis(pub), vis(pub(crate)))] enum E {})",
+       .expected = "1:33: Found multiple occurrences of vexil(vis)\n1:23: first one here"},
+      {.source = R"(#[vexil_discriminants(serde)] enum E {})",
+       .expected = "1:28: unexpected end of input, expected parentheses"},
+      // Both kinds of attribute are read before any item is applied.
+      {.source = R"(#[vexil(prefix = "a", prefix = "b")] #[vexil_discriminants(1)] enum E {})",
+       .expected = "1:60: expected identifier"},
+      {.source = R"(#[vexil()] #[other] #[vexil::x] enum E {})", .expected = "no diagnostic"},
+  };
+  for (const ErrorCase& c : cases) {
+    EXPECT_EQ(type_props_error(c.source), c.expected) << c.source;
+  }
+}
+
+TEST(TypeProperties, DefaultRecordNamesTheRuntimeCrate) {
+  SourceMap map;
+  VexilTypeProperties props = get_type_properties(parse("enum E { A }", map));
+  EXPECT_FALSE(props.case_style);
+  EXPECT_FALSE(props.use_phf);
+  EXPECT_FALSE(props.ascii_case_insensitive);
+  EXPECT_TRUE(tokens_eq(crate_module_path(props), "::vexil"));
+}
+
+TEST(TypeProperties, ItemsOfSeveralAttributesApplyInOrder) {
+  SourceMap map;
+  for (const char* source : {R"(#[vexil(serialize_all = "snake_case", use_phf)] enum E {})",
+                             R"(#[vexil(serialize_all = "snake_case")] #[vexil(use_phf)] enum E {})"}) {
+    VexilTypeProperties props = get_type_properties(parse(source, map));
+    EXPECT_EQ(props.case_style, CaseStyle::SnakeCase) << source;
+    EXPECT_TRUE(props.use_phf) << source;
+  }
+}
+
+TEST(TypeProperties, CratePathIsReadAtTheCallSite) {
+  SourceMap map;
+  VexilTypeProperties props = get_type_properties(
+      parse(R"(#[vexil(crate = "my_lib::runtime", prefix = "p_", ascii_case_insensitive)] enum E {})",
+            map));
+  syntax::TokenStream path = crate_module_path(props);
+  EXPECT_TRUE(tokens_eq(path, "my_lib::runtime"));
+  for (const auto& token : path) EXPECT_EQ(token.span(), syntax::Span::call_site());
+  ASSERT_TRUE(props.prefix);
+  EXPECT_EQ(value(*props.prefix), "p_");
+  EXPECT_EQ(map.range(props.prefix->span).start.column, 45u);
+  EXPECT_TRUE(props.ascii_case_insensitive);
+}
+
+TEST(TypeProperties, DiscriminantItemsAccumulate) {
+  SourceMap map;
+  VexilTypeProperties props = get_type_properties(parse(
+      R"(#[vexil_discriminants(derive(Hash, Clone), name(Kind), serde(rename = "var0"), derive(Ord,))]
+         #[vexil_discriminants(vis(pub(crate)))]
+         enum E {})",
+      map));
+  ASSERT_EQ(props.discriminant_derives.size(), 3u);
+  EXPECT_TRUE(tokens_eq(props.discriminant_derives[0], "Hash"));
+  EXPECT_TRUE(tokens_eq(props.discriminant_derives[2], "Ord"));
+  ASSERT_TRUE(props.discriminant_name);
+  EXPECT_EQ(props.discriminant_name->text, "Kind");
+  ASSERT_EQ(props.discriminant_others.size(), 1u);
+  EXPECT_TRUE(tokens_eq(props.discriminant_others[0], R"(serde(rename = "var0"))"));
+  ASSERT_TRUE(props.discriminant_vis);
+  EXPECT_TRUE(tokens_eq(*props.discriminant_vis, "pub(crate)"));
+}
+
+TEST(TypeProperties, LastListFormReprWins) {
+  SourceMap map;
+  VexilTypeProperties props =
+      get_type_properties(parse(R"(#[repr(C)] #[repr(u8)] #[repr = "x"] #[repr] enum E {})", map));
+  ASSERT_TRUE(props.repr_tokens);
+  EXPECT_TRUE(tokens_eq(*props.repr_tokens, "u8"));
+}
+
+TEST(VariantProperties, ReportsMalformedAndRepeatedItemsAtTheirTokens) {
+  const ErrorCase cases[] = {
+      {.source = "enum E {\n    #[vexil(message = \"a\")] #[vexil(message = \"b\")] V }",
+       .expected = "2:37: Found multiple occurrences of vexil(message)\n2:13: first one here"},
+      {.source = "enum E {\n    #[vexil(disabled, disabled)] V }",
+       .expected = "2:23: Found multiple occurrences of vexil(disabled)\n2:13: first one here"},
+      {.source = "enum E {\n    #[vexil(default, to_string = \"a\", default)] V }",
+       .expected = "2:39: Found multiple occurrences of vexil(default)\n2:13: first one here"},
+      {.source = "enum E {\n    #[vexil(ascii_case_insensitive, ascii_case_insensitive = false)] V }",
+       .expected = "2:37: Found multiple occurrences of vexil(ascii_case_insensitive)\n"
+                   "2:13: first one here"},
+      {.source = "enum E {\n    #[vexil(word)] V }",
+       .expected = "2:13: expected one of: `message`, `detailed_message`, `serialize`, "
+                   "`to_string`, `disabled`, `default`, `default_with`, `ascii_case_insensitive`, "
+                   "`props`"},
+      {.source = "enum E {\n    #[vexil(ascii_case_insensitive = \"no\")] V }",
+       .expected = "2:38: expected boolean literal"},
+      {.source = "enum E {\n    #[vexil(props(k = 1))] V }",
+       .expected = "2:23: expected string literal"},
+      {.source = "enum E {\n    #[vexil] V }",
+       .expected = "2:5: expected attribute arguments in parentheses: #[vexil(...)]"},
+      {.source = R"(enum E { V { #[vexil(word)] x: u8 } })",
+       .expected = "1:22: expected `default_with`"},
+      {.source = R"(enum E { V { #[vexil(default_with = "a", default_with = "b")] x: u8 } })",
+       .expected =
+           "1:42: Found multiple occurrences of vexil(default_with)\n1:22: first one here"},
+      {.source = R"(enum E { #[vexil(serialize = "a", serialize = "b", props(k = "1"), props(k = "2"))] V })",
+       .expected = "no diagnostic"},
+  };
+  for (const ErrorCase& c : cases) {
+    EXPECT_EQ(variant_props_error(c.source), c.expected) << c.source;
+  }
+}
+
+TEST(VariantProperties, CollectsEveryItemKind) {
+  SourceMap map;
+  syntax::InputItem item = parse(R"(enum E {
+        /// First line.
+        ///Second
+        #[doc(hidden)]
+        #[vexil(message = "m", detailed_message = "d", serialize = "a", to_string = "t")]
+        #[vexil(serialize = "a", props(type = "x", Key = "y",), disabled, default_with = "f")]
+        #[vexil(default, ascii_case_insensitive = false)]
+        Variant
+    })",
+                                 map);
+  VexilVariantProperties props = get_variant_properties(item.variants[0]);
+  EXPECT_EQ(values(props.documentation), (std::vector<std::string>{" First line.", "Second"}));
+  EXPECT_EQ(values(props.serialize), (std::vector<std::string>{"a", "a"}));
+  EXPECT_EQ(value(*props.message), "m");
+  EXPECT_EQ(value(*props.detailed_message), "d");
+  EXPECT_EQ(value(*props.to_string), "t");
+  EXPECT_EQ(value(*props.default_with), "f");
+  EXPECT_TRUE(props.disabled);
+  EXPECT_TRUE(props.default_);
+  EXPECT_EQ(props.ascii_case_insensitive, std::optional<bool>(false));
+  ASSERT_EQ(props.string_props.size(), 2u);
+  EXPECT_EQ(value(props.string_props[0].first), "type");
+  EXPECT_EQ(value(props.string_props[1].first), "Key");
+  EXPECT_EQ(value(props.string_props[1].second), "y");
+  // A props key keeps the span of its identifier.
+  EXPECT_EQ(map.range(props.string_props[0].first.span).start.line, 6u);
+  EXPECT_EQ(props.variant_name.text, "Variant");
+}
+
+TEST(VariantProperties, BareAsciiCaseInsensitiveMeansTrue) {
+  SourceMap map;
+  syntax::InputItem item =
+      parse("enum E { #[vexil(ascii_case_insensitive)] A, #[vexil(ascii_case_insensitive = true)] "
+            "B, C }",
+            map);
+  EXPECT_EQ(get_variant_properties(item.variants[0]).ascii_case_insensitive, true);
+  EXPECT_EQ(get_variant_properties(item.variants[1]).ascii_case_insensitive, true);
+  EXPECT_EQ(get_variant_properties(item.variants[2]).ascii_case_insensitive, std::nullopt);
+}
+
+struct NameCase {
+  const char* variant;
+  std::optional<CaseStyle> style;
+  const char* prefix;
+  std::string preferred;
+  std::vector<std::string> serializations;
+};
+
+TEST(VariantProperties, PreferredNameAndSerializations) {
+  const NameCase cases[] = {
+      {.variant = "RedGreen", .style = {}, .prefix = nullptr, .preferred = "RedGreen",
+       .serializations = {"RedGreen"}},
+      {.variant = "RedGreen", .style = CaseStyle::SnakeCase, .prefix = nullptr,
+       .preferred = "red_green", .serializations = {"red_green"}},
+      {.variant = R"(#[vexil(serialize = "a", serialize = "abc", serialize = "xyz")] V)",
+       .style = {}, .prefix = nullptr, .preferred = "xyz", .serializations = {"a", "abc", "xyz"}},
+      {.variant = R"(#[vexil(serialize = "ab", serialize = "é")] V)", .style = {},
+       .prefix = nullptr, .preferred = "é", .serializations = {"ab", "é"}},
+      {.variant = R"(#[vexil(to_string = "T", serialize = "longer")] V)", .style = {},
+       .prefix = nullptr, .preferred = "T", .serializations = {"longer", "T"}},
+      {.variant = R"(#[vexil(to_string = "RG")] RedGreen)", .style = CaseStyle::SnakeCase,
+       .prefix = nullptr, .preferred = "RG", .serializations = {"RG"}},
+      {.variant = "A", .style = {}, .prefix = "p_", .preferred = "p_A", .serializations = {"A"}},
+      {.variant = R"(#[vexil(to_string = "x")] A)", .style = {}, .prefix = "p_",
+       .preferred = "p_x", .serializations = {"x"}},
+      {.variant = R"(#[vexil(serialize = "Keep_As_Is")] RedGreen)",
+       .style = CaseStyle::KebabCase, .prefix = nullptr, .preferred = "Keep_As_Is",
+       .serializations = {"Keep_As_Is"}},
+  };
+  for (const NameCase& c : cases) {
+    SourceMap map;
+    syntax::InputItem item = parse(std::string("enum E { ") + c.variant + " }", map);
+    VexilVariantProperties props = get_variant_properties(item.variants[0]);
+    std::optional<syntax::Literal> prefix;
+    if (c.prefix != nullptr) prefix = syntax::string_literal(c.prefix);
+    EXPECT_EQ(value(props.get_preferred_name(c.style, prefix)), c.preferred) << c.variant;
+    EXPECT_EQ(values(props.get_serializations(c.style)), c.serializations) << c.variant;
+  }
+}
+
+TEST(VariantProperties, NamesKeepTheSpanOfTheirSource) {
+  SourceMap map;
+  syntax::InputItem item = parse(R"(enum E { Plain, #[vexil(to_string = "t")] Named })", map);
+  VexilVariantProperties plain = get_variant_properties(item.variants[0]);
+  VexilVariantProperties named = get_variant_properties(item.variants[1]);
+  std::optional<syntax::Literal> prefix = syntax::string_literal("p");
+  EXPECT_EQ(plain.get_preferred_name({}, prefix).span, item.variants[0].name.span);
+  EXPECT_EQ(named.get_preferred_name({}, prefix).span, named.to_string->span);
+}
+
+}  // namespace
+}  // namespace vexil::helpers

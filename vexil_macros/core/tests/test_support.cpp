@@ -1,0 +1,81 @@
+#include "test_support.h"
+
+#include "syntax/literal.h"
+
+namespace vexil::testing {
+namespace {
+
+using syntax::TokenStream;
+using syntax::TokenTree;
+
+bool same(const TokenStream& a, const TokenStream& b);
+
+bool same(const TokenTree& a, const TokenTree& b) {
+  if (a.value.index() != b.value.index()) return false;
+  if (const auto* g = a.group()) {
+    return g->delimiter == b.group()->delimiter && same(g->stream, b.group()->stream);
+  }
+  if (const auto* p = a.punct()) {
+    // Spacing is left out: the compiler reads `> ,` and `>,` alike, and the
+    // few places where joining matters are tested on their own.
+    return p->ch == b.punct()->ch;
+  }
+  if (const auto* i = a.ident()) return i->text == b.ident()->text;
+  // String literals are equal by value: a line continuation or an escape
+  // spells the same literal to the compiler.
+  auto value_a = syntax::string_value(*a.literal());
+  auto value_b = syntax::string_value(*b.literal());
+  if (value_a && value_b) return *value_a == *value_b;
+  return a.literal()->text == b.literal()->text;
+}
+
+bool same(const TokenStream& a, const TokenStream& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!same(a[i], b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+::testing::AssertionResult tokens_eq(const TokenStream& actual, std::string_view expected) {
+  TokenStream want = syntax::lex(expected);
+  if (same(actual, want)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\n  actual:   " << syntax::to_source(actual)
+                                       << "\n  expected: " << syntax::to_source(want);
+}
+
+std::string describe(const syntax::Diagnostic& diagnostic, const syntax::SourceMap& map) {
+  std::string out;
+  for (const auto& message : diagnostic.messages()) {
+    if (!out.empty()) out += "\n";
+    auto start = map.range(message.start).start;
+    out += std::to_string(start.line) + ":" + std::to_string(start.column) + ": " + message.text;
+  }
+  return out;
+}
+
+std::string diagnostic_of(const std::function<void()>& body, const syntax::SourceMap& map) {
+  try {
+    body();
+  } catch (const syntax::Diagnostic& d) {
+    return describe(d, map);
+  }
+  return "no diagnostic";
+}
+
+syntax::InputItem parse(std::string_view source, syntax::SourceMap& map) {
+  return syntax::parse_item(syntax::lex(source, map));
+}
+
+syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputItem&),
+                           std::string_view source) {
+  try {
+    return generator(syntax::parse_item(syntax::lex(source)));
+  } catch (const syntax::Diagnostic& d) {
+    return d.render();
+  }
+}
+
+}  // namespace vexil::testing

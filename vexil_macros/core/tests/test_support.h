@@ -1,0 +1,41 @@
+// Shared helpers of the core's unit tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "syntax/diagnostic.h"
+#include "syntax/item.h"
+#include "syntax/lex.h"
+#include "syntax/print.h"
+#include "syntax/token.h"
+
+namespace vexil::testing {
+
+// Compares two token streams by kind and text (spans and spacing ignored): `expected`
+// is Rust source, lexed. On mismatch both are printed.
+::testing::AssertionResult tokens_eq(const syntax::TokenStream& actual,
+                                     std::string_view expected);
+
+// What a thrown Diagnostic said: each message with the line and column of
+// its start span, formatted "«line»:«column»: «text»", joined by "\n".
+std::string describe(const syntax::Diagnostic& diagnostic,
+                     const syntax::SourceMap& map);
+
+// Runs `body`, which must throw a Diagnostic, and returns describe() of it;
+// returns "no diagnostic" when nothing was thrown.
+std::string diagnostic_of(const std::function<void()>& body,
+                          const syntax::SourceMap& map);
+
+// Lexes `source` with spans recorded in `map` and parses it as an item.
+syntax::InputItem parse(std::string_view source, syntax::SourceMap& map);
+
+// The derive's output for `source`, or its Diagnostic rendered as tokens
+// (as the entry frame would return it).
+syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputItem&),
+                           std::string_view source);
+
+}  // namespace vexil::testing

@@ -1,0 +1,144 @@
+#include "syntax/wire.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vexil::syntax {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Token trees equal in kind, text, delimiter, spacing and every span.
+bool same(const TokenStream& a, const TokenStream& b);
+
+bool same(const TokenTree& a, const TokenTree& b) {
+  if (a.value.index() != b.value.index()) return false;
+  if (const Group* g = a.group()) {
+    const Group* h = b.group();
+    return g->delimiter == h->delimiter && g->span == h->span && g->open == h->open &&
+           g->close == h->close && same(g->stream, h->stream);
+  }
+  if (const Punct* p = a.punct()) {
+    return p->ch == b.punct()->ch && p->spacing == b.punct()->spacing &&
+           p->span == b.punct()->span;
+  }
+  if (const Ident* i = a.ident()) return i->text == b.ident()->text && i->span == b.ident()->span;
+  return a.literal()->text == b.literal()->text && a.literal()->span == b.literal()->span;
+}
+
+bool same(const TokenStream& a, const TokenStream& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!same(a[i], b[i])) return false;
+  }
+  return true;
+}
+
+Span at(std::uint32_t i) { return Span{i}; }
+
+Group group(Delimiter d, TokenStream s, std::uint32_t whole, std::uint32_t open,
+            std::uint32_t close) {
+  return Group{d, std::move(s), at(whole), at(open), at(close)};
+}
+
+// Appends the native-endian bytes of `v`.
+void put_u32(Bytes& out, std::uint32_t v) {
+  std::uint8_t b[4];
+  std::memcpy(b, &v, 4);
+  out.insert(out.end(), b, b + 4);
+}
+
+// One outer group holding every token kind, each delimiter, nesting, and
+// distinct spans everywhere (so that a swapped field shows).
+TokenStream every_kind() {
+  TokenStream inner = {
+      Ident{"r#type", at(5)},
+      Punct{'\'', Spacing::Joint, at(6)},
+      Ident{"a", at(7)},
+      Literal{"br##\"x\"##", at(8)},
+      group(Delimiter::None, {Literal{"1.5e3f32", at(12)}}, 9, 10, 11),
+  };
+  TokenStream middle = {
+      Punct{':', Spacing::Joint, at(13)},
+      Punct{':', Spacing::Alone, at(14)},
+      group(Delimiter::Bracket, inner, 15, 16, 17),
+      group(Delimiter::Brace, {}, 18, 19, 20),
+      Literal{"\"caf\xC3\xA9\\n\"", at(21)},
+  };
+  return {group(Delimiter::Parenthesis,
+                {Ident{"fn", at(0)}, group(Delimiter::Parenthesis, middle, 22, 23, 24)}, 1, 2,
+                3)};
+}
+
+TEST(Wire, RoundTripKeepsEveryKindAndSpan) {
+  TokenStream tokens = every_kind();
+  Bytes bytes = encode(tokens);
+  EXPECT_TRUE(same(decode(bytes.data(), bytes.size()), tokens));
+}
+
+TEST(Wire, EmptyBufferIsEmptyStream) {
+  EXPECT_TRUE(encode({}).empty());
+  EXPECT_TRUE(decode(nullptr, 0).empty());
+}
+
+// Pins the byte layout that the Rust half reads and writes.
+TEST(Wire, LayoutOfEachRecord) {
+  TokenStream tokens = {
+      group(Delimiter::Bracket, {Punct{'#', Spacing::Joint, at(5)}}, 2, 3, 4),
+      Ident{"ab", at(6)},
+      Literal{"'c'", at(7)},
+  };
+  Bytes want = {0, 2};
+  put_u32(want, 2);
+  put_u32(want, 3);
+  put_u32(want, 4);
+  want.push_back(3);
+  put_u32(want, 5);
+  want.insert(want.end(), {'#', 1, 1, 2});
+  put_u32(want, 6);
+  put_u32(want, 2);
+  want.insert(want.end(), {'a', 'b', 4});
+  put_u32(want, 7);
+  put_u32(want, 3);
+  want.insert(want.end(), {'\'', 'c', '\''});
+  EXPECT_EQ(encode(tokens), want);
+}
+
+// The stream is one group, so every proper prefix either cuts a record or
+// leaves the group open.
+TEST(Wire, RejectsEveryTruncation) {
+  Bytes bytes = encode(every_kind());
+  for (std::size_t n = 1; n < bytes.size(); ++n) {
+    EXPECT_THROW(decode(bytes.data(), n), std::runtime_error) << "prefix of " << n << " bytes";
+  }
+}
+
+TEST(Wire, RejectsGarbage) {
+  auto with_u32 = [](Bytes head, std::uint32_t v, Bytes tail) {
+    put_u32(head, v);
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  } cases[] = {
+      {.what = "unknown tag", .bytes = {5}},
+      {.what = "unknown delimiter", .bytes = with_u32({0, 4}, 0, {0, 0, 0, 0, 0, 0, 0, 0, 1})},
+      {.what = "close without open", .bytes = {1}},
+      {.what = "unknown spacing", .bytes = with_u32({3}, 0, {'+', 2})},
+      {.what = "letter as punctuation", .bytes = with_u32({3}, 0, {'a', 0})},
+      {.what = "NUL as punctuation", .bytes = with_u32({3}, 0, {0, 0})},
+      {.what = "length past the end", .bytes = with_u32(with_u32({2}, 0, {}), 0xFFFFFFFF, {'x'})},
+  };
+  for (const Case& c : cases) {
+    EXPECT_THROW(decode(c.bytes.data(), c.bytes.size()), std::runtime_error) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace vexil::syntax

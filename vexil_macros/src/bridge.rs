@@ -1,0 +1,667 @@
+//! The token bridge: a `TokenStream` to the wire buffer that the core reads,
+//! and the core's answer back to a `TokenStream`.
+//!
+//! The wire format is described once, in `core/src/syntax/wire.h`; this file
+//! is its Rust half. Spans cannot cross into C++, so the encoder keeps them in
+//! a table and writes their indices: index 0 is `Span::call_site()`, the
+//! input's spans are numbered from 1 in the order they are met.
+//!
+//! Nothing the core returns can make this side panic: a buffer that does not
+//! decode becomes one `compile_error!` at the call site saying that vexil
+//! failed internally.
+
+use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
+
+/// Mirrors `VexilBuffer` in `core/src/lib.h`.
+#[repr(C)]
+#[derive(Clone, Copy)]
+struct VexilBuffer {
+    data: *mut u8,
+    len: usize,
+}
+
+extern "C" {
+    /// Runs derive `derive` on the encoded input; never fails, never
+    /// unwinds. The result must be released with `vexil_free`.
+    fn vexil_expand(derive: u32, input: *const u8, len: usize) -> VexilBuffer;
+    /// Releases a buffer returned by `vexil_expand`.
+    fn vexil_free(buffer: VexilBuffer);
+}
+
+const TAG_GROUP_OPEN: u8 = 0;
+const TAG_GROUP_CLOSE: u8 = 1;
+const TAG_IDENT: u8 = 2;
+const TAG_PUNCT: u8 = 3;
+const TAG_LITERAL: u8 = 4;
+
+/// The characters the compiler accepts in a `Punct`.
+const PUNCT_CHARS: &[u8] = b"=<>!~+-*/%^&|@.,;:#$?'";
+
+/// Why a stream could not cross the bridge; becomes the text of the internal
+/// compile error.
+type Error = String;
+
+/// Runs derive number `derive` (its row in the registration table; 0 echoes
+/// the input) on `input` and returns the core's output, or an internal
+/// compile error if the output cannot be decoded.
+pub fn expand(derive: u32, input: TokenStream) -> TokenStream {
+    let mut encoder = Encoder::default();
+    if let Err(e) = encoder.stream(input) {
+        return internal_error(&e);
+    }
+    let output = CoreBuffer::expand(derive, &encoder.bytes);
+    match output
+        .bytes()
+        .and_then(|bytes| decode(bytes, &encoder.spans))
+    {
+        Ok(tokens) => tokens,
+        Err(e) => internal_error(&e),
+    }
+}
+
+/// Sends `input` through the core with derive 0 and compares what comes back
+/// with it: `true` if every token matches in kind, text, spacing, delimiter
+/// and span, otherwise a compile error naming the first difference.
+pub fn round_trip(input: TokenStream) -> TokenStream {
+    let output = expand(0, input.clone());
+    match stream_difference(input, output, "") {
+        None => TokenTree::Ident(Ident::new("true", Span::call_site())).into(),
+        Some(difference) => compile_error(&format!("bridge round trip: {difference}")),
+    }
+}
+
+/// An output buffer of the core, released on drop.
+struct CoreBuffer(VexilBuffer);
+
+impl CoreBuffer {
+    fn expand(derive: u32, input: &[u8]) -> CoreBuffer {
+        // SAFETY: `input` is valid for reads of `input.len()` bytes for the
+        // duration of the call, and the core does not keep the pointer.
+        CoreBuffer(unsafe { vexil_expand(derive, input.as_ptr(), input.len()) })
+    }
+
+    fn bytes(&self) -> Result<&[u8], Error> {
+        let VexilBuffer { data, len } = self.0;
+        if data.is_null() {
+            // The core's answer when it could not even allocate its error.
+            Err("the core returned no buffer (out of memory?)".into())
+        } else {
+            // SAFETY: the core hands out `len` initialized bytes at `data`,
+            // untouched until `vexil_free`, which only runs on drop.
+            Ok(unsafe { core::slice::from_raw_parts(data, len) })
+        }
+    }
+}
+
+impl Drop for CoreBuffer {
+    fn drop(&mut self) {
+        // SAFETY: the buffer came from `vexil_expand` and is released once.
+        unsafe { vexil_free(self.0) }
+    }
+}
+
+/// Writes a stream in the wire format and numbers its spans.
+struct Encoder {
+    bytes: Vec<u8>,
+    spans: Vec<Span>,
+}
+
+impl Default for Encoder {
+    fn default() -> Self {
+        Encoder {
+            bytes: Vec::new(),
+            spans: vec![Span::call_site()],
+        }
+    }
+}
+
+impl Encoder {
+    fn stream(&mut self, stream: TokenStream) -> Result<(), Error> {
+        for tree in stream {
+            match tree {
+                TokenTree::Group(group) => {
+                    self.bytes.push(TAG_GROUP_OPEN);
+                    self.bytes.push(match group.delimiter() {
+                        Delimiter::Parenthesis => 0,
+                        Delimiter::Brace => 1,
+                        Delimiter::Bracket => 2,
+                        Delimiter::None => 3,
+                    });
+                    self.span(group.span())?;
+                    self.span(group.span_open())?;
+                    self.span(group.span_close())?;
+                    self.stream(group.stream())?;
+                    self.bytes.push(TAG_GROUP_CLOSE);
+                }
+                TokenTree::Ident(ident) => {
+                    self.bytes.push(TAG_IDENT);
+                    self.span(ident.span())?;
+                    self.text(&ident.to_string())?;
+                }
+                TokenTree::Punct(punct) => {
+                    self.bytes.push(TAG_PUNCT);
+                    self.span(punct.span())?;
+                    let ch = u8::try_from(punct.as_char())
+                        .map_err(|_| format!("non-ASCII punctuation `{}`", punct.as_char()))?;
+                    self.bytes.push(ch);
+                    self.bytes.push(match punct.spacing() {
+                        Spacing::Alone => 0,
+                        Spacing::Joint => 1,
+                    });
+                }
+                TokenTree::Literal(literal) => {
+                    self.bytes.push(TAG_LITERAL);
+                    self.span(literal.span())?;
+                    self.text(&literal.to_string())?;
+                }
+            }
+        }
+        Ok(())
+    }
+
+    fn span(&mut self, span: Span) -> Result<(), Error> {
+        let index = u32::try_from(self.spans.len()).map_err(|_| "too many tokens")?;
+        self.spans.push(span);
+        self.u32(index);
+        Ok(())
+    }
+
+    fn text(&mut self, text: &str) -> Result<(), Error> {
+        let len = u32::try_from(text.len()).map_err(|_| "token text too long")?;
+        self.u32(len);
+        self.bytes.extend_from_slice(text.as_bytes());
+        Ok(())
+    }
+
+    fn u32(&mut self, value: u32) {
+        self.bytes.extend_from_slice(&value.to_ne_bytes());
+    }
+}
+
+/// One record of a wire buffer, checked so that building its token cannot
+/// panic. Spans are still indices.
+#[derive(Debug, PartialEq)]
+enum Record<'a> {
+    /// A group's open and close spans are dropped here: the compiler only
+    /// takes a group's whole span, and the core needs the others only for
+    /// its own diagnostics.
+    Open {
+        delimiter: Delimiter,
+        span: u32,
+    },
+    Close,
+    Ident {
+        span: u32,
+        text: &'a str,
+    },
+    Punct {
+        span: u32,
+        ch: char,
+        spacing: Spacing,
+    },
+    Literal {
+        span: u32,
+        text: &'a str,
+    },
+}
+
+/// A cursor over a wire buffer.
+struct Reader<'a> {
+    bytes: &'a [u8],
+}
+
+impl<'a> Reader<'a> {
+    /// The next record, `None` at the end of the buffer.
+    fn record(&mut self) -> Result<Option<Record<'a>>, Error> {
+        let Some(tag) = self.next_byte() else {
+            return Ok(None);
+        };
+        let record = match tag {
+            TAG_GROUP_OPEN => {
+                let delimiter = match self.byte()? {
+                    0 => Delimiter::Parenthesis,
+                    1 => Delimiter::Brace,
+                    2 => Delimiter::Bracket,
+                    3 => Delimiter::None,
+                    other => return Err(format!("unknown delimiter byte {other}")),
+                };
+                let span = self.u32()?;
+                let _open = self.u32()?;
+                let _close = self.u32()?;
+                Record::Open { delimiter, span }
+            }
+            TAG_GROUP_CLOSE => Record::Close,
+            TAG_IDENT => {
+                let span = self.u32()?;
+                let text = self.text()?;
+                if !is_identifier(text) {
+                    return Err(format!("invalid identifier `{text}`"));
+                }
+                Record::Ident { span, text }
+            }
+            TAG_PUNCT => {
+                let span = self.u32()?;
+                let ch = self.byte()?;
+                if !PUNCT_CHARS.contains(&ch) {
+                    return Err(format!("invalid punctuation byte {ch}"));
+                }
+                let spacing = match self.byte()? {
+                    0 => Spacing::Alone,
+                    1 => Spacing::Joint,
+                    other => return Err(format!("unknown spacing byte {other}")),
+                };
+                Record::Punct {
+                    span,
+                    ch: char::from(ch),
+                    spacing,
+                }
+            }
+            TAG_LITERAL => {
+                let span = self.u32()?;
+                let text = self.text()?;
+                if !is_literal_shaped(text) {
+                    return Err(format!("invalid literal `{text}`"));
+                }
+                Record::Literal { span, text }
+            }
+            other => return Err(format!("unknown tag {other}")),
+        };
+        Ok(Some(record))
+    }
+
+    fn next_byte(&mut self) -> Option<u8> {
+        let (&first, rest) = self.bytes.split_first()?;
+        self.bytes = rest;
+        Some(first)
+    }
+
+    fn take(&mut self, n: usize) -> Result<&'a [u8], Error> {
+        if self.bytes.len() < n {
+            return Err("truncated record".into());
+        }
+        let (head, rest) = self.bytes.split_at(n);
+        self.bytes = rest;
+        Ok(head)
+    }
+
+    fn byte(&mut self) -> Result<u8, Error> {
+        self.next_byte().ok_or_else(|| "truncated record".into())
+    }
+
+    fn u32(&mut self) -> Result<u32, Error> {
+        let mut raw = [0; 4];
+        raw.copy_from_slice(self.take(4)?);
+        Ok(u32::from_ne_bytes(raw))
+    }
+
+    fn text(&mut self) -> Result<&'a str, Error> {
+        let len = usize::try_from(self.u32()?).map_err(|_| "text length out of range")?;
+        core::str::from_utf8(self.take(len)?).map_err(|_| "text is not UTF-8".into())
+    }
+}
+
+/// A group being decoded: its delimiter, whole span and the trees so far.
+struct OpenGroup {
+    delimiter: Delimiter,
+    span: Span,
+    trees: Vec<TokenTree>,
+}
+
+/// Reads the wire buffer `bytes`; span indices refer to `spans`, and one
+/// that is out of range is the call site.
+fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
+    let mut reader = Reader { bytes };
+    // Groups still open, innermost last; the heap keeps deep nesting off the
+    // stack.
+    let mut open: Vec<OpenGroup> = Vec::new();
+    let mut top: Vec<TokenTree> = Vec::new();
+    let span = |index: u32| {
+        usize::try_from(index)
+            .ok()
+            .and_then(|i| spans.get(i).copied())
+            .unwrap_or_else(Span::call_site)
+    };
+
+    while let Some(record) = reader.record()? {
+        let tree = match record {
+            Record::Open {
+                delimiter,
+                span: at,
+            } => {
+                open.push(OpenGroup {
+                    delimiter,
+                    span: span(at),
+                    trees: Vec::new(),
+                });
+                continue;
+            }
+            Record::Close => {
+                let done = open.pop().ok_or("group close without open")?;
+                let mut group = Group::new(done.delimiter, done.trees.into_iter().collect());
+                group.set_span(done.span);
+                TokenTree::Group(group)
+            }
+            Record::Ident { span: at, text } => TokenTree::Ident(match text.strip_prefix("r#") {
+                Some(name) => Ident::new_raw(name, span(at)),
+                None => Ident::new(text, span(at)),
+            }),
+            Record::Punct {
+                span: at,
+                ch,
+                spacing,
+            } => {
+                let mut punct = Punct::new(ch, spacing);
+                punct.set_span(span(at));
+                TokenTree::Punct(punct)
+            }
+            Record::Literal { span: at, text } => {
+                let mut literal = text
+                    .parse::<Literal>()
+                    .map_err(|_| format!("invalid literal `{text}`"))?;
+                literal.set_span(span(at));
+                TokenTree::Literal(literal)
+            }
+        };
+        match open.last_mut() {
+            Some(group) => group.trees.push(tree),
+            None => top.push(tree),
+        }
+    }
+    if !open.is_empty() {
+        return Err("unclosed group".into());
+    }
+    Ok(top.into_iter().collect())
+}
+
+/// Whether `Ident::new` (or `Ident::new_raw`, for text starting with `r#`)
+/// accepts `text`. Exact for ASCII; non-ASCII characters are checked with
+/// Unicode's alphabetic and alphanumeric classes, a close stand-in for the
+/// compiler's identifier classes.
+fn is_identifier(text: &str) -> bool {
+    let (raw, name) = match text.strip_prefix("r#") {
+        Some(name) => (true, name),
+        None => (false, text),
+    };
+    let mut chars = name.chars();
+    chars.next().is_some_and(|c| c == '_' || c.is_alphabetic())
+        && chars.all(|c| c == '_' || c.is_alphanumeric())
+        && !(raw && matches!(name, "_" | "crate" | "self" | "super" | "Self"))
+}
+
+/// Whether `text` has the outline of one literal token: an optional `-`,
+/// then either a number (digits, letters, `_`, `.` and exponent signs) or a
+/// quoted literal with its prefix, raw hashes and closing quote, followed by
+/// an optional suffix. `Literal::from_str` aborts the compilation instead of
+/// failing on some malformed text (an unterminated string), so the outline
+/// is checked first; text that passes either parses or is refused by
+/// `from_str` with an ordinary error.
+fn is_literal_shaped(text: &str) -> bool {
+    let text = text.strip_prefix('-').unwrap_or(text);
+    if text.starts_with(|c: char| c.is_ascii_digit()) {
+        return text
+            .bytes()
+            .all(|b| b.is_ascii_alphanumeric() || matches!(b, b'_' | b'.' | b'+' | b'-'));
+    }
+    let (prefix, body) = ["br", "cr", "b", "c", "r"]
+        .iter()
+        .find_map(|p| text.strip_prefix(p).map(|body| (*p, body)))
+        .unwrap_or(("", text));
+    let suffix = if prefix.ends_with('r') {
+        let unhashed = body.trim_start_matches('#');
+        let hashes = body.len() - unhashed.len();
+        let Some(inner) = unhashed.strip_prefix('"') else {
+            return false;
+        };
+        let close = format!("\"{}", &body[..hashes]);
+        match inner.find(&close) {
+            Some(end) => &inner[end + close.len()..],
+            None => return false,
+        }
+    } else {
+        let Some(quote) = body.chars().next().filter(|&c| c == '"' || c == '\'') else {
+            return false;
+        };
+        let mut chars = body.char_indices().skip(1);
+        loop {
+            match chars.next() {
+                None => return false,
+                Some((_, '\\')) => {
+                    chars.next();
+                }
+                Some((end, c)) if c == quote => break &body[end + 1..],
+                Some(_) => {}
+            }
+        }
+    };
+    suffix.chars().all(|c| c == '_' || c.is_alphanumeric())
+}
+
+/// `::core::compile_error! { "internal error in vexil: «what»" }` at the
+/// call site.
+fn internal_error(what: &str) -> TokenStream {
+    compile_error(&format!("internal error in vexil: {what}"))
+}
+
+/// `::core::compile_error! { «message» }` at the call site.
+fn compile_error(message: &str) -> TokenStream {
+    let punct = |ch, spacing| TokenTree::Punct(Punct::new(ch, spacing));
+    let ident = |name| TokenTree::Ident(Ident::new(name, Span::call_site()));
+    let body = TokenTree::Literal(Literal::string(message)).into();
+    [
+        punct(':', Spacing::Joint),
+        punct(':', Spacing::Alone),
+        ident("core"),
+        punct(':', Spacing::Joint),
+        punct(':', Spacing::Alone),
+        ident("compile_error"),
+        punct('!', Spacing::Alone),
+        TokenTree::Group(Group::new(Delimiter::Brace, body)),
+    ]
+    .into_iter()
+    .collect()
+}
+
+/// The first place where `got` differs from `want`, described; `path` names
+/// the enclosing group by the positions leading to it.
+fn stream_difference(want: TokenStream, got: TokenStream, path: &str) -> Option<String> {
+    let mut want = want.into_iter();
+    let mut got = got.into_iter();
+    for position in 0.. {
+        let here = format!("{path}/{position}");
+        match (want.next(), got.next()) {
+            (None, None) => return None,
+            (Some(w), None) => return Some(format!("at {here}: `{w}` is missing")),
+            (None, Some(g)) => return Some(format!("at {here}: unexpected `{g}`")),
+            (Some(w), Some(g)) => {
+                if let Some(difference) = tree_difference(w, g, &here) {
+                    return Some(difference);
+                }
+            }
+        }
+    }
+    None
+}
+
+fn tree_difference(want: TokenTree, got: TokenTree, here: &str) -> Option<String> {
+    let same_token = match (&want, &got) {
+        (TokenTree::Group(w), TokenTree::Group(g)) => w.delimiter() == g.delimiter(),
+        (TokenTree::Ident(w), TokenTree::Ident(g)) => w.to_string() == g.to_string(),
+        (TokenTree::Punct(w), TokenTree::Punct(g)) => {
+            w.as_char() == g.as_char() && w.spacing() == g.spacing()
+        }
+        (TokenTree::Literal(w), TokenTree::Literal(g)) => w.to_string() == g.to_string(),
+        _ => false,
+    };
+    if !same_token {
+        let (want, got) = (describe(&want), describe(&got));
+        return Some(format!("at {here}: expected {want}, found {got}"));
+    }
+    let (want_span, got_span) = (format!("{:?}", want.span()), format!("{:?}", got.span()));
+    if want_span != got_span {
+        let want = describe(&want);
+        return Some(format!(
+            "at {here}: {want} has span {got_span} instead of {want_span}"
+        ));
+    }
+    match (want, got) {
+        (TokenTree::Group(w), TokenTree::Group(g)) => {
+            stream_difference(w.stream(), g.stream(), here)
+        }
+        _ => None,
+    }
+}
+
+/// A token for a difference report: its kind and what tells it apart.
+fn describe(tree: &TokenTree) -> String {
+    match tree {
+        TokenTree::Group(g) => format!("group {:?}", g.delimiter()),
+        TokenTree::Ident(i) => format!("identifier `{i}`"),
+        TokenTree::Punct(p) => format!("punctuation `{}` {:?}", p.as_char(), p.spacing()),
+        TokenTree::Literal(l) => format!("literal `{l}`"),
+    }
+}
+
+#[cfg(test)]
+mod tests {
+    use super::*;
+
+    fn records(bytes: &[u8]) -> Result<Vec<Record<'_>>, Error> {
+        let mut reader = Reader { bytes };
+        let mut out = Vec::new();
+        while let Some(record) = reader.record()? {
+            out.push(record);
+        }
+        Ok(out)
+    }
+
+    /// Bytes: each argument is one byte, or a `u32` written `u32 N`.
+    macro_rules! bytes {
+        ($($(u32 $n:literal)? $($b:literal)?),* $(,)?) => {
+            <[&[u8]]>::concat(&[$($(&u32::to_ne_bytes($n))? $(&[$b])?),*])
+        };
+    }
+
+    /// One record of each kind; the same tokens as the core's
+    /// `Wire.LayoutOfEachRecord`: `[#]` then `ab` then `'c'`.
+    fn one_of_each() -> Vec<Vec<u8>> {
+        vec![
+            bytes![0, 2, u32 2, u32 3, u32 4],
+            bytes![3, u32 5, b'#', 1],
+            bytes![1],
+            bytes![2, u32 6, u32 2, b'a', b'b'],
+            bytes![4, u32 7, u32 3, b'\'', b'c', b'\''],
+        ]
+    }
+
+    #[test]
+    fn reads_each_record_kind() {
+        assert_eq!(
+            records(&one_of_each().concat()),
+            Ok(vec![
+                Record::Open {
+                    delimiter: Delimiter::Bracket,
+                    span: 2
+                },
+                Record::Punct {
+                    span: 5,
+                    ch: '#',
+                    spacing: Spacing::Joint
+                },
+                Record::Close,
+                Record::Ident {
+                    span: 6,
+                    text: "ab"
+                },
+                Record::Literal {
+                    span: 7,
+                    text: "'c'"
+                },
+            ])
+        );
+    }
+
+    #[test]
+    fn rejects_every_truncated_record() {
+        for record in one_of_each() {
+            for n in 1..record.len() {
+                assert!(records(&record[..n]).is_err(), "{:?}", &record[..n]);
+            }
+        }
+    }
+
+    #[test]
+    fn rejects_garbage() {
+        let cases: &[(&str, Vec<u8>)] = &[
+            ("unknown tag", bytes![5]),
+            ("unknown delimiter", bytes![0, 4, u32 0, u32 0, u32 0]),
+            ("unknown spacing", bytes![3, u32 0, b'+', 2]),
+            ("letter as punctuation", bytes![3, u32 0, b'a', 0]),
+            ("text not UTF-8", bytes![2, u32 0, u32 1, 0xff]),
+            ("invalid identifier", bytes![2, u32 0, u32 2, b'1', b'a']),
+            (
+                "raw `self`",
+                bytes![2, u32 0, u32 6, b'r', b'#', b's', b'e', b'l', b'f'],
+            ),
+            ("unterminated string", bytes![4, u32 0, u32 2, b'"', b'a']),
+        ];
+        for (what, bytes) in cases {
+            assert!(records(bytes).is_err(), "{what}");
+        }
+    }
+
+    #[test]
+    fn identifier_check_matches_the_compiler() {
+        let cases = [
+            ("a", true),
+            ("_", true),
+            ("_x1", true),
+            ("fn", true),
+            ("Self", true),
+            ("r#type", true),
+            ("café", true),
+            ("", false),
+            ("1a", false),
+            ("a-b", false),
+            ("a b", false),
+            ("'a", false),
+            ("r#", false),
+            ("r#_", false),
+            ("r#self", false),
+            ("r#crate", false),
+        ];
+        for (text, valid) in cases {
+            assert_eq!(is_identifier(text), valid, "{text:?}");
+        }
+    }
+
+    #[test]
+    fn literal_outline_check() {
+        let cases = [
+            ("1", true),
+            ("-1", true),
+            ("1.5e-3f32", true),
+            ("0xffusize", true),
+            (r#""a\"b""#, true),
+            (r#""a\\""#, true),
+            (r###"r##"x"#y"##"###, true),
+            (r#"br"x""#, true),
+            (r#"c"x""#, true),
+            (r"'\''", true),
+            ("b'x'", true),
+            (r#""a"suffix"#, true),
+            ("", false),
+            ("-", false),
+            ("abc", false),
+            ("'", false),
+            (r#""abc"#, false),
+            (r#""a\""#, false),
+            (r###"r##"x"#"###, false),
+            (r#""a" "b""#, false),
+            ("1/*", false),
+            ("/* x */ 1", false),
+        ];
+        for (text, valid) in cases {
+            assert_eq!(is_literal_shaped(text), valid, "{text:?}");
+        }
+    }
+}

@@ -1,0 +1,137 @@
+//! The derive macros of vexil: the registration table. Every entry hands its
+//! input to the C++ core through the bridge, with its row number; all derive
+//! logic lives in the core. Use the macros through the `vexil` crate, which
+//! also holds the traits they implement.
+
+use proc_macro::TokenStream;
+
+mod bridge;
+
+/// Implements `FromStr` and `TryFrom<&str>`, parsing a variant from its name.
+#[proc_macro_derive(EnumString, attributes(vexil))]
+pub fn from_string(input: TokenStream) -> TokenStream {
+    bridge::expand(1, input)
+}
+
+/// Implements `AsRef<str>`, borrowing each variant's name.
+#[proc_macro_derive(AsRefStr, attributes(vexil))]
+pub fn as_ref_str(input: TokenStream) -> TokenStream {
+    bridge::expand(2, input)
+}
+
+/// Implements `VariantNames`, the names of all variants.
+#[proc_macro_derive(VariantNames, attributes(vexil))]
+pub fn variant_names(input: TokenStream) -> TokenStream {
+    bridge::expand(3, input)
+}
+
+/// Implements `VariantNames`, the names of all variants (old name).
+#[deprecated(
+    since = "0.26.0",
+    note = "please use `#[derive(VariantNames)]` instead"
+)]
+#[proc_macro_derive(EnumVariantNames, attributes(vexil))]
+pub fn variant_names_deprecated(input: TokenStream) -> TokenStream {
+    bridge::expand(4, input)
+}
+
+/// Implements `VariantArray`, all variants of a field-less enum.
+#[proc_macro_derive(VariantArray, attributes(vexil))]
+pub fn static_variants_array(input: TokenStream) -> TokenStream {
+    bridge::expand(5, input)
+}
+
+/// Implements `AsStaticRef<str>`, each variant's name as a `&'static str`.
+#[deprecated(
+    since = "0.22.0",
+    note = "please use `#[derive(IntoStaticStr)]` instead"
+)]
+#[proc_macro_derive(AsStaticStr, attributes(vexil))]
+pub fn as_static_str(input: TokenStream) -> TokenStream {
+    bridge::expand(6, input)
+}
+
+/// Implements `From<Enum> for &'static str`, each variant's name.
+#[proc_macro_derive(IntoStaticStr, attributes(vexil))]
+pub fn into_static_str(input: TokenStream) -> TokenStream {
+    bridge::expand(7, input)
+}
+
+/// Implements `ToString`, each variant's name as an owned string.
+#[deprecated(
+    since = "0.22.0",
+    note = "please use `#[derive(Display)]` instead. See issue https://github.com/vexil-rs/vexil/issues/1"
+)]
+#[proc_macro_derive(ToString, attributes(vexil))]
+pub fn to_string(input: TokenStream) -> TokenStream {
+    bridge::expand(8, input)
+}
+
+/// Implements `Display`, writing each variant's name.
+#[proc_macro_derive(Display, attributes(vexil))]
+pub fn display(input: TokenStream) -> TokenStream {
+    bridge::expand(9, input)
+}
+
+/// Implements `IntoEnumIterator`, an iterator over all variants.
+#[proc_macro_derive(EnumIter, attributes(vexil))]
+pub fn enum_iter(input: TokenStream) -> TokenStream {
+    bridge::expand(10, input)
+}
+
+/// Adds an `is_*` predicate per variant.
+#[proc_macro_derive(EnumIs, attributes(vexil))]
+pub fn enum_is(input: TokenStream) -> TokenStream {
+    bridge::expand(11, input)
+}
+
+/// Adds a `try_as_*` accessor per single-field variant.
+#[proc_macro_derive(EnumTryAs, attributes(vexil))]
+pub fn enum_try_as(input: TokenStream) -> TokenStream {
+    bridge::expand(12, input)
+}
+
+/// Adds a table type holding one value per variant.
+#[proc_macro_derive(EnumTable, attributes(vexil))]
+pub fn enum_table(input: TokenStream) -> TokenStream {
+    bridge::expand(13, input)
+}
+
+/// Adds `from_repr`, the variant of a discriminant value.
+#[proc_macro_derive(FromRepr, attributes(vexil))]
+pub fn from_repr(input: TokenStream) -> TokenStream {
+    bridge::expand(14, input)
+}
+
+/// Implements `EnumMessage`, each variant's messages and documentation.
+#[proc_macro_derive(EnumMessage, attributes(vexil))]
+pub fn enum_messages(input: TokenStream) -> TokenStream {
+    bridge::expand(15, input)
+}
+
+/// Implements `EnumProperty`, each variant's named string properties.
+#[proc_macro_derive(EnumProperty, attributes(vexil))]
+pub fn enum_properties(input: TokenStream) -> TokenStream {
+    bridge::expand(16, input)
+}
+
+/// Adds a field-less companion enum and conversions into it.
+#[proc_macro_derive(EnumDiscriminants, attributes(vexil, vexil_discriminants))]
+pub fn enum_discriminants(input: TokenStream) -> TokenStream {
+    bridge::expand(17, input)
+}
+
+/// Implements `EnumCount`, the number of variants.
+#[proc_macro_derive(EnumCount, attributes(vexil))]
+pub fn enum_count(input: TokenStream) -> TokenStream {
+    bridge::expand(18, input)
+}
+
+/// Sends its input through the core unchanged and expands to `true` when
+/// what comes back equals it token for token (spans included), otherwise to
+/// a compile error naming the first difference. Only for the bridge's test.
+#[doc(hidden)]
+#[proc_macro]
+pub fn __bridge_round_trip(input: TokenStream) -> TokenStream {
+    bridge::round_trip(input)
+}
