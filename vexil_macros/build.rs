@@ -15,8 +15,12 @@ fn main() {
 
     let mut build = cc::Build::new();
     build.cpp(true).std("c++20").include(src);
-    for flag in ["-Wall", "-Wextra", "-Wpedantic"] {
-        build.flag_if_supported(flag);
+    // GCC-style flags are known to every compiler that is not MSVC-like, so
+    // they are set without a probe compile each (MSVC gets cc's /W4).
+    if !build.get_compiler().is_like_msvc() {
+        for flag in ["-Wall", "-Wextra", "-Wpedantic"] {
+            build.flag(flag);
+        }
     }
     for file in &files {
         println!("cargo:rerun-if-changed={}", file.display());

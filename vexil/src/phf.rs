@@ -305,34 +305,34 @@ const fn try_seed<const M: usize, const B: usize>(keys: &[&str], seed: u64) -> O
         i += 1;
     }
 
-    // Order the non-empty buckets by size, largest first (a counting sort on
-    // the size; `first[s - 1]` is where the buckets of size `s` begin).
+    // Order the buckets by size, largest first (a counting sort; a bucket
+    // holds fewer than `M` keys). `first[s]` counts the buckets of size `s`,
+    // then becomes the position where they begin.
     let mut first = [0u32; M];
+    let mut largest = 0;
     b = 0;
     while b < B {
-        if size[b] > 0 {
-            first[size[b] as usize - 1] += 1;
+        first[size[b] as usize] += 1;
+        if size[b] > largest {
+            largest = size[b];
         }
         b += 1;
     }
     let mut placed = 0u32;
-    let mut s = n;
+    let mut s = largest as usize + 1;
     while s > 0 {
-        let count = first[s - 1];
-        first[s - 1] = placed;
-        placed += count;
         s -= 1;
+        let count = first[s];
+        first[s] = placed;
+        placed += count;
     }
     let mut order = [0u32; B];
     b = 0;
     while b < B {
-        if size[b] > 0 {
-            order[first[size[b] as usize - 1] as usize] = b as u32;
-            first[size[b] as usize - 1] += 1;
-        }
+        order[first[size[b] as usize] as usize] = b as u32;
+        first[size[b] as usize] += 1;
         b += 1;
     }
-    let nonempty = placed as usize;
 
     let mask = M - 1;
     let mut slots = [EMPTY; M];
@@ -340,12 +340,13 @@ const fn try_seed<const M: usize, const B: usize>(keys: &[&str], seed: u64) -> O
     // that two keys of one bucket cannot share a slot.
     let mut claimed = [0u32; M];
     let mut probe = 0u32;
-    let budget = 64 * M as u32 + 256;
+    let budget = 16 * M as u32 + 1024;
     let mut displacements = [(0u32, 0u32); B];
     let mut len = 0;
 
     let mut k = 0;
-    while k < nonempty {
+    // The empty buckets come last and keep the pair `(0, 0)`.
+    while k < B && size[order[k] as usize] > 0 {
         let b = order[k] as usize;
         let lo = start[b] as usize;
 
@@ -425,18 +426,24 @@ const fn try_seed<const M: usize, const B: usize>(keys: &[&str], seed: u64) -> O
     })
 }
 
+// The helpers below use plain operators rather than methods such as
+// `wrapping_add`: the compiler counts every call made while it evaluates a
+// constant against its limit, and `build` calls `slot` once per key and probe.
+
 /// The bucket, out of `buckets`, of a key with this hash: the high half of
 /// the hash scaled to the bucket count.
 const fn bucket(hash: u64, buckets: usize) -> usize {
     (((hash >> 32) * buckets as u64) >> 32) as usize
 }
 
-/// The slot, out of `slots` (a power of two), of a key with this hash in a
-/// bucket with this displacement pair.
+/// The slot, out of `slots` (a power of two, at most 2^31), of a key with
+/// this hash in a bucket with this displacement pair.
 const fn slot(hash: u64, (d0, d1): (u32, u32), slots: usize) -> usize {
-    let f1 = hash as u32;
-    let f2 = (hash >> 32) as u32 | 1;
-    f1.wrapping_add(d0.wrapping_mul(f2)).wrapping_add(d1) as usize & (slots - 1)
+    let f1 = hash & 0xFFFF_FFFF;
+    let f2 = hash >> 32 | 1;
+    // Cannot overflow: `d0 * f2 < 2^63` since `d0 < slots`, and reducing
+    // modulo `slots` gives what 32-bit wrapping arithmetic would.
+    ((f1 + d0 as u64 * f2 + d1 as u64) & (slots as u64 - 1)) as usize
 }
 
 // Odd constants with well-mixed bits (fractional digits of pi).
@@ -452,7 +459,9 @@ const K2: u64 = 0xA409_3822_299F_31D1;
 /// which is unambiguous because the length is mixed in first.
 const fn hash(seed: u64, bytes: &[u8]) -> u64 {
     let len = bytes.len();
-    let mut h = seed ^ (len as u64).wrapping_mul(K0);
+    // Mixing the seed in before any byte makes every pair of keys that
+    // collides under one seed a different pair under the next.
+    let mut h = fold(seed ^ len as u64, K0);
     let last = if len > 8 {
         let mut i = 0;
         while i + 8 < len {
@@ -477,21 +486,17 @@ const fn fold(x: u64, multiplier: u64) -> u64 {
     product as u64 ^ (product >> 64) as u64
 }
 
+/// The little-endian word at `bytes[at..at + 8]`.
 const fn read8(bytes: &[u8], at: usize) -> u64 {
-    u64::from_le_bytes([
-        bytes[at],
-        bytes[at + 1],
-        bytes[at + 2],
-        bytes[at + 3],
-        bytes[at + 4],
-        bytes[at + 5],
-        bytes[at + 6],
-        bytes[at + 7],
-    ])
+    read4(bytes, at) as u64 | (read4(bytes, at + 4) as u64) << 32
 }
 
+/// The little-endian word at `bytes[at..at + 4]`.
 const fn read4(bytes: &[u8], at: usize) -> u32 {
-    u32::from_le_bytes([bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]])
+    bytes[at] as u32
+        | (bytes[at + 1] as u32) << 8
+        | (bytes[at + 2] as u32) << 16
+        | (bytes[at + 3] as u32) << 24
 }
 
 /// `a == b`, which `const fn` cannot write with `==` on slices.

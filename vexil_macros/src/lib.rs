@@ -60,7 +60,7 @@ pub fn into_static_str(input: TokenStream) -> TokenStream {
 /// Implements `ToString`, each variant's name as an owned string.
 #[deprecated(
     since = "0.22.0",
-    note = "please use `#[derive(Display)]` instead. See issue https://github.com/vexil-rs/vexil/issues/1"
+    note = "please use `#[derive(Display)]` instead. See issue #2"
 )]
 #[proc_macro_derive(ToString, attributes(vexil))]
 pub fn to_string(input: TokenStream) -> TokenStream {

@@ -26,6 +26,12 @@ TEST(Diagnostic, PutsThePathAtTheStartAndTheLiteralAtTheEnd) {
   TokenStream out = Diagnostic(start, end, "msg").render();
   ASSERT_EQ(out.size(), 8u);
   for (std::size_t i = 0; i + 1 < out.size(); ++i) EXPECT_EQ(out[i].span(), start) << i;
+  // `::core::compile_error!` with both path separators joined.
+  EXPECT_EQ(out[0].punct()->spacing, Spacing::Joint);
+  EXPECT_EQ(out[1].punct()->spacing, Spacing::Alone);
+  EXPECT_EQ(out[3].punct()->spacing, Spacing::Joint);
+  EXPECT_EQ(out[4].punct()->spacing, Spacing::Alone);
+  EXPECT_TRUE(out[6].is_punct('!'));
   const Group* braces = out.back().group();
   ASSERT_NE(braces, nullptr);
   EXPECT_EQ(braces->delimiter, Delimiter::Brace);

@@ -87,9 +87,9 @@ TEST(Generics, ListsAndAddsLifetimes) {
   Generics with = with_lifetime(g, lex("'__vexil"));
   EXPECT_EQ(g.params.size(), 5u);  // the original is untouched
   ASSERT_EQ(with.params.size(), 6u);
-  EXPECT_EQ(with.params[0].kind, GenericParamKind::Lifetime);
+  EXPECT_EQ(with.params[5].kind, GenericParamKind::Lifetime);
   EXPECT_TRUE(tokens_eq(split_for_impl(with).impl_generics,
-                        "<'__vexil, 'a, 'b, T, const N: usize, U>"));
+                        "<'a, 'b, '__vexil, T, const N: usize, U>"));
 }
 
 }  // namespace

@@ -91,7 +91,6 @@ struct DocCase {
 
 TEST(Lex, DocCommentsBecomeDocAttributes) {
   const DocCase cases[] = {
-
       {.source = "/// text", .tokens = R"(P(#) [I(doc) P(=) L(r" text")])"},
       {.source = "//! text\nx", .tokens = R"(P(#) P(!) [I(doc) P(=) L(r" text")] I(x))"},
       {.source = "/** text */", .tokens = R"(P(#) [I(doc) P(=) L(r" text ")])"},
@@ -104,7 +103,7 @@ TEST(Lex, DocCommentsBecomeDocAttributes) {
       {.source = R"(/// he said "hi")", .tokens = R"#(P(#) [I(doc) P(=) L(r#" he said "hi""#)])#"},
       {.source = R"(/// a "# b "## c)",
        .tokens = R"###(P(#) [I(doc) P(=) L(r###" a "# b "## c"###)])###"},
-      {.source = R"(/// # a #" b)", .tokens = R"(P(#) [I(doc) P(=) L(r#" # a #" b"#)])"},
+      {.source = R"(/// ## a #" b)", .tokens = R"(P(#) [I(doc) P(=) L(r#" ## a #" b"#)])"},
       {.source = "//// plain\n/***/ /**/ /*** plain */", .tokens = ""},
   };
   for (const DocCase& c : cases) {
@@ -202,7 +201,6 @@ struct ErrorCase {
 
 TEST(Lex, ErrorsPointAtTheOffendingCharacter) {
   const ErrorCase cases[] = {
-
       {.source = "a \"abc", .error = "1:3: unterminated double quote string"},
       {.source = "b\"abc\\\"", .error = "1:1: unterminated double quote byte string"},
       {.source = "x\n  c\"abc", .error = "2:3: unterminated C string"},
@@ -280,8 +278,9 @@ TEST(Ident, KeywordsAndRawText) {
        {"as", "async", "await", "dyn", "Self", "self", "abstract", "yield", "gen"}) {
     EXPECT_TRUE(is_keyword(k)) << k;
   }
-  for (std::string_view k : {"_", "union", "macro_rules", "raw", "r#type"})
+  for (std::string_view k : {"_", "union", "macro_rules", "raw", "r#type"}) {
     EXPECT_FALSE(is_keyword(k)) << k;
+  }
   EXPECT_EQ(unraw(make_ident("r#type")), "type");
   EXPECT_EQ(unraw(make_ident("Self")), "Self");
   // Keywords and `_` are identifiers the compiler can be handed; garbage is a bug.

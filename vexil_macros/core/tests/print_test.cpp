@@ -1,5 +1,6 @@
 #include "syntax/print.h"
 
+#include <string>
 #include <string_view>
 
 #include "syntax/lex.h"
@@ -8,7 +9,25 @@
 namespace vexil::syntax {
 namespace {
 
-using testing::tokens_eq;
+// The tokens with every detail the printer must keep: punct spacing and the
+// exact literal text, which tokens_eq leaves out.
+std::string exact(const TokenStream& tokens) {
+  std::string out;
+  for (const TokenTree& t : tokens) {
+    if (const Group* g = t.group()) {
+      out += "<" + std::to_string(static_cast<int>(g->delimiter)) + " " + exact(g->stream) + ">";
+    } else if (const Punct* p = t.punct()) {
+      out += p->ch;
+      out += p->spacing == Spacing::Joint ? "~" : "";
+    } else if (const Ident* i = t.ident()) {
+      out += i->text;
+    } else {
+      out += t.literal()->text;
+    }
+    out += " ";
+  }
+  return out;
+}
 
 TEST(ToSource, RelexesToTheSameTokens) {
   const std::string_view sources[] = {
@@ -21,14 +40,14 @@ TEST(ToSource, RelexesToTheSameTokens) {
       "a / / b a /= b a - -1 a--b & &x &&x $crate # [x] #! [y]",
       R"("a\"" r#"b"# b'c' b"d" br##"e"## c"f" 'g' 1usize 1.5e3f32 0x1F "s"suffix)",
       "ident \"x\"suffix g!(a) v![b] m! {} m!{}",
-      "f () [] {} ({[]}) ,, ;; a , b ; c",
+      "f () [] {} ({[]}) ,, ;; a , b ; c x = , y & ; z",
   };
   for (std::string_view source : sources) {
     SCOPED_TRACE(source);
     std::string printed;
     try {
       printed = to_source(lex(source));
-      EXPECT_TRUE(tokens_eq(lex(printed), source)) << printed;
+      EXPECT_EQ(exact(lex(printed)), exact(lex(source))) << printed;
     } catch (const Diagnostic& d) {
       ADD_FAILURE() << d.messages()[0].text << " in: " << printed;
     }
@@ -40,6 +59,7 @@ TEST(ToSource, ReadsLikeRust) {
             "impl < 'a > ::vexil::X for E {}");
   EXPECT_EQ(to_source(lex("#[doc = \"x\"] fn f(a: u8, b: Self::T) -> ! { g!(a); }")),
             "#[doc = \"x\"] fn f(a: u8, b: Self::T) -> ! { g!(a); }");
+  EXPECT_EQ(to_source(lex("fn f(x: & 'a T) -> & 'static str")), "fn f(x: &'a T) -> &'static str");
   EXPECT_EQ(to_source(lex("/// hi")), "#[doc = r\" hi\"]");
   EXPECT_EQ(to_source(lex("if (a) {} return !x")), "if (a) {} return ! x");
 }

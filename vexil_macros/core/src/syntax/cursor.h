@@ -70,7 +70,8 @@ class Cursor {
   // Takes a visibility (`pub`, `pub(crate)`, `pub(in a::b)`, ...); nothing
   // when none is written.
   TokenStream parse_visibility();
-  // Takes a type: every token up to a top-level `,` or `;` or the end,
+  // Takes a type: every token up to a top-level `,`, `;` or `=` (a const
+  // parameter's default), a `>` closing an enclosing `<`, or the end,
   // keeping `<...>` nesting (`->` does not close). Fails with "expected
   // type" when there is none.
   TokenStream parse_type();

@@ -89,7 +89,7 @@ Generics with_lifetime(const Generics& generics, const TokenStream& lifetime) {
   GenericParam param;
   param.kind = GenericParamKind::Lifetime;
   param.name = lifetime;
-  out.params.insert(out.params.begin(), std::move(param));
+  out.params.push_back(std::move(param));
   return out;
 }
 

@@ -41,7 +41,8 @@ std::vector<const GenericParam*> lifetimes(const Generics& generics);
 std::vector<const GenericParam*> type_params(const Generics& generics);
 
 // A copy of `generics` with the lifetime `lifetime` (e.g. `'__vexil`, as
-// the two tokens `'` and identifier) added as the first parameter.
+// the two tokens `'` and identifier) appended to the parameters; the impl
+// generics then show it after the enum's own lifetimes.
 Generics with_lifetime(const Generics& generics, const TokenStream& lifetime);
 
 }  // namespace vexil::syntax

@@ -47,6 +47,8 @@ bool tight(const std::vector<const TokenTree*>& flat, std::size_t i) {
       (next.is_group(Delimiter::Parenthesis) || next.is_group(Delimiter::Bracket))) {
     return true;
   }
+  // `&'a T`: a quote never joins the punctuation before it.
+  if (prev.is_punct('&') && next.is_punct('\'')) return true;
   // `#[attr]`
   return prev.is_punct('#') && next.is_group(Delimiter::Bracket);
 }
