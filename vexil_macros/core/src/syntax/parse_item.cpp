@@ -137,30 +137,18 @@ void parse_where_clause(Cursor& c, Generics& generics) {
   }
 }
 
-std::vector<VariantField> parse_named_fields(const Group& group) {
+// The fields of a `{ name: Type, .. }` (named) or `(Type, ..)` group.
+std::vector<VariantField> parse_fields(const Group& group, bool named) {
   std::vector<VariantField> fields;
   Cursor c(group.stream, group.close);
   while (!c.at_end()) {
     VariantField f;
     f.attrs = parse_attributes(c);
     f.vis = c.parse_visibility();
-    f.name = c.parse_ident();
-    c.parse_punct(':');
-    f.ty = c.parse_type();
-    fields.push_back(std::move(f));
-    if (c.at_end()) break;
-    c.parse_punct(',');
-  }
-  return fields;
-}
-
-std::vector<VariantField> parse_unnamed_fields(const Group& group) {
-  std::vector<VariantField> fields;
-  Cursor c(group.stream, group.close);
-  while (!c.at_end()) {
-    VariantField f;
-    f.attrs = parse_attributes(c);
-    f.vis = c.parse_visibility();
+    if (named) {
+      f.name = c.parse_ident();
+      c.parse_punct(':');
+    }
     f.ty = c.parse_type();
     fields.push_back(std::move(f));
     if (c.at_end()) break;
@@ -253,10 +241,10 @@ EnumVariant parse_variant(Cursor& c) {
   v.name = c.parse_ident();
   if (c.peek_group(Delimiter::Brace)) {
     v.shape = FieldShape::Named;
-    v.fields = parse_named_fields(c.parse_group(Delimiter::Brace));
+    v.fields = parse_fields(c.parse_group(Delimiter::Brace), true);
   } else if (c.peek_group(Delimiter::Parenthesis)) {
     v.shape = FieldShape::Unnamed;
-    v.fields = parse_unnamed_fields(c.parse_group(Delimiter::Parenthesis));
+    v.fields = parse_fields(c.parse_group(Delimiter::Parenthesis), false);
   }
   if (c.peek_punct('=')) {
     c.parse_punct('=');
@@ -280,7 +268,7 @@ std::vector<EnumVariant> parse_variants(const Group& body) {
 void parse_struct_body(Cursor& c, InputItem& item) {
   if (c.peek_group(Delimiter::Parenthesis)) {
     item.struct_shape = FieldShape::Unnamed;
-    item.struct_fields = parse_unnamed_fields(c.parse_group(Delimiter::Parenthesis));
+    item.struct_fields = parse_fields(c.parse_group(Delimiter::Parenthesis), false);
     parse_where_clause(c, item.generics);
     c.parse_punct(';');
     return;
@@ -289,7 +277,7 @@ void parse_struct_body(Cursor& c, InputItem& item) {
   Lookahead la(c);
   if (la.peek_group(Delimiter::Brace)) {
     item.struct_shape = FieldShape::Named;
-    item.struct_fields = parse_named_fields(c.parse_group(Delimiter::Brace));
+    item.struct_fields = parse_fields(c.parse_group(Delimiter::Brace), true);
   } else if (la.peek_punct(';')) {
     c.parse_punct(';');
   } else {
@@ -330,7 +318,7 @@ InputItem parse_item(const TokenStream& tokens) {
     case ItemKind::Union:
       parse_where_clause(c, item.generics);
       item.struct_shape = FieldShape::Named;
-      item.struct_fields = parse_named_fields(c.parse_group(Delimiter::Brace));
+      item.struct_fields = parse_fields(c.parse_group(Delimiter::Brace), true);
       break;
   }
   c.expect_end();
