@@ -140,7 +140,7 @@ TEST(EnumString, Diagnostics) {
       {.input = "enum E {\n  #[vexil(default_with = \"a::b\")] A(u8) }",
        .expected = "2:26: default_with expects the name of a function, found `a::b`"},
       {.input = "enum E { A { #[vexil(default_with = \"\")] x: u8 } }",
-       .expected = "1:37: default_with expects the name of a function, found ``"},
+       .expected = "1:37: default_with expects the name of a function, found an empty text"},
       {.input = "enum E { A(#[vexil(nonsense)] u8) }", .expected = "no diagnostic"},
       {.input = "enum E {\n  #[vexil(default_with = \"make\")] A(u8, u8) }",
        .expected = "2:26: default_with on a tuple variant needs exactly one field"},

@@ -27,8 +27,8 @@ namespace {
 TokenStream call_default_with(const Literal& literal) {
   const std::string text = syntax::string_value(literal).value_or("");
   if (!syntax::is_valid_ident(text)) {
-    throw Diagnostic(literal.span,
-                     "default_with expects the name of a function, found `" + text + "`");
+    throw Diagnostic(literal.span, "default_with expects the name of a function, found " +
+                                       (text.empty() ? "an empty text" : "`" + text + "`"));
   }
   return quote("#function()", {{"function", syntax::make_ident(text, literal.span)}});
 }

@@ -1,0 +1,129 @@
+use std::fmt;
+
+use vexil::Display;
+
+#[derive(Display)]
+#[allow(dead_code)]
+enum Color {
+    Red,
+    #[vexil(to_string = "purple with {sat} saturation")]
+    Purple {
+        sat: usize,
+    },
+    #[vexil(to_string = "[{sat:>5}]")]
+    Padded {
+        sat: usize,
+    },
+    // `c` is not named and `b` twice: each named field is passed once.
+    #[vexil(to_string = "{b} then {a} and {b}")]
+    Order {
+        a: u8,
+        b: u8,
+        c: u8,
+    },
+    // Doubled braces name nothing: the text is printed as written.
+    #[vexil(to_string = "{{sat}}")]
+    Escaped {
+        sat: usize,
+    },
+    #[vexil(to_string = "{{x}} {sat}")]
+    EscapedAndNamed {
+        sat: usize,
+    },
+    #[vexil(to_string = "x {sat")]
+    Unclosed {
+        sat: usize,
+    },
+    #[vexil(to_string = "purple with {sat} saturation")]
+    Tuple(usize),
+    #[vexil(to_string = "unit {sat}")]
+    Unit,
+    #[vexil(serialize = "b", serialize = "blue")]
+    Blue,
+    #[vexil(default)]
+    Other(String),
+    #[vexil(disabled)]
+    Hidden,
+}
+
+#[test]
+fn prints_names_and_interpolates_named_fields() {
+    let cases = [
+        (Color::Red, "Red"),
+        (Color::Purple { sat: 10 }, "purple with 10 saturation"),
+        (Color::Padded { sat: 10 }, "[   10]"),
+        (Color::Order { a: 1, b: 2, c: 3 }, "2 then 1 and 2"),
+        (Color::Escaped { sat: 10 }, "{{sat}}"),
+        (Color::EscapedAndNamed { sat: 10 }, "{x} 10"),
+        (Color::Unclosed { sat: 10 }, "x {sat"),
+        (Color::Tuple(10), "purple with {sat} saturation"),
+        (Color::Unit, "unit {sat}"),
+        (Color::Blue, "blue"),
+        (Color::Other("held".into()), "held"),
+    ];
+    for (value, expected) in cases {
+        assert_eq!(value.to_string(), expected);
+    }
+}
+
+#[test]
+fn caller_flags_apply_to_the_whole_text() {
+    assert_eq!(format!("{:>8}", Color::Red), "     Red");
+    assert_eq!(format!("{:*<8}", Color::Red), "Red*****");
+    assert_eq!(format!("{:^9.2}", Color::Red), "   Re    ");
+    assert_eq!(
+        format!("{:>28}", Color::Purple { sat: 1 }),
+        "    purple with 1 saturation"
+    );
+    // The default variant hands the flags to the held string.
+    assert_eq!(format!("{:-^7}", Color::Other("ab".into())), "--ab---");
+    assert_eq!(format!("{:.1}", Color::Other("ab".into())), "a");
+}
+
+#[derive(Display)]
+#[vexil(serialize_all = "snake_case", prefix = "my_")]
+#[allow(dead_code)]
+enum Styled {
+    DarkRed,
+    #[vexil(to_string = "Light")]
+    Light,
+    #[vexil(to_string = "{n}!")]
+    Count {
+        n: u8,
+    },
+    #[vexil(default, to_string = "other")]
+    Other(String),
+}
+
+#[test]
+fn prefix_case_style_and_default_with_to_string() {
+    assert_eq!(Styled::DarkRed.to_string(), "my_dark_red");
+    assert_eq!(Styled::Light.to_string(), "my_Light");
+    assert_eq!(Styled::Count { n: 3 }.to_string(), "my_3!");
+    assert_eq!(format!("{:>10}", Styled::Other("x".into())), "  my_other");
+}
+
+#[derive(Display)]
+enum Message<T: fmt::Display> {
+    #[vexil(to_string = "wrote {body}")]
+    Write {
+        body: T,
+    },
+    Quit,
+}
+
+#[derive(Display)]
+#[allow(dead_code)]
+enum Never {}
+
+#[test]
+fn generic_fields_are_interpolated() {
+    assert_eq!(Message::Write { body: 1.5 }.to_string(), "wrote 1.5");
+    assert_eq!(Message::<u8>::Quit.to_string(), "Quit");
+}
+
+#[test]
+#[should_panic(expected = "fmt() called on disabled variant.")]
+fn printing_a_disabled_variant_panics() {
+    let _ = Color::Hidden.to_string();
+}
