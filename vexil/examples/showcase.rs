@@ -4,9 +4,7 @@
 
 use std::str::FromStr;
 
-use vexil::{
-    AsRefStr, Display, EnumCount, EnumString, IntoStaticStr, VariantArray, VariantNames,
-};
+use vexil::{AsRefStr, Display, EnumCount, EnumString, IntoStaticStr, VariantArray, VariantNames};
 
 /// The days of the week, with a day the calendar does not count.
 #[derive(Debug, EnumCount, EnumString, AsRefStr, IntoStaticStr, VariantNames)]
@@ -31,7 +29,10 @@ enum Weekday {
 enum Message<T: Clone + Default + std::fmt::Display> {
     Quit,
     #[vexil(to_string = "move to ({x}, {y})")]
-    Move { x: i32, y: i32 },
+    Move {
+        x: i32,
+        y: i32,
+    },
     Write(T),
     #[vexil(default)]
     Unknown(String),
@@ -55,7 +56,10 @@ fn main() {
 
     println!("EnumString");
     for text in ["monday", "SAT", "saturday", "leap", "Someday"] {
-        println!("  Weekday::from_str({text:?}) = {:?}", Weekday::from_str(text));
+        println!(
+            "  Weekday::from_str({text:?}) = {:?}",
+            Weekday::from_str(text)
+        );
     }
     for text in ["Quit", "Move", "hello"] {
         println!(
@@ -65,7 +69,10 @@ fn main() {
     }
 
     println!("AsRefStr / IntoStaticStr");
-    println!("  Weekday::Friday.as_ref() = {:?}", Weekday::Friday.as_ref());
+    println!(
+        "  Weekday::Friday.as_ref() = {:?}",
+        Weekday::Friday.as_ref()
+    );
     let name: &'static str = Weekday::Saturday.into();
     println!("  <&'static str>::from(Weekday::Saturday) = {name:?}");
 
