@@ -18,9 +18,8 @@ extern crate std;
 
 use core::fmt;
 
-// The map module that `EnumString` with `use_phf` names,
-// `_private_phf_reexport_for_macro_if_phf_feature`, goes here, behind its own
-// feature.
+// The perfect-hash map that `EnumString` with `use_phf` parses through; the
+// generated code imports it under this name.
 #[doc(hidden)]
 #[path = "phf.rs"]
 pub mod _private_phf_reexport_for_macro_if_phf_feature;
