@@ -33,3 +33,6 @@ cargo test --workspace
 
 echo "== clippy"
 cargo clippy --workspace --all-targets -- -D warnings
+
+echo "== rustfmt"
+cargo fmt --all --check
