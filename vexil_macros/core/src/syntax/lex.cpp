@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "syntax/diagnostic.h"
+#include "syntax/literal.h"
 
 namespace vexil::syntax {
 
@@ -72,16 +73,6 @@ std::size_t unicode_space_length(std::string_view s, std::size_t i) {
     return 3;
   }
   return 0;
-}
-
-std::string hex(unsigned value) {
-  const char* digits = "0123456789abcdef";
-  std::string out;
-  do {
-    out.insert(out.begin(), digits[value % 16]);
-    value /= 16;
-  } while (value != 0);
-  return out;
 }
 
 // A raw string literal holding `text`, with just enough `#` that no `"#...`
@@ -246,7 +237,7 @@ class Lexer {
     if (is_digit(c)) return literal(start, number(start));
     if (is_ident_start(c)) return ident();
     std::string shown =
-        c >= 0x20 && c < 0x7F ? std::string(1, static_cast<char>(c)) : "\\u{" + hex(c) + "}";
+        c >= 0x20 && c < 0x7F ? std::string(1, static_cast<char>(c)) : unicode_escape(c);
     fail(start, start + 1, "unknown start of token: " + shown);
   }
 

@@ -175,6 +175,8 @@ std::string hex(std::uint32_t value) {
 
 }  // namespace
 
+std::string unicode_escape(std::uint32_t code_point) { return "\\u{" + hex(code_point) + "}"; }
+
 std::optional<std::string> string_value(const Literal& literal) {
   std::string_view text = literal.text;
   if (text.size() >= 2 && text.front() == '"') {
@@ -221,7 +223,7 @@ Literal string_literal(std::string_view value, Span span) {
         break;
       default:
         if (*c < 0x20 || *c == 0x7F || needs_unicode_escape(*c)) {
-          text += "\\u{" + hex(*c) + "}";
+          text += unicode_escape(*c);
         } else {
           text.append(value.substr(at, i - at));
         }

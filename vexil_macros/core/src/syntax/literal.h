@@ -27,6 +27,9 @@ Literal usize_literal(std::uint64_t n);
 // `n` written without suffix, at the call site.
 Literal unsuffixed_literal(std::uint64_t n);
 
+// `code_point` written as a Rust escape, `\u{..}` in lowercase hex.
+std::string unicode_escape(std::uint32_t code_point);
+
 // The value of `true` or `false` (which are identifiers in the token model).
 std::optional<bool> bool_value(const TokenTree& token);
 
