@@ -38,14 +38,8 @@ CaseStyle parse_case_style(const syntax::Literal& literal);
 // word styles then split off as a word "r") converted by `style`, or
 // unchanged without a style. Word styles keep only ASCII letters and digits.
 //
-// UpperCase and LowerCase map the whole text, without word splitting, by the
-// full Unicode case mapping for these blocks: Basic Latin, Latin-1
-// Supplement, Latin Extended-A, Greek and Coptic (U+0370-U+03FF) and
-// Cyrillic (U+0400-U+04FF), including the mappings that change length there
-// (ß -> "SS", ŉ -> "ʼN", ΐ and ΰ uppercase; İ -> "i̇" lowercase) and the
-// final sigma (Σ lowercases to ς when a cased letter precedes it and none
-// follows, case-ignorable characters skipped; both properties known below
-// U+0500). Characters of other blocks are kept as they are.
+// UpperCase and LowerCase map the whole text, without word splitting, with
+// text::to_upper and text::to_lower.
 std::string convert_case(const syntax::Ident& ident, std::optional<CaseStyle> style);
 
 // `text` in snake_case, with one more "_" before every run of ASCII digits
