@@ -1,5 +1,7 @@
 #include "syntax/generics.h"
 
+#include "syntax/quote.h"
+
 namespace vexil::syntax {
 namespace {
 
@@ -7,13 +9,9 @@ TokenTree punct(char ch) { return Punct{ch, Spacing::Alone, Span::call_site()}; 
 
 // `<` the elements separated by commas `>`, or nothing without elements.
 TokenStream angle_list(const std::vector<TokenStream>& elements) {
-  TokenStream out;
-  if (elements.empty()) return out;
-  out.push_back(punct('<'));
-  for (std::size_t i = 0; i < elements.size(); ++i) {
-    if (i > 0) out.push_back(punct(','));
-    append(out, elements[i]);
-  }
+  if (elements.empty()) return {};
+  TokenStream out = {punct('<')};
+  append(out, join_comma(elements));
   out.push_back(punct('>'));
   return out;
 }
@@ -59,11 +57,8 @@ GenericsSplit split_for_impl(const Generics& generics) {
   split.impl_generics = angle_list(declared);
   split.ty_generics = angle_list(names);
   if (!generics.where_predicates.empty()) {
-    split.where_clause.push_back(Ident{"where", Span::call_site()});
-    for (std::size_t i = 0; i < generics.where_predicates.size(); ++i) {
-      if (i > 0) split.where_clause.push_back(punct(','));
-      append(split.where_clause, generics.where_predicates[i]);
-    }
+    split.where_clause = {Ident{"where", Span::call_site()}};
+    append(split.where_clause, join_comma(generics.where_predicates));
   }
   return split;
 }
