@@ -218,19 +218,9 @@ const Group& Cursor::parse_group(Delimiter delimiter) {
 void Cursor::take_angle_args(TokenStream& out) {
   enter_invisible();
   out.push_back(next());  // `<`
-  int depth = 1;
-  bool after_joint_minus = false;
-  while (depth > 0) {
-    if (raw() == nullptr) throw error("expected `>`");
-    const TokenTree& t = next();
-    if (t.is_punct('<')) {
-      ++depth;
-    } else if (t.is_punct('>') && !after_joint_minus) {
-      --depth;
-    }
-    after_joint_minus = is_joint_minus(t);
-    out.push_back(t);
-  }
+  append(out, parse_until([](const TokenTree&) { return false; }));
+  if (raw() == nullptr) throw error("expected `>`");
+  out.push_back(next());
 }
 
 TokenStream Cursor::parse_path() {
@@ -284,17 +274,12 @@ TokenStream Cursor::parse_visibility() {
   return out;
 }
 
-TokenStream Cursor::parse_type() {
-  const TokenTree* first = peek();
-  if (first == nullptr || first->is_punct(',') || first->is_punct(';') ||
-      first->is_punct('=') || first->is_punct('>')) {
-    throw error("expected type");
-  }
+TokenStream Cursor::parse_until(const std::function<bool(const TokenTree&)>& stop) {
   TokenStream out;
   int depth = 0;
   bool after_joint_minus = false;
   while (const TokenTree* t = raw()) {
-    if (depth == 0 && (t->is_punct(',') || t->is_punct(';') || t->is_punct('='))) break;
+    if (depth == 0 && stop(*t)) break;
     if (t->is_punct('<')) {
       ++depth;
     } else if (t->is_punct('>') && !after_joint_minus) {
@@ -304,7 +289,17 @@ TokenStream Cursor::parse_type() {
     after_joint_minus = is_joint_minus(*t);
     out.push_back(next());
   }
-  return detached(std::move(out));
+  return out;
+}
+
+TokenStream Cursor::parse_type() {
+  const TokenTree* first = peek();
+  if (first == nullptr || first->is_punct(',') || first->is_punct(';') ||
+      first->is_punct('=') || first->is_punct('>')) {
+    throw error("expected type");
+  }
+  return detached(parse_until(
+      [](const TokenTree& t) { return t.is_punct(',') || t.is_punct(';') || t.is_punct('='); }));
 }
 
 TokenStream Cursor::parse_lifetime() {

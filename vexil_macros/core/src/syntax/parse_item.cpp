@@ -7,31 +7,11 @@
 namespace vexil::syntax {
 namespace {
 
-bool is_joint_minus(const TokenTree& t) {
-  const Punct* p = t.punct();
-  return p != nullptr && p->ch == '-' && p->spacing == Spacing::Joint;
-}
-
-// Takes tokens up to the first top-level one for which `stop` holds, or up
-// to a `>` that closes an enclosing `<`; `<...>` nest, and the `>` of `->`
-// is no closer.
+// Tokens up to a top-level one for which `stop` holds (or a `>` closing an
+// enclosing `<`), taken out of their context.
 template <class Stop>
 TokenStream take_until(Cursor& c, Stop stop) {
-  TokenStream out;
-  int depth = 0;
-  bool after_joint_minus = false;
-  while (const TokenTree* t = c.peek_raw()) {
-    if (depth == 0 && stop(*t)) break;
-    if (t->is_punct('<')) {
-      ++depth;
-    } else if (t->is_punct('>') && !after_joint_minus) {
-      if (depth == 0) break;
-      --depth;
-    }
-    after_joint_minus = is_joint_minus(*t);
-    out.push_back(c.next());
-  }
-  return detached(std::move(out));
+  return detached(c.parse_until(stop));
 }
 
 bool is_comma(const TokenTree& t) { return t.is_punct(','); }
@@ -159,18 +139,9 @@ std::vector<VariantField> parse_fields(const Group& group, bool named) {
 
 // Takes `<` and everything up to its matching `>`, or to the end.
 void take_angle_args(Cursor& c, TokenStream& out) {
-  int depth = 0;
-  bool after_joint_minus = false;
-  while (const TokenTree* t = c.peek_raw()) {
-    if (t->is_punct('<')) {
-      ++depth;
-    } else if (t->is_punct('>') && !after_joint_minus) {
-      --depth;
-    }
-    after_joint_minus = is_joint_minus(*t);
-    out.push_back(c.next());
-    if (depth == 0) return;
-  }
+  out.push_back(c.next());  // `<`
+  append(out, c.parse_until([](const TokenTree&) { return false; }));
+  if (c.peek_raw() != nullptr) out.push_back(c.next());  // its `>`
 }
 
 // A discriminant: every token up to the next top-level comma. Commas only
