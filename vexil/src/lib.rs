@@ -211,10 +211,43 @@ pub trait EnumProperty {
     fn get_str(&self, prop: &str) -> Option<&'static str>;
 }
 
+// The derives, one re-export each so that each carries its own page.
+#[cfg(feature = "derive")]
+pub use vexil_macros::EnumString;
+#[cfg(feature = "derive")]
+pub use vexil_macros::AsRefStr;
+#[cfg(feature = "derive")]
+pub use vexil_macros::VariantNames;
 #[cfg(feature = "derive")]
 #[allow(deprecated)]
-pub use vexil_macros::{
-    AsRefStr, AsStaticStr, Display, EnumCount, EnumDiscriminants, EnumIs, EnumIter, EnumMessage,
-    EnumProperty, EnumString, EnumTable, EnumTryAs, EnumVariantNames, FromRepr, IntoStaticStr,
-    ToString, VariantArray, VariantNames,
-};
+pub use vexil_macros::EnumVariantNames;
+#[cfg(feature = "derive")]
+pub use vexil_macros::VariantArray;
+#[cfg(feature = "derive")]
+#[allow(deprecated)]
+pub use vexil_macros::AsStaticStr;
+#[cfg(feature = "derive")]
+pub use vexil_macros::IntoStaticStr;
+#[cfg(feature = "derive")]
+#[allow(deprecated)]
+pub use vexil_macros::ToString;
+#[cfg(feature = "derive")]
+pub use vexil_macros::Display;
+#[cfg(feature = "derive")]
+pub use vexil_macros::EnumIter;
+#[cfg(feature = "derive")]
+pub use vexil_macros::EnumIs;
+#[cfg(feature = "derive")]
+pub use vexil_macros::EnumTryAs;
+#[cfg(feature = "derive")]
+pub use vexil_macros::EnumTable;
+#[cfg(feature = "derive")]
+pub use vexil_macros::FromRepr;
+#[cfg(feature = "derive")]
+pub use vexil_macros::EnumMessage;
+#[cfg(feature = "derive")]
+pub use vexil_macros::EnumProperty;
+#[cfg(feature = "derive")]
+pub use vexil_macros::EnumDiscriminants;
+#[cfg(feature = "derive")]
+pub use vexil_macros::EnumCount;
