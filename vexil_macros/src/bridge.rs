@@ -21,9 +21,15 @@ struct VexilBuffer {
 }
 
 extern "C" {
-    /// Runs derive `derive` on the encoded input; never fails, never
-    /// unwinds. The result must be released with `vexil_free`.
-    fn vexil_expand(derive: u32, input: *const u8, len: usize) -> VexilBuffer;
+    /// Runs the derive named by the `derive_len` bytes at `derive` on the
+    /// encoded input; never fails, never unwinds. The result must be
+    /// released with `vexil_free`.
+    fn vexil_expand(
+        derive: *const u8,
+        derive_len: usize,
+        input: *const u8,
+        len: usize,
+    ) -> VexilBuffer;
     /// Releases a buffer returned by `vexil_expand`.
     fn vexil_free(buffer: VexilBuffer);
 }
@@ -44,7 +50,7 @@ type Error = String;
 /// Runs derive number `derive` (its row in the registration table; 0 echoes
 /// the input) on `input` and returns the core's output, or an internal
 /// compile error if the output cannot be decoded.
-pub fn expand(derive: u32, input: TokenStream) -> TokenStream {
+pub fn expand(derive: &str, input: TokenStream) -> TokenStream {
     let mut encoder = Encoder::default();
     if let Err(e) = encoder.stream(input) {
         return internal_error(&e);
@@ -63,7 +69,7 @@ pub fn expand(derive: u32, input: TokenStream) -> TokenStream {
 /// with it: `true` if every token matches in kind, text, spacing, delimiter
 /// and span, otherwise a compile error naming the first difference.
 pub fn round_trip(input: TokenStream) -> TokenStream {
-    let output = expand(0, input.clone());
+    let output = expand("", input.clone());
     match stream_difference(input, output, "") {
         None => TokenTree::Ident(Ident::new("true", Span::call_site())).into(),
         Some(difference) => compile_error(&format!("bridge round trip: {difference}")),
@@ -74,10 +80,10 @@ pub fn round_trip(input: TokenStream) -> TokenStream {
 struct CoreBuffer(VexilBuffer);
 
 impl CoreBuffer {
-    fn expand(derive: u32, input: &[u8]) -> CoreBuffer {
-        // SAFETY: `input` is valid for reads of `input.len()` bytes for the
-        // duration of the call, and the core does not keep the pointer.
-        CoreBuffer(unsafe { vexil_expand(derive, input.as_ptr(), input.len()) })
+    fn expand(derive: &str, input: &[u8]) -> CoreBuffer {
+        // SAFETY: `derive` and `input` are valid for reads of their lengths
+        // for the duration of the call, and the core keeps neither pointer.
+        CoreBuffer(unsafe { vexil_expand(derive.as_ptr(), derive.len(), input.as_ptr(), input.len()) })
     }
 
     fn bytes(&self) -> Result<&[u8], Error> {

@@ -1,5 +1,5 @@
 //! The derive macros of vexil: the registration table. Every entry hands its
-//! input to the C++ core through the bridge, with its row number; all derive
+//! input to the C++ core through the bridge, with its derive's name; all derive
 //! logic lives in the core. Use the macros through the `vexil` crate, which
 //! also holds the traits they implement.
 
@@ -10,19 +10,19 @@ mod bridge;
 /// Implements `FromStr` and `TryFrom<&str>`, parsing a variant from its name.
 #[proc_macro_derive(EnumString, attributes(vexil))]
 pub fn from_string(input: TokenStream) -> TokenStream {
-    bridge::expand(1, input)
+    bridge::expand("EnumString", input)
 }
 
 /// Implements `AsRef<str>`, borrowing each variant's name.
 #[proc_macro_derive(AsRefStr, attributes(vexil))]
 pub fn as_ref_str(input: TokenStream) -> TokenStream {
-    bridge::expand(2, input)
+    bridge::expand("AsRefStr", input)
 }
 
 /// Implements `VariantNames`, the names of all variants.
 #[proc_macro_derive(VariantNames, attributes(vexil))]
 pub fn variant_names(input: TokenStream) -> TokenStream {
-    bridge::expand(3, input)
+    bridge::expand("VariantNames", input)
 }
 
 /// Implements `VariantNames`, the names of all variants (old name).
@@ -32,13 +32,13 @@ pub fn variant_names(input: TokenStream) -> TokenStream {
 )]
 #[proc_macro_derive(EnumVariantNames, attributes(vexil))]
 pub fn variant_names_deprecated(input: TokenStream) -> TokenStream {
-    bridge::expand(4, input)
+    bridge::expand("EnumVariantNames", input)
 }
 
 /// Implements `VariantArray`, all variants of a field-less enum.
 #[proc_macro_derive(VariantArray, attributes(vexil))]
 pub fn static_variants_array(input: TokenStream) -> TokenStream {
-    bridge::expand(5, input)
+    bridge::expand("VariantArray", input)
 }
 
 /// Implements `AsStaticRef<str>`, each variant's name as a `&'static str`.
@@ -48,13 +48,13 @@ pub fn static_variants_array(input: TokenStream) -> TokenStream {
 )]
 #[proc_macro_derive(AsStaticStr, attributes(vexil))]
 pub fn as_static_str(input: TokenStream) -> TokenStream {
-    bridge::expand(6, input)
+    bridge::expand("AsStaticStr", input)
 }
 
 /// Implements `From<Enum> for &'static str`, each variant's name.
 #[proc_macro_derive(IntoStaticStr, attributes(vexil))]
 pub fn into_static_str(input: TokenStream) -> TokenStream {
-    bridge::expand(7, input)
+    bridge::expand("IntoStaticStr", input)
 }
 
 /// Implements `ToString`, each variant's name as an owned string.
@@ -64,67 +64,67 @@ pub fn into_static_str(input: TokenStream) -> TokenStream {
 )]
 #[proc_macro_derive(ToString, attributes(vexil))]
 pub fn to_string(input: TokenStream) -> TokenStream {
-    bridge::expand(8, input)
+    bridge::expand("ToString", input)
 }
 
 /// Implements `Display`, writing each variant's name.
 #[proc_macro_derive(Display, attributes(vexil))]
 pub fn display(input: TokenStream) -> TokenStream {
-    bridge::expand(9, input)
+    bridge::expand("Display", input)
 }
 
 /// Implements `IntoEnumIterator`, an iterator over all variants.
 #[proc_macro_derive(EnumIter, attributes(vexil))]
 pub fn enum_iter(input: TokenStream) -> TokenStream {
-    bridge::expand(10, input)
+    bridge::expand("EnumIter", input)
 }
 
 /// Adds an `is_*` predicate per variant.
 #[proc_macro_derive(EnumIs, attributes(vexil))]
 pub fn enum_is(input: TokenStream) -> TokenStream {
-    bridge::expand(11, input)
+    bridge::expand("EnumIs", input)
 }
 
 /// Adds a `try_as_*` accessor per single-field variant.
 #[proc_macro_derive(EnumTryAs, attributes(vexil))]
 pub fn enum_try_as(input: TokenStream) -> TokenStream {
-    bridge::expand(12, input)
+    bridge::expand("EnumTryAs", input)
 }
 
 /// Adds a table type holding one value per variant.
 #[proc_macro_derive(EnumTable, attributes(vexil))]
 pub fn enum_table(input: TokenStream) -> TokenStream {
-    bridge::expand(13, input)
+    bridge::expand("EnumTable", input)
 }
 
 /// Adds `from_repr`, the variant of a discriminant value.
 #[proc_macro_derive(FromRepr, attributes(vexil))]
 pub fn from_repr(input: TokenStream) -> TokenStream {
-    bridge::expand(14, input)
+    bridge::expand("FromRepr", input)
 }
 
 /// Implements `EnumMessage`, each variant's messages and documentation.
 #[proc_macro_derive(EnumMessage, attributes(vexil))]
 pub fn enum_messages(input: TokenStream) -> TokenStream {
-    bridge::expand(15, input)
+    bridge::expand("EnumMessage", input)
 }
 
 /// Implements `EnumProperty`, each variant's named string properties.
 #[proc_macro_derive(EnumProperty, attributes(vexil))]
 pub fn enum_properties(input: TokenStream) -> TokenStream {
-    bridge::expand(16, input)
+    bridge::expand("EnumProperty", input)
 }
 
 /// Adds a field-less companion enum and conversions into it.
 #[proc_macro_derive(EnumDiscriminants, attributes(vexil, vexil_discriminants))]
 pub fn enum_discriminants(input: TokenStream) -> TokenStream {
-    bridge::expand(17, input)
+    bridge::expand("EnumDiscriminants", input)
 }
 
 /// Implements `EnumCount`, the number of variants.
 #[proc_macro_derive(EnumCount, attributes(vexil))]
 pub fn enum_count(input: TokenStream) -> TokenStream {
-    bridge::expand(18, input)
+    bridge::expand("EnumCount", input)
 }
 
 /// Sends its input through the core unchanged and expands to `true` when

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame.h"
 #include "macros/enum_count.h"
 #include "macros/enum_variant_array.h"
 #include "macros/enum_variant_names.h"
@@ -18,6 +19,7 @@
 #include "macros/strings/from_string.h"
 #include "macros/strings/to_string.h"
 #include "syntax/diagnostic.h"
+#include "syntax/ident.h"
 #include "syntax/item.h"
 #include "syntax/print.h"
 #include "syntax/wire.h"
@@ -28,8 +30,6 @@ namespace {
 using syntax::Diagnostic;
 using syntax::InputItem;
 using syntax::TokenStream;
-
-using Generator = TokenStream (*)(const InputItem&);
 
 // A derive whose generator is not written yet answers with one error.
 template <const char* Name>
@@ -47,32 +47,38 @@ constexpr char kEnumMessage[] = "EnumMessage";
 constexpr char kEnumProperty[] = "EnumProperty";
 constexpr char kEnumDiscriminants[] = "EnumDiscriminants";
 
-// Row n of the registration table is kGenerators[n - 1].
-constexpr Generator kGenerators[] = {
-    macros::from_string_inner,
-    macros::as_ref_str_inner,
-    macros::enum_variant_names_inner,
-    macros::enum_variant_names_inner,
-    macros::static_variants_array_inner,
-    [](const InputItem& item) {
-      return macros::as_static_str_inner(item, macros::StaticStrTrait::AsStaticRef);
-    },
-    [](const InputItem& item) {
-      return macros::as_static_str_inner(item, macros::StaticStrTrait::From);
-    },
-    macros::to_string_inner,
-    macros::display_inner,
-    not_available<kEnumIter>,
-    not_available<kEnumIs>,
-    not_available<kEnumTryAs>,
-    not_available<kEnumTable>,
-    not_available<kFromRepr>,
-    not_available<kEnumMessage>,
-    not_available<kEnumProperty>,
-    not_available<kEnumDiscriminants>,
-    macros::enum_count_inner,
+struct Registration {
+  std::string_view derive;
+  Generator generate;
 };
-constexpr std::uint32_t kDeriveCount = sizeof(kGenerators) / sizeof(kGenerators[0]);
+
+// Every derive name the proc-macro crate registers, with its generator.
+constexpr Registration kGenerators[] = {
+    {"EnumString", macros::from_string_inner},
+    {"AsRefStr", macros::as_ref_str_inner},
+    {"VariantNames", macros::enum_variant_names_inner},
+    {"EnumVariantNames", macros::enum_variant_names_inner},
+    {"VariantArray", macros::static_variants_array_inner},
+    {"AsStaticStr",
+     [](const InputItem& item) {
+       return macros::as_static_str_inner(item, macros::StaticStrTrait::AsStaticRef);
+     }},
+    {"IntoStaticStr",
+     [](const InputItem& item) {
+       return macros::as_static_str_inner(item, macros::StaticStrTrait::From);
+     }},
+    {"ToString", macros::to_string_inner},
+    {"Display", macros::display_inner},
+    {"EnumIter", not_available<kEnumIter>},
+    {"EnumIs", not_available<kEnumIs>},
+    {"EnumTryAs", not_available<kEnumTryAs>},
+    {"EnumTable", not_available<kEnumTable>},
+    {"FromRepr", not_available<kFromRepr>},
+    {"EnumMessage", not_available<kEnumMessage>},
+    {"EnumProperty", not_available<kEnumProperty>},
+    {"EnumDiscriminants", not_available<kEnumDiscriminants>},
+    {"EnumCount", macros::enum_count_inner},
+};
 
 // True when `s` is well-formed UTF-8 (the environment may hold any bytes).
 bool is_utf8(std::string_view s) {
@@ -159,12 +165,9 @@ void check_identifiers(const TokenStream& tokens) {
   }
 }
 
-TokenStream expand(std::uint32_t derive, const TokenStream& input) {
-  if (derive == 0) return input;
-  if (derive > kDeriveCount) throw std::logic_error("unknown derive " + std::to_string(derive));
-  TokenStream output = run_derive(kGenerators[derive - 1], input);
-  check_identifiers(output);
-  return output;
+std::vector<std::uint8_t> internal_error(const char* what) {
+  std::string message = std::string("internal error in vexil: ") + what;
+  return syntax::encode(Diagnostic(syntax::Span::call_site(), message).render());
 }
 
 VexilBuffer to_buffer(const std::vector<std::uint8_t>& bytes) {
@@ -174,28 +177,46 @@ VexilBuffer to_buffer(const std::vector<std::uint8_t>& bytes) {
   return VexilBuffer{data, bytes.size()};
 }
 
-VexilBuffer internal_error(const char* what) {
+}  // namespace
+
+Generator find_generator(std::string_view derive) {
+  for (const Registration& r : kGenerators) {
+    if (r.derive == derive) return r.generate;
+  }
+  return nullptr;
+}
+
+std::vector<std::uint8_t> run_frame(Generator generate, const std::uint8_t* input,
+                                    std::size_t len) {
   try {
-    std::string message = std::string("internal error in vexil: ") + what;
-    return to_buffer(syntax::encode(Diagnostic(syntax::Span::call_site(), message).render()));
+    TokenStream tokens = syntax::decode(input, len);
+    if (generate == nullptr) return syntax::encode(tokens);
+    TokenStream output = run_derive(generate, tokens);
+    check_identifiers(output);
+    return syntax::encode(output);
+  } catch (const std::exception& e) {
+    return internal_error(e.what());
   } catch (...) {
-    // Out of memory even for the error: the bridge reports an empty buffer.
-    return VexilBuffer{nullptr, 0};
+    return internal_error("unexpected failure");
   }
 }
 
-}  // namespace
 }  // namespace vexil
 
-extern "C" VexilBuffer vexil_expand(std::uint32_t derive, const std::uint8_t* input,
-                                    std::size_t len) {
+extern "C" VexilBuffer vexil_expand(const std::uint8_t* derive, std::size_t derive_len,
+                                    const std::uint8_t* input, std::size_t len) {
   try {
-    vexil::syntax::TokenStream tokens = vexil::syntax::decode(input, len);
-    return vexil::to_buffer(vexil::syntax::encode(vexil::expand(derive, tokens)));
-  } catch (const std::exception& e) {
-    return vexil::internal_error(e.what());
+    const std::string_view name(reinterpret_cast<const char*>(derive), derive_len);
+    if (name.empty()) return vexil::to_buffer(vexil::run_frame(nullptr, input, len));
+    vexil::Generator generate = vexil::find_generator(name);
+    if (generate == nullptr) {
+      return vexil::to_buffer(
+          vexil::internal_error(("unknown derive `" + std::string(name) + "`").c_str()));
+    }
+    return vexil::to_buffer(vexil::run_frame(generate, input, len));
   } catch (...) {
-    return vexil::internal_error("unexpected failure");
+    // Out of memory even for the error: the bridge reports an empty buffer.
+    return VexilBuffer{nullptr, 0};
   }
 }
 

@@ -12,11 +12,13 @@ struct VexilBuffer {
   std::size_t len;
 };
 
-// Runs derive number `derive` (its row in the registration table, 1 to 18;
-// 0 echoes the input, for the bridge's round-trip test) on the item encoded
-// in `input`. Always returns a buffer: on any internal failure it holds a
-// compile error saying so, at the call site. Release it with vexil_free.
-VexilBuffer vexil_expand(std::uint32_t derive, const std::uint8_t* input,
+// Runs the derive named by the `derive_len` bytes at `derive` (its name as
+// registered, e.g. "EnumString"; the empty name echoes the input, for the
+// bridge's round-trip test) on the item encoded in `input`. Always returns a
+// buffer: for an unknown name or any internal failure it holds a compile
+// error saying so, at the call site. Release it with vexil_free.
+VexilBuffer vexil_expand(const std::uint8_t* derive, std::size_t derive_len,
+                         const std::uint8_t* input,
                          std::size_t len);
 
 // Releases a buffer returned by vexil_expand.

@@ -152,6 +152,11 @@ void check_take(const TakeCase& c, TokenStream (Cursor::*parse)()) {
   EXPECT_EQ(diagnostic_of([&] { taken = (cursor.*parse)(); }, map), c.error);
   if (std::string(c.error) != "no diagnostic") return;
   EXPECT_TRUE(tokens_eq(taken, c.taken));
+  // Taken out of their context, the tokens end detached: a last `>` that
+  // was joined to the input's next `>` must not join new code's next token.
+  if (!taken.empty() && taken.back().punct() != nullptr) {
+    EXPECT_EQ(taken.back().punct()->spacing, Spacing::Alone);
+  }
   EXPECT_TRUE(tokens_eq(cursor.parse_rest(), c.rest));
 }
 

@@ -33,7 +33,7 @@ TEST(SplitForImpl, PrintsTheThreeParts) {
       {.generics = "<T: ?Sized + for<'x> Fn(&'x u8) -> u8>",
        .impl_generics = "<T: ?Sized + for<'x> Fn(&'x u8) -> u8>",
        .ty_generics = "<T>"},
-      {.generics = "<T: Into<u8>>", .impl_generics = "<T: Into<u8>>", .ty_generics = "<T>"},
+      {.generics = "<T: Into<u8>>", .impl_generics = "<T: Into<u8> >", .ty_generics = "<T>"},
       {.generics = "<'a:, T:>", .impl_generics = "<'a, T>", .ty_generics = "<'a, T>"},
       {.generics = "<T, #[cfg(x)] 'a>",
        .impl_generics = "< #[cfg(x)] 'a, T>",

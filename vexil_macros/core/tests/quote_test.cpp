@@ -1,6 +1,11 @@
 #include "syntax/quote.h"
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "syntax/literal.h"
 #include "test_support.h"
@@ -9,6 +14,12 @@ namespace vexil::syntax {
 namespace {
 
 using testing::tokens_eq;
+
+// Only constants can be template text: user text cannot become a template.
+static_assert(std::is_constructible_v<Template, const char (&)[4]>);
+static_assert(!std::is_constructible_v<Template, std::string>);
+static_assert(!std::is_constructible_v<Template, std::string_view>);
+static_assert(!std::is_constructible_v<Template, const char*>);
 
 TEST(Quote, FillsPlaceholdersInsideGroupsAndKeepsBoundSpans) {
   SourceMap map;
@@ -38,9 +49,66 @@ TEST(Quote, EmptyBindingsVanish) {
                         "impl X {}"));
 }
 
-TEST(Quote, UnboundOrUnusedPlaceholdersAreProgrammingErrors) {
-  EXPECT_THROW(quote("a #missing"), std::logic_error);
-  EXPECT_THROW(quote("a", {{"extra", TokenStream{}}}), std::logic_error);
+TEST(Quote, MistakesInTemplatesAreProgrammingErrors) {
+  std::vector<TokenStream> two = {lex("a"), lex("b")};
+  std::vector<TokenStream> three = {lex("a"), lex("b"), lex("c")};
+  const std::function<TokenStream()> mistakes[] = {
+      [] { return quote("a #missing"); },
+      [] { return quote("a", {{"extra", TokenStream{}}}); },
+      // Templates that do not lex must not surface as the user's error.
+      [] { return quote("struct S {"); },
+      [] { return quote("fn is_#name() {}", {{"name", lex("a")}}); },
+      // `#` is a placeholder, a repetition or an attribute, nothing else.
+      [] { return quote("match x { # }"); },
+      [] { return quote("a #1"); },
+      [] { return quote("#(#xs)", {{"xs", std::vector<TokenStream>{}}}); },
+      [] { return quote("#(a)*"); },
+      [&] { return quote("#(#xs #ys)*", {{"xs", two}, {"ys", three}}); },
+      [&] { return quote("#xs", {{"xs", two}}); },
+      [&] { return quote("#(#(#xs)*)*", {{"xs", two}}); },
+  };
+  for (const auto& mistake : mistakes) EXPECT_THROW(mistake(), std::logic_error);
+}
+
+TEST(Quote, RepetitionsIterateListsAndRepeatSingleStreams) {
+  std::vector<TokenStream> names = {lex("A"), lex("B"), lex("C")};
+  std::vector<TokenStream> values = {lex("1"), lex("2"), lex("3")};
+  TokenStream ty = lex("E");
+  EXPECT_TRUE(tokens_eq(
+      quote("match x { #(#ty::#names => #values,)* }", {{"ty", ty}, {"names", names}, {"values", values}}),
+      "match x { E::A => 1, E::B => 2, E::C => 3, }"));
+  EXPECT_TRUE(tokens_eq(quote("[#(#values),*]", {{"values", values}}), "[1, 2, 3]"));
+  EXPECT_TRUE(tokens_eq(quote("[#(#values),*]", {{"values", std::vector<TokenStream>{}}}), "[]"));
+  // `#[...]` inside a repetition stays an attribute.
+  EXPECT_TRUE(tokens_eq(quote("#(#[doc = #values] struct S;)*", {{"values", values}}),
+                        "#[doc = 1] struct S; #[doc = 2] struct S; #[doc = 3] struct S;"));
+}
+
+TEST(Quote, PlaceholderIsATokenBoundaryWhateverIsBound) {
+  // The template's `:` was lexed as joined to the `#` that follows it.
+  EXPECT_TRUE(tokens_eq(quote("struct S { a:#ty }", {{"ty", lex("::core::X")}}),
+                        "struct S { a: ::core::X }"));
+  EXPECT_TRUE(tokens_eq(quote("x =#(#v)*", {{"v", std::vector<TokenStream>{lex("=1")}}}),
+                        "x = =1"));
+  // A bound stream whose last punctuation was joined to its old neighbour
+  // does not join the template's next token.
+  TokenStream minus = {Punct{'-', Spacing::Joint, Span::call_site()}};
+  EXPECT_TRUE(tokens_eq(quote("a #op> b", {{"op", minus}}), "a - > b"));
+}
+
+TEST(Quote, SharedBindingsMayGoUnused) {
+  Shared shared{{"name", lex("Color")}, {"krate", lex("::vexil")}};
+  EXPECT_TRUE(tokens_eq(quote("impl #krate::T for #name { #body }", shared, {{"body", lex("x")}}),
+                        "impl ::vexil::T for Color { x }"));
+  EXPECT_TRUE(tokens_eq(quote("struct #name;", shared), "struct Color;"));
+  EXPECT_THROW(quote("#name", shared, {{"unused", lex("x")}}), std::logic_error);
+}
+
+TEST(Quote, OwnedBindingsAreMovedAndReferencedOnesKept) {
+  TokenStream kept = lex("a b");
+  TokenStream out = quote("#x #x #y", {{"x", kept}, {"y", lex("c")}});
+  EXPECT_TRUE(tokens_eq(out, "a b a b c"));
+  EXPECT_TRUE(tokens_eq(kept, "a b"));
 }
 
 TEST(Quote, JoinHelpers) {

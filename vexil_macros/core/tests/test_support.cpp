@@ -15,11 +15,7 @@ bool same(const TokenTree& a, const TokenTree& b) {
   if (const auto* g = a.group()) {
     return g->delimiter == b.group()->delimiter && same(g->stream, b.group()->stream);
   }
-  if (const auto* p = a.punct()) {
-    // Spacing is left out: the compiler reads `> ,` and `>,` alike, and the
-    // few places where joining matters are tested on their own.
-    return p->ch == b.punct()->ch;
-  }
+  if (const auto* p = a.punct()) return p->ch == b.punct()->ch;
   if (const auto* i = a.ident()) return i->text == b.ident()->text;
   // String literals are equal by value: a line continuation or an escape
   // spells the same literal to the compiler.
@@ -29,10 +25,26 @@ bool same(const TokenTree& a, const TokenTree& b) {
   return a.literal()->text == b.literal()->text;
 }
 
+// Spacing counts only where it decides what the compiler reads: between two
+// punctuation characters that can begin one operator (`: ::a` against
+// `:::a`, `> =` against `>=`); `> ,` and `>,` are the same tokens.
+bool same_spacing(const TokenStream& a, const TokenStream& b, std::size_t i) {
+  static constexpr std::string_view kPairs[] = {"::", "->", "=>", "==", "!=", "<=", ">=",
+                                                "&&", "||", "+=", "-=", "*=", "/=", "%=",
+                                                "^=", "&=", "|=", "<<", ">>", "..", "<-"};
+  const auto* p = a[i].punct();
+  if (p == nullptr || i + 1 == a.size() || a[i + 1].punct() == nullptr) return true;
+  const char pair[] = {p->ch, a[i + 1].punct()->ch};
+  for (std::string_view known : kPairs) {
+    if (known == std::string_view(pair, 2)) return p->spacing == b[i].punct()->spacing;
+  }
+  return true;
+}
+
 bool same(const TokenStream& a, const TokenStream& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    if (!same(a[i], b[i])) return false;
+    if (!same(a[i], b[i]) || !same_spacing(a, b, i)) return false;
   }
   return true;
 }

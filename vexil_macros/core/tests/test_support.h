@@ -15,7 +15,8 @@
 
 namespace vexil::testing {
 
-// Compares two token streams by kind and text (spans and spacing ignored): `expected`
+// Compares two token streams by kind and text, and by spacing between two
+// punctuation characters (spans ignored): `expected`
 // is Rust source, lexed. On mismatch both are printed.
 ::testing::AssertionResult tokens_eq(const syntax::TokenStream& actual,
                                      std::string_view expected);

@@ -17,6 +17,12 @@ Diagnostic non_unit_variant_error() {
                     "in conjunction with [`EnumDiscriminants`]");
 }
 
+Diagnostic lifetime_error() {
+  return Diagnostic(Span::call_site(),
+                    "This macro doesn't support enums with lifetimes. The resulting enums would "
+                    "be unbounded.");
+}
+
 Diagnostic occurrence_error(const KeywordToken& first, const KeywordToken& second,
                             std::string_view label) {
   Diagnostic error = Diagnostic::spanning(

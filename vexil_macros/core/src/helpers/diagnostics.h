@@ -16,6 +16,10 @@ syntax::Diagnostic non_enum_error();
 // variants, at the call site.
 syntax::Diagnostic non_unit_variant_error();
 
+// The rejection of an enum with lifetime parameters by a derive whose
+// output cannot carry them, at the call site.
+syntax::Diagnostic lifetime_error();
+
 // A once-only item given twice: "Found multiple occurrences of
 // vexil(«label»)" at `second`, then "first one here" at `first`.
 syntax::Diagnostic occurrence_error(const KeywordToken& first, const KeywordToken& second,

@@ -16,6 +16,13 @@ syntax::TokenStream ignore_fields(syntax::FieldShape shape) {
   return {};
 }
 
+syntax::TokenStream variant_path(const syntax::InputItem& item, const syntax::EnumVariant& variant,
+                                 syntax::TokenStream fields) {
+  return syntax::quote("#name::#variant #fields", {{"name", item.name},
+                                                   {"variant", variant.name},
+                                                   {"fields", std::move(fields)}});
+}
+
 bool is_newtype(const syntax::EnumVariant& variant) {
   return variant.shape == syntax::FieldShape::Unnamed && variant.fields.size() == 1;
 }

@@ -10,6 +10,11 @@ namespace vexil::helpers {
 // variant.
 syntax::TokenStream ignore_fields(syntax::FieldShape shape);
 
+// `Name::Variant «fields»`: the path of `variant` followed by `fields` (a
+// pattern's or constructor's field part, possibly empty).
+syntax::TokenStream variant_path(const syntax::InputItem& item, const syntax::EnumVariant& variant,
+                                 syntax::TokenStream fields = {});
+
 // True for a tuple variant with exactly one field, the only shape a
 // `default` variant may have.
 bool is_newtype(const syntax::EnumVariant& variant);

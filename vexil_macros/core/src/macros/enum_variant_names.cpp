@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "helpers/diagnostics.h"
+#include "helpers/item_context.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "syntax/quote.h"
@@ -10,9 +11,9 @@
 namespace vexil::macros {
 
 syntax::TokenStream enum_variant_names_inner(const syntax::InputItem& item) {
-  const syntax::GenericsSplit g = syntax::split_for_impl(item.generics);
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
+  const helpers::ItemContext ctx(item, type_props);
 
   std::vector<syntax::TokenStream> names;
   for (const syntax::EnumVariant& variant : item.variants) {
@@ -21,15 +22,10 @@ syntax::TokenStream enum_variant_names_inner(const syntax::InputItem& item) {
   }
   return syntax::quote(R"(
       impl #impl_generics #krate::VariantNames for #name #ty_generics #where_clause {
-          const VARIANTS: &'static [&'static str] = &[#names];
+          const VARIANTS: &'static [&'static str] = &[#(#names),*];
       }
   )",
-                       {{"impl_generics", g.impl_generics},
-                        {"krate", helpers::crate_module_path(type_props)},
-                        {"name", item.name},
-                        {"ty_generics", g.ty_generics},
-                        {"where_clause", g.where_clause},
-                        {"names", syntax::join_comma(names)}});
+                       ctx.shared(), {{"names", std::move(names)}});
 }
 
 }  // namespace vexil::macros

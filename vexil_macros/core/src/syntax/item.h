@@ -48,6 +48,7 @@ struct InputItem {
   Ident name;
   Generics generics;
   std::vector<EnumVariant> variants;  // Enum only
+  Span variants_span;                 // Enum only: the braces around the variants
   FieldShape struct_shape = FieldShape::Unit;  // Struct and Union only
   std::vector<VariantField> struct_fields;     // Struct and Union only
 };

@@ -281,7 +281,11 @@ InputItem parse_item(const TokenStream& tokens) {
   switch (item.kind) {
     case ItemKind::Enum:
       parse_where_clause(c, item.generics);
-      item.variants = parse_variants(c.parse_group(Delimiter::Brace));
+    {
+      const Group& body = c.parse_group(Delimiter::Brace);
+      item.variants_span = body.span;
+      item.variants = parse_variants(body);
+    }
       break;
     case ItemKind::Struct:
       parse_struct_body(c, item);

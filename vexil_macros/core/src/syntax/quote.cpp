@@ -1,94 +1,313 @@
 #include "syntax/quote.h"
 
+#include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "syntax/diagnostic.h"
 #include "syntax/lex.h"
 
 namespace vexil::syntax {
 namespace {
 
-struct Substitution {
-  const std::initializer_list<Binding>& bindings;
-  std::vector<bool> used = std::vector<bool>(bindings.size(), false);
+// A lexed template: literal tokens, groups, placeholders and repetitions.
+struct Node {
+  enum class Kind : std::uint8_t { Token, Group, Placeholder, Repetition };
+  explicit Node(Kind k) : kind(k) {}
+  Kind kind = Kind::Token;
+  std::optional<TokenTree> token;   // Token
+  Delimiter delimiter{};            // Group
+  std::vector<Node> children;       // Group contents, Repetition body
+  std::string name;                 // Placeholder
+  std::optional<Punct> separator;   // Repetition
+  // Placeholder: how often the template uses this name; a use that is the
+  // only one may move owned tokens instead of copying them.
+  std::size_t uses = 0;
+};
 
-  const TokenStream* find(std::string_view name) {
-    std::size_t i = 0;
-    for (const Binding& b : bindings) {
-      if (b.name == name) {
-        used[i] = true;
-        return &b.tokens;
-      }
-      ++i;
+[[noreturn]] void template_error(std::string_view text, const std::string& what) {
+  throw std::logic_error("template " + what + ": " + std::string(text.substr(0, 80)));
+}
+
+class Compiler {
+ public:
+  explicit Compiler(std::string_view text) : text_(text) {}
+
+  std::vector<Node> compile() {
+    TokenStream tokens;
+    try {
+      tokens = lex(text_);
+    } catch (const Diagnostic& d) {
+      template_error(text_, "does not lex (" + d.messages().front().text + ")");
     }
-    return nullptr;
+    std::vector<Node> nodes = nodes_of(tokens, false);
+    count_uses(nodes);
+    return nodes;
   }
 
-  TokenStream fill(const TokenStream& input) {
-    TokenStream out;
-    out.reserve(input.size());
-    for (std::size_t i = 0; i < input.size(); ++i) {
-      const TokenTree& t = input[i];
-      if (const Group* g = t.group()) {
-        Group copy = *g;
-        copy.stream = fill(g->stream);
-        out.emplace_back(std::move(copy));
-        continue;
-      }
-      if (t.is_punct('#') && i + 1 < input.size() && input[i + 1].ident() != nullptr) {
-        const std::string& name = input[i + 1].ident()->text;
-        const TokenStream* bound = find(name);
-        if (bound == nullptr) {
-          throw std::logic_error("template placeholder #" + name + " is not bound");
+ private:
+  std::vector<Node> nodes_of(const TokenStream& tokens, bool in_repetition) {
+    std::vector<Node> out;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const TokenTree& t = tokens[i];
+      if (t.is_punct('#') && i + 1 < tokens.size()) {
+        const TokenTree& next = tokens[i + 1];
+        if (const Ident* ident = next.ident()) {
+          Node node(Node::Kind::Placeholder);
+          node.name = ident->text;
+          out.push_back(std::move(node));
+          ++i;
+          continue;
         }
-        append(out, *bound);
-        ++i;
+        if (next.is_group(Delimiter::Parenthesis)) {
+          if (in_repetition) template_error(text_, "nests repetitions");
+          Node node(Node::Kind::Repetition);
+          node.children = nodes_of(next.group()->stream, true);
+          std::size_t star = i + 2;
+          if (star < tokens.size() && tokens[star].punct() != nullptr &&
+              !tokens[star].is_punct('*')) {
+            Punct separator = *tokens[star].punct();
+            separator.spacing = Spacing::Alone;
+            node.separator = separator;
+            ++star;
+          }
+          if (star >= tokens.size() || !tokens[star].is_punct('*')) {
+            template_error(text_, "has a repetition without `*`");
+          }
+          out.push_back(std::move(node));
+          i = star;
+          continue;
+        }
+        const bool attribute = next.is_group(Delimiter::Bracket) ||
+                               (next.is_punct('!') && i + 2 < tokens.size() &&
+                                tokens[i + 2].is_group(Delimiter::Bracket));
+        if (!attribute) template_error(text_, "has `#` before neither a name nor `(` nor `[`");
+      } else if (t.is_punct('#')) {
+        template_error(text_, "ends in `#`");
+      }
+      if (const Group* g = t.group()) {
+        Node node(Node::Kind::Group);
+        node.delimiter = g->delimiter;
+        node.children = nodes_of(g->stream, in_repetition);
+        out.push_back(std::move(node));
         continue;
       }
-      out.push_back(t);
+      Node node(Node::Kind::Token);
+      node.token = t;
+      out.push_back(std::move(node));
     }
-    mend_spacing(out);
+    // Punctuation before a placeholder or repetition was lexed as joined
+    // to the `#`; a placeholder is a token boundary, so it stands alone.
+    for (std::size_t k = 0; k + 1 < out.size(); ++k) {
+      const bool before_slot = out[k + 1].kind == Node::Kind::Placeholder ||
+                               out[k + 1].kind == Node::Kind::Repetition;
+      if (out[k].kind != Node::Kind::Token || !before_slot) continue;
+      if (auto* p = std::get_if<Punct>(&out[k].token->value)) {
+        p->spacing = Spacing::Alone;
+      }
+    }
     return out;
   }
 
-  // A template punctuation character written before a placeholder was
-  // lexed as joined to the `#`; once the placeholder is filled it must stand
-  // alone unless punctuation really follows (a lifetime's `'` always joins).
-  static void mend_spacing(TokenStream& out) {
-    for (std::size_t i = 0; i < out.size(); ++i) {
-      auto* p = std::get_if<Punct>(&out[i].value);
-      if (p == nullptr || p->spacing != Spacing::Joint || p->ch == '\'') continue;
-      if (i + 1 == out.size() || out[i + 1].punct() == nullptr) p->spacing = Spacing::Alone;
+  void count_uses(std::vector<Node>& nodes) {
+    std::map<std::string, std::size_t> uses;
+    tally(nodes, uses, false);
+    assign(nodes, uses);
+  }
+
+  static void tally(const std::vector<Node>& nodes, std::map<std::string, std::size_t>& uses,
+                    bool in_repetition) {
+    for (const Node& node : nodes) {
+      // A use inside a repetition counts as many, unless it iterates a list.
+      if (node.kind == Node::Kind::Placeholder) uses[node.name] += in_repetition ? 2 : 1;
+      tally(node.children, uses, in_repetition || node.kind == Node::Kind::Repetition);
     }
   }
+
+  static void assign(std::vector<Node>& nodes, const std::map<std::string, std::size_t>& uses) {
+    for (Node& node : nodes) {
+      if (node.kind == Node::Kind::Placeholder) node.uses = uses.at(node.name);
+      assign(node.children, uses);
+    }
+  }
+
+  std::string_view text_;
+};
+
+// The compiled form of each template text, built on first use and kept for
+// the life of the process: template texts are string literals, so the
+// address and length identify one.
+const std::vector<Node>& compiled(std::string_view text) {
+  static std::mutex mutex;
+  static std::map<std::pair<const char*, std::size_t>, std::unique_ptr<std::vector<Node>>> cache;
+  const std::lock_guard<std::mutex> lock(mutex);
+  auto& slot = cache[{text.data(), text.size()}];
+  if (!slot) slot = std::make_unique<std::vector<Node>>(Compiler(text).compile());
+  return *slot;
+}
+
+class Filler {
+ public:
+  Filler(std::string_view text, const Shared* shared, std::initializer_list<Binding> bindings)
+      : text_(text), shared_(shared), bindings_(bindings), used_(bindings.size(), false) {}
+
+  TokenStream fill(const std::vector<Node>& nodes) {
+    TokenStream out;
+    fill_into(nodes, out, std::nullopt);
+    for (std::size_t i = 0; i < used_.size(); ++i) {
+      if (!used_[i]) {
+        template_error(text_, "binding #" + std::string(bindings_.begin()[i].name()) +
+                                  " is never used");
+      }
+    }
+    return out;
+  }
+
+ private:
+  // Where a lookup found a name: one of the template's own bindings, or a
+  // shared stream.
+  struct Found {
+    const Binding* binding = nullptr;
+    const TokenStream* shared = nullptr;
+  };
+
+  Found find(const std::string& name) {
+    std::size_t i = 0;
+    for (const Binding& b : bindings_) {
+      if (b.name() == name) {
+        used_[i] = true;
+        return Found{&b, nullptr};
+      }
+      ++i;
+    }
+    if (shared_ != nullptr) {
+      if (const TokenStream* s = shared_->find(name)) return Found{nullptr, s};
+    }
+    template_error(text_, "placeholder #" + name + " is not bound");
+  }
+
+  // Fills `nodes` into `out`; inside a repetition, `iteration` picks the
+  // element of every list.
+  void fill_into(const std::vector<Node>& nodes, TokenStream& out,
+                 std::optional<std::size_t> iteration) {
+    for (const Node& node : nodes) {
+      switch (node.kind) {
+        case Node::Kind::Token:
+          out.push_back(*node.token);
+          break;
+        case Node::Kind::Group: {
+          Group group;
+          group.delimiter = node.delimiter;
+          fill_into(node.children, group.stream, iteration);
+          out.emplace_back(std::move(group));
+          break;
+        }
+        case Node::Kind::Placeholder:
+          fill_placeholder(node, out, iteration);
+          break;
+        case Node::Kind::Repetition:
+          fill_repetition(node, out);
+          break;
+      }
+    }
+  }
+
+  void fill_placeholder(const Node& node, TokenStream& out, std::optional<std::size_t> iteration) {
+    const Found found = find(node.name);
+    const std::size_t before = out.size();
+    if (found.shared != nullptr) {
+      append(out, *found.shared);
+    } else if (const TokenStream* stream = found.binding->stream()) {
+      if (found.binding->owned() && node.uses == 1) {
+        TokenStream& owned = found.binding->owned_stream();
+        out.insert(out.end(), std::make_move_iterator(owned.begin()),
+                   std::make_move_iterator(owned.end()));
+      } else {
+        append(out, *stream);
+      }
+    } else {
+      if (!iteration) template_error(text_, "list #" + node.name + " is outside a repetition");
+      if (found.binding->owned() && node.uses == 2) {
+        TokenStream& owned = found.binding->owned_list()[*iteration];
+        out.insert(out.end(), std::make_move_iterator(owned.begin()),
+                   std::make_move_iterator(owned.end()));
+      } else {
+        append(out, (*found.binding->list())[*iteration]);
+      }
+    }
+    // What follows a placeholder is the template's: the bound tokens' last
+    // punctuation described their old neighbour and must not join it.
+    if (out.size() > before) {
+      if (auto* p = std::get_if<Punct>(&out.back().value)) p->spacing = Spacing::Alone;
+    }
+  }
+
+  void fill_repetition(const Node& node, TokenStream& out) {
+    std::optional<std::size_t> length;
+    count_lists(node.children, length);
+    if (!length) template_error(text_, "repetition iterates no list");
+    for (std::size_t i = 0; i < *length; ++i) {
+      if (i > 0 && node.separator) out.emplace_back(*node.separator);
+      fill_into(node.children, out, i);
+    }
+  }
+
+  void count_lists(const std::vector<Node>& nodes, std::optional<std::size_t>& length) {
+    for (const Node& node : nodes) {
+      if (node.kind == Node::Kind::Placeholder) {
+        const Found found = find(node.name);
+        if (found.binding != nullptr && found.binding->list() != nullptr) {
+          const std::size_t n = found.binding->list()->size();
+          if (length && *length != n) template_error(text_, "repeats lists of unequal length");
+          length = n;
+        }
+      }
+      count_lists(node.children, length);
+    }
+  }
+
+  std::string_view text_;
+  const Shared* shared_;
+  std::initializer_list<Binding> bindings_;
+  std::vector<bool> used_;
 };
 
 }  // namespace
 
-TokenStream quote(std::string_view template_text, std::initializer_list<Binding> bindings) {
-  Substitution substitution{bindings};
-  TokenStream out = substitution.fill(lex(template_text));
-  std::size_t i = 0;
-  for (const Binding& b : bindings) {
-    if (!substitution.used[i++]) {
-      throw std::logic_error("template binding #" + std::string(b.name) + " is never used");
-    }
+const TokenStream* Shared::find(std::string_view name) const {
+  for (const auto& [bound, tokens] : bindings_) {
+    if (bound == name) return &tokens;
   }
-  return out;
+  return nullptr;
 }
 
-TokenStream join_comma(const std::vector<TokenStream>& elements) {
+TokenStream quote(Template text, std::initializer_list<Binding> bindings) {
+  return Filler(text.text(), nullptr, bindings).fill(compiled(text.text()));
+}
+
+TokenStream quote(Template text, const Shared& shared, std::initializer_list<Binding> bindings) {
+  return Filler(text.text(), &shared, bindings).fill(compiled(text.text()));
+}
+
+TokenStream join_comma(std::vector<TokenStream> elements) {
   TokenStream out;
   for (std::size_t i = 0; i < elements.size(); ++i) {
     if (i > 0) out.emplace_back(Punct{',', Spacing::Alone, Span::call_site()});
-    append(out, elements[i]);
+    out.insert(out.end(), std::make_move_iterator(elements[i].begin()),
+               std::make_move_iterator(elements[i].end()));
   }
   return out;
 }
 
-TokenStream concat(const std::vector<TokenStream>& elements) {
+TokenStream concat(std::vector<TokenStream> elements) {
   TokenStream out;
-  for (const TokenStream& e : elements) append(out, e);
+  for (TokenStream& e : elements) {
+    out.insert(out.end(), std::make_move_iterator(e.begin()), std::make_move_iterator(e.end()));
+  }
   return out;
 }
 

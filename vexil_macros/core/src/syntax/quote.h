@@ -1,37 +1,116 @@
 // Templates: Rust source text with `#name` placeholders, lexed by the core's
-// own lexer and filled with bound tokens. Template tokens carry the call-site
-// span; bound tokens keep theirs. `#[` and `#!` stay literal, as do `#`
-// before anything but an identifier. User input only ever arrives as bound
-// tokens, never as template text.
+// own lexer (once per template, then cached) and filled with bound tokens.
+//
+// - `#name` is replaced by the tokens bound to `name`.
+// - `#( ... )*` and `#( ... ),*` (any one punctuation character as the
+//   separator) repeat their body once per element of the lists bound to the
+//   placeholders inside; placeholders bound to a single stream repeat as
+//   they are. Repetitions do not nest.
+// - `#[...]` and `#![...]` stay literal attributes.
+// - A placeholder is always a token boundary: punctuation written before it
+//   stands alone, and so does the last token of what is bound, so spacing
+//   is the template's, whatever is bound.
+//
+// Template text can only be a string literal (or another constant
+// expression), so user text can never become template text: it only ever
+// arrives as bound tokens. A template that does not lex, `#` before anything
+// but the forms above, an unbound placeholder, an unused binding and lists
+// of unequal length are programming errors (std::logic_error), which the
+// entry frame reports as its internal error.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "syntax/token.h"
 
 namespace vexil::syntax {
 
-struct Binding {
-  std::string_view name;
-  TokenStream tokens;
+// The text of a template, fixed at compile time.
+class Template {
+ public:
+  template <std::size_t N>
+  consteval Template(const char (&text)[N]) : text_(text, N - 1) {}  // NOLINT: implicit
 
-  template <class Element>
-  Binding(std::string_view n, const Element& element)
-      : name(n), tokens(to_tokens(element)) {}
+  constexpr std::string_view text() const { return text_; }
+
+ private:
+  std::string_view text_;
 };
 
-// Expands `template_text`, replacing each `#name` by the tokens bound to
-// `name`. An unbound placeholder or an unused binding is a programming error
-// (std::logic_error).
-TokenStream quote(std::string_view template_text,
+// A name bound to tokens: a stream (referenced, or moved in), one token, or
+// a list of streams for a repetition. A referenced stream must outlive the
+// quote() call, which any argument of the call does.
+class Binding {
+ public:
+  Binding(std::string_view name, const TokenStream& tokens) : name_(name), stream_(&tokens) {}
+  Binding(std::string_view name, TokenStream&& tokens)
+      : name_(name), owned_(std::move(tokens)), stream_(&owned_) {}
+  Binding(std::string_view name, const TokenTree& token) : Binding(name, TokenStream{token}) {}
+  Binding(std::string_view name, const Ident& i) : Binding(name, TokenStream{TokenTree(i)}) {}
+  Binding(std::string_view name, const Literal& l) : Binding(name, TokenStream{TokenTree(l)}) {}
+  Binding(std::string_view name, const Punct& p) : Binding(name, TokenStream{TokenTree(p)}) {}
+  Binding(std::string_view name, const Group& g) : Binding(name, TokenStream{TokenTree(g)}) {}
+  Binding(std::string_view name, const std::vector<TokenStream>& list)
+      : name_(name), list_(&list) {}
+  Binding(std::string_view name, std::vector<TokenStream>&& list)
+      : name_(name), owned_list_(std::move(list)), list_(&owned_list_) {}
+
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
+
+  std::string_view name() const { return name_; }
+  // The stream, or null for a list.
+  const TokenStream* stream() const { return stream_; }
+  // The list, or null for a stream.
+  const std::vector<TokenStream>* list() const { return list_; }
+  // True when the tokens belong to the binding, so they may be moved out.
+  bool owned() const { return stream_ == &owned_ || list_ == &owned_list_; }
+  // The owned tokens, for moving out at their one use.
+  TokenStream& owned_stream() const { return owned_; }
+  std::vector<TokenStream>& owned_list() const { return owned_list_; }
+
+ private:
+  std::string_view name_;
+  // Mutable so that a template can move owned tokens out of the const
+  // elements of an initializer list.
+  mutable TokenStream owned_;
+  mutable std::vector<TokenStream> owned_list_;
+  const TokenStream* stream_ = nullptr;
+  const std::vector<TokenStream>* list_ = nullptr;
+};
+
+// Bindings that several templates share (an impl header's generics, the
+// enum's name, the crate path): unlike a template's own bindings, any of
+// them may go unused.
+class Shared {
+ public:
+  Shared() = default;
+  Shared(std::initializer_list<std::pair<std::string_view, TokenStream>> bindings)
+      : bindings_(bindings) {}
+
+  // The tokens bound to `name`, or null.
+  const TokenStream* find(std::string_view name) const;
+
+ private:
+  std::vector<std::pair<std::string_view, TokenStream>> bindings_;
+};
+
+// Expands the template with its own bindings.
+TokenStream quote(Template text, std::initializer_list<Binding> bindings = {});
+
+// Expands the template with its own bindings and, for names it does not
+// bind itself, the shared ones.
+TokenStream quote(Template text, const Shared& shared,
                   std::initializer_list<Binding> bindings = {});
 
 // The elements separated by commas, none after the last.
-TokenStream join_comma(const std::vector<TokenStream>& elements);
+TokenStream join_comma(std::vector<TokenStream> elements);
 
 // The elements one after another.
-TokenStream concat(const std::vector<TokenStream>& elements);
+TokenStream concat(std::vector<TokenStream> elements);
 
 }  // namespace vexil::syntax

@@ -1,6 +1,7 @@
 #include "macros/strings/as_ref_str.h"
 
 #include "helpers/diagnostics.h"
+#include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
@@ -16,17 +17,20 @@ std::vector<TokenStream> get_arms(const syntax::InputItem& item) {
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
 
   std::vector<TokenStream> arms;
+  bool any_disabled = false;
   for (const syntax::EnumVariant& variant : item.variants) {
     const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
-    if (props.disabled) continue;
-    arms.push_back(quote("#name::#variant #rest => #lit",
-                         {{"name", item.name},
-                          {"variant", variant.name},
-                          {"rest", helpers::ignore_fields(variant.shape)},
+    if (props.disabled) {
+      any_disabled = true;
+      continue;
+    }
+    arms.push_back(quote("#pattern => #lit",
+                         {{"pattern", helpers::variant_path(
+                                          item, variant, helpers::ignore_fields(variant.shape))},
                           {"lit", props.get_preferred_name(type_props.case_style,
                                                            type_props.prefix)}}));
   }
-  if (arms.size() < item.variants.size()) {
+  if (any_disabled) {
     arms.push_back(quote(R"(
         _ => panic!("AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() \
                      called on disabled variant.",)
@@ -36,41 +40,31 @@ std::vector<TokenStream> get_arms(const syntax::InputItem& item) {
 }
 
 TokenStream as_ref_str_inner(const syntax::InputItem& item) {
-  const syntax::GenericsSplit g = syntax::split_for_impl(item.generics);
-  const std::vector<TokenStream> arms = get_arms(item);
+  std::vector<TokenStream> arms = get_arms(item);
+  const helpers::ItemContext ctx(item, helpers::get_type_properties(item));
   return quote(R"(
       impl #impl_generics ::core::convert::AsRef<str> for #name #ty_generics #where_clause {
           fn as_ref(&self) -> &str {
-              match *self { #arms }
+              match *self { #(#arms),* }
           }
       }
   )",
-               {{"impl_generics", g.impl_generics},
-                {"name", item.name},
-                {"ty_generics", g.ty_generics},
-                {"where_clause", g.where_clause},
-                {"arms", syntax::join_comma(arms)}});
+               ctx.shared(), {{"arms", std::move(arms)}});
 }
 
 TokenStream as_static_str_inner(const syntax::InputItem& item, const StaticStrTrait& mode) {
-  const syntax::GenericsSplit g = syntax::split_for_impl(item.generics);
-  const TokenStream arms = syntax::join_comma(get_arms(item));
-  const TokenStream krate = helpers::crate_module_path(helpers::get_type_properties(item));
+  const std::vector<TokenStream> arms = get_arms(item);
+  const helpers::ItemContext ctx(item, helpers::get_type_properties(item));
 
   if (mode == StaticStrTrait::AsStaticRef) {
     return quote(R"(
         impl #impl_generics #krate::AsStaticRef<str> for #name #ty_generics #where_clause {
             fn as_static(&self) -> &'static str {
-                match *self { #arms }
+                match *self { #(#arms),* }
             }
         }
     )",
-                 {{"impl_generics", g.impl_generics},
-                  {"krate", krate},
-                  {"name", item.name},
-                  {"ty_generics", g.ty_generics},
-                  {"where_clause", g.where_clause},
-                  {"arms", arms}});
+                 ctx.shared(), {{"arms", arms}});
   }
 
   // The impl for a reference needs a lifetime of its own for the borrow.
@@ -79,22 +73,17 @@ TokenStream as_static_str_inner(const syntax::InputItem& item, const StaticStrTr
   return quote(R"(
       impl #impl_generics ::core::convert::From<#name #ty_generics> for &'static str #where_clause {
           fn from(x: #name #ty_generics) -> &'static str {
-              match x { #arms }
+              match x { #(#arms),* }
           }
       }
       impl #impl_generics_lt ::core::convert::From<&'_derivative_vexil #name #ty_generics>
           for &'static str #where_clause {
           fn from(x: &'_derivative_vexil #name #ty_generics) -> &'static str {
-              match *x { #arms }
+              match *x { #(#arms),* }
           }
       }
   )",
-               {{"impl_generics", g.impl_generics},
-                {"impl_generics_lt", with_lt.impl_generics},
-                {"name", item.name},
-                {"ty_generics", g.ty_generics},
-                {"where_clause", g.where_clause},
-                {"arms", arms}});
+               ctx.shared(), {{"impl_generics_lt", with_lt.impl_generics}, {"arms", arms}});
 }
 
 }  // namespace vexil::macros

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "helpers/diagnostics.h"
+#include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
@@ -45,11 +46,9 @@ std::optional<syntax::Ident> placeholder_ident(std::string_view text, syntax::Sp
 // unit variant.
 TokenStream bind_fields(const syntax::EnumVariant& variant) {
   if (variant.shape != syntax::FieldShape::Named) return helpers::ignore_fields(variant.shape);
-  std::vector<TokenStream> bindings;
-  for (const syntax::VariantField& field : variant.fields) {
-    bindings.push_back(quote("ref #field", {{"field", *field.name}}));
-  }
-  return quote("{ #bindings }", {{"bindings", syntax::join_comma(bindings)}});
+  std::vector<TokenStream> fields;
+  for (const syntax::VariantField& field : variant.fields) fields.push_back({*field.name});
+  return quote("{ #(ref #fields),* }", {{"fields", std::move(fields)}});
 }
 
 // `field = field` for every field named by a placeholder, in field order.
@@ -94,43 +93,44 @@ std::vector<syntax::Ident> capture_format_string_idents(const syntax::Literal& l
 }
 
 TokenStream display_inner(const syntax::InputItem& item) {
-  const syntax::GenericsSplit g = syntax::split_for_impl(item.generics);
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
+  const helpers::ItemContext ctx(item, type_props);
 
   std::vector<TokenStream> arms;
+  bool any_disabled = false;
   for (const syntax::EnumVariant& variant : item.variants) {
     const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
-    if (props.disabled) continue;
+    if (props.disabled) {
+      any_disabled = true;
+      continue;
+    }
     const syntax::Literal lit = props.get_preferred_name(type_props.case_style, type_props.prefix);
-    const TokenStream pat = bind_fields(variant);
 
     if (!props.to_string && props.default_) {
       if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
-      arms.push_back(quote("#name::#variant(ref s) => ::core::fmt::Display::fmt(s, f)",
-                           {{"name", item.name}, {"variant", variant.name}}));
+      arms.push_back(quote("#pattern => ::core::fmt::Display::fmt(s, f)",
+                           {{"pattern", helpers::variant_path(item, variant, quote("(ref s)"))}}));
       continue;
     }
     const std::vector<syntax::Ident> captured = variant.shape == syntax::FieldShape::Named
                                                     ? capture_format_string_idents(lit)
                                                     : std::vector<syntax::Ident>{};
     if (captured.empty()) {
-      arms.push_back(quote("#name::#variant #pat => ::core::fmt::Display::fmt(#lit, f)",
-                           {{"name", item.name}, {"variant", variant.name}, {"pat", pat},
+      arms.push_back(quote("#pattern => ::core::fmt::Display::fmt(#lit, f)",
+                           {{"pattern", helpers::variant_path(item, variant, bind_fields(variant))},
                             {"lit", lit}}));
       continue;
     }
     arms.push_back(quote(R"(
         #[allow(unused_variables)]
-        #name::#variant #pat => ::core::fmt::Display::fmt(&format!(#lit, #args), f)
+        #pattern => ::core::fmt::Display::fmt(&format!(#lit, #args), f)
     )",
-                         {{"name", item.name},
-                          {"variant", variant.name},
-                          {"pat", pat},
+                         {{"pattern", helpers::variant_path(item, variant, bind_fields(variant))},
                           {"lit", lit},
                           {"args", format_arguments(variant, captured)}}));
   }
-  if (arms.size() < item.variants.size()) {
+  if (any_disabled) {
     arms.push_back(quote(R"(_ => panic!("fmt() called on disabled variant."))"));
   }
 
@@ -138,15 +138,11 @@ TokenStream display_inner(const syntax::InputItem& item) {
       impl #impl_generics ::core::fmt::Display for #name #ty_generics #where_clause {
           fn fmt(&self, f: &mut ::core::fmt::Formatter)
               -> ::core::result::Result<(), ::core::fmt::Error> {
-              match *self { #arms }
+              match *self { #(#arms),* }
           }
       }
   )",
-               {{"impl_generics", g.impl_generics},
-                {"name", item.name},
-                {"ty_generics", g.ty_generics},
-                {"where_clause", g.where_clause},
-                {"arms", syntax::join_comma(arms)}});
+               ctx.shared(), {{"arms", std::move(arms)}});
 }
 
 }  // namespace vexil::macros

@@ -6,6 +6,7 @@
 
 #include "helpers/diagnostics.h"
 #include "helpers/inner_variant_props.h"
+#include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
@@ -47,7 +48,7 @@ TokenStream constructor(const syntax::InputItem& item, const syntax::EnumVariant
                                                    : quote("Default::default()");
       initialisers.push_back(quote("#field: #value", {{"field", *field.name}, {"value", value}}));
     }
-    fields = quote("{ #initialisers }", {{"initialisers", syntax::join_comma(initialisers)}});
+    fields = quote("{ #(#initialisers),* }", {{"initialisers", std::move(initialisers)}});
   } else if (variant.shape == syntax::FieldShape::Unnamed) {
     if (props.default_with) {
       // One function cannot stand for several fields of different types.
@@ -58,11 +59,10 @@ TokenStream constructor(const syntax::InputItem& item, const syntax::EnumVariant
       fields = quote("(#call)", {{"call", call_default_with(*props.default_with)}});
     } else {
       std::vector<TokenStream> defaults(variant.fields.size(), quote("Default::default()"));
-      fields = quote("(#defaults)", {{"defaults", syntax::join_comma(defaults)}});
+      fields = quote("(#(#defaults),*)", {{"defaults", std::move(defaults)}});
     }
   }
-  return quote("#name::#variant #fields",
-               {{"name", item.name}, {"variant", variant.name}, {"fields", fields}});
+  return helpers::variant_path(item, variant, std::move(fields));
 }
 
 Literal ascii_cased(const Literal& literal, bool upper) {
@@ -77,13 +77,12 @@ Literal ascii_cased(const Literal& literal, bool upper) {
 }  // namespace
 
 TokenStream from_string_inner(const syntax::InputItem& item) {
-  const syntax::GenericsSplit g = syntax::split_for_impl(item.generics);
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
-  const TokenStream krate = helpers::crate_module_path(type_props);
+  const helpers::ItemContext ctx(item, type_props);
 
-  TokenStream fallback = quote("::core::result::Result::Err(#krate::ParseError::VariantNotFound)",
-                               {{"krate", krate}});
+  TokenStream fallback =
+      quote("::core::result::Result::Err(#krate::ParseError::VariantNotFound)", ctx.shared());
   std::optional<helpers::KeywordToken> default_keyword;
   std::vector<TokenStream> arms;
   std::vector<TokenStream> entries;
@@ -94,8 +93,8 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
     if (props.default_) {
       helpers::record_once(default_keyword, *props.default_, "default");
       if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
-      fallback = quote("::core::result::Result::Ok(#name::#variant(s.into()))",
-                       {{"name", item.name}, {"variant", variant.name}});
+      fallback = quote("::core::result::Result::Ok(#constructor)",
+                       {{"constructor", helpers::variant_path(item, variant, quote("(s.into())"))}});
       continue;
     }
 
@@ -126,17 +125,17 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
   if (!entries.empty()) {
     map_part = quote(R"(
         use #krate::_private_phf_reexport_for_macro_if_phf_feature as phf;
-        static PHF: phf::Map<&'static str, #name> = phf::phf_map! { #entries };
+        static PHF: phf::Map<&'static str, #name> = phf::phf_map! { #(#entries)* };
         if let Some(value) = PHF.get(s).cloned() {
             return ::core::result::Result::Ok(value);
         }
     )",
-                     {{"krate", krate}, {"name", item.name}, {"entries", syntax::concat(entries)}});
+                     ctx.shared(), {{"entries", std::move(entries)}});
   }
   const TokenStream match_part =
       arms.empty() ? fallback
-                   : quote("::core::result::Result::Ok(match s { #arms _ => return #fallback, })",
-                           {{"arms", syntax::concat(arms)}, {"fallback", fallback}});
+                   : quote("::core::result::Result::Ok(match s { #(#arms)* _ => return #fallback, })",
+                           {{"arms", std::move(arms)}, {"fallback", fallback}});
 
   TokenStream out = quote(R"(
       #[allow(clippy::use_self)]
@@ -149,20 +148,13 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
           }
       }
   )",
-                          {{"impl_generics", g.impl_generics},
-                           {"name", item.name},
-                           {"ty_generics", g.ty_generics},
-                           {"where_clause", g.where_clause},
-                           {"krate", krate},
-                           {"map_part", map_part},
-                           {"match_part", match_part}});
-  syntax::append(out, try_from_str(item.name, g.impl_generics, g.ty_generics, g.where_clause, krate));
+                          ctx.shared(),
+                          {{"map_part", std::move(map_part)}, {"match_part", std::move(match_part)}});
+  syntax::append(out, try_from_str(ctx));
   return out;
 }
 
-TokenStream try_from_str(const syntax::Ident& name, const TokenStream& impl_generics,
-                         const TokenStream& ty_generics, const TokenStream& where_clause,
-                         const TokenStream& krate) {
+TokenStream try_from_str(const helpers::ItemContext& ctx) {
   return quote(R"(
       #[allow(clippy::use_self)]
       impl #impl_generics ::core::convert::TryFrom<&str> for #name #ty_generics #where_clause {
@@ -174,11 +166,7 @@ TokenStream try_from_str(const syntax::Ident& name, const TokenStream& impl_gene
           }
       }
   )",
-               {{"impl_generics", impl_generics},
-                {"name", name},
-                {"ty_generics", ty_generics},
-                {"where_clause", where_clause},
-                {"krate", krate}});
+               ctx.shared());
 }
 
 }  // namespace vexil::macros

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/item_context.h"
 #include "syntax/item.h"
 
 namespace vexil::macros {
@@ -10,9 +11,6 @@ namespace vexil::macros {
 syntax::TokenStream from_string_inner(const syntax::InputItem& item);
 
 // `impl TryFrom<&str>` forwarding to `FromStr`.
-syntax::TokenStream try_from_str(const syntax::Ident& name, const syntax::TokenStream& impl_generics,
-                                 const syntax::TokenStream& ty_generics,
-                                 const syntax::TokenStream& where_clause,
-                                 const syntax::TokenStream& krate);
+syntax::TokenStream try_from_str(const helpers::ItemContext& ctx);
 
 }  // namespace vexil::macros

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "helpers/diagnostics.h"
+#include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
@@ -14,28 +15,31 @@ using syntax::quote;
 using syntax::TokenStream;
 
 TokenStream to_string_inner(const syntax::InputItem& item) {
-  const syntax::GenericsSplit g = syntax::split_for_impl(item.generics);
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
+  const helpers::ItemContext ctx(item, type_props);
 
   std::vector<TokenStream> arms;
+  bool any_disabled = false;
   for (const syntax::EnumVariant& variant : item.variants) {
     const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
-    if (props.disabled) continue;
-    if (!props.to_string && props.default_) {
-      if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
-      arms.push_back(quote("#name::#variant(ref s) => ::std::string::String::from(s)",
-                           {{"name", item.name}, {"variant", variant.name}}));
+    if (props.disabled) {
+      any_disabled = true;
       continue;
     }
-    arms.push_back(quote("#name::#variant #rest => ::std::string::String::from(#lit)",
-                         {{"name", item.name},
-                          {"variant", variant.name},
-                          {"rest", helpers::ignore_fields(variant.shape)},
+    if (!props.to_string && props.default_) {
+      if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
+      arms.push_back(quote("#pattern => ::std::string::String::from(s)",
+                           {{"pattern", helpers::variant_path(item, variant, quote("(ref s)"))}}));
+      continue;
+    }
+    arms.push_back(quote("#pattern => ::std::string::String::from(#lit)",
+                         {{"pattern", helpers::variant_path(
+                                          item, variant, helpers::ignore_fields(variant.shape))},
                           {"lit", props.get_preferred_name(type_props.case_style,
                                                            type_props.prefix)}}));
   }
-  if (arms.size() < item.variants.size()) {
+  if (any_disabled) {
     arms.push_back(quote(R"(_ => panic!("to_string() called on disabled variant."))"));
   }
 
@@ -43,15 +47,11 @@ TokenStream to_string_inner(const syntax::InputItem& item) {
       #[allow(clippy::use_self)]
       impl #impl_generics ::std::string::ToString for #name #ty_generics #where_clause {
           fn to_string(&self) -> ::std::string::String {
-              match *self { #arms }
+              match *self { #(#arms),* }
           }
       }
   )",
-               {{"impl_generics", g.impl_generics},
-                {"name", item.name},
-                {"ty_generics", g.ty_generics},
-                {"where_clause", g.where_clause},
-                {"arms", syntax::join_comma(arms)}});
+               ctx.shared(), {{"arms", std::move(arms)}});
 }
 
 }  // namespace vexil::macros

@@ -1,0 +1,111 @@
+#include "frame.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "lib.h"
+#include "syntax/quote.h"
+#include "syntax/wire.h"
+#include "test_support.h"
+
+namespace vexil {
+namespace {
+
+using syntax::InputItem;
+using syntax::TokenStream;
+
+std::vector<std::uint8_t> encoded(std::string_view source) {
+  return syntax::encode(syntax::lex(source));
+}
+
+// What the compiler would be handed, as source text.
+std::string output_of(Generator generate, const std::vector<std::uint8_t>& input) {
+  std::vector<std::uint8_t> out = run_frame(generate, input.data(), input.size());
+  return syntax::to_source(syntax::decode(out.data(), out.size()));
+}
+
+std::string via_c_interface(std::string_view derive, const std::vector<std::uint8_t>& input) {
+  VexilBuffer buffer = vexil_expand(reinterpret_cast<const std::uint8_t*>(derive.data()),
+                                    derive.size(), input.data(), input.size());
+  std::string text = syntax::to_source(syntax::decode(buffer.data, buffer.len));
+  vexil_free(buffer);
+  return text;
+}
+
+bool is_internal_error(const std::string& text) {
+  return text.starts_with("::core::compile_error!") &&
+         text.find("internal error in vexil") != std::string::npos;
+}
+
+TEST(Frame, EveryFailureOfOursBecomesTheInternalError) {
+  const std::vector<std::uint8_t> item = encoded("enum E { A }");
+  struct Case {
+    const char* name;
+    Generator generate;
+    std::vector<std::uint8_t> input;
+  };
+  const Case cases[] = {
+      {"a generator throwing a logic error",
+       [](const InputItem&) -> TokenStream { throw std::logic_error("broken invariant"); }, item},
+      {"a generator throwing anything else",
+       [](const InputItem&) -> TokenStream { throw 42; }, item},
+      {"memory exhaustion", [](const InputItem&) -> TokenStream { throw std::bad_alloc(); },
+       item},
+      {"a template mistake",
+       [](const InputItem&) { return syntax::quote("struct #missing;"); }, item},
+      {"a template that does not lex", [](const InputItem&) { return syntax::quote("fn f() {"); },
+       item},
+      {"an identifier the compiler would reject",
+       [](const InputItem&) {
+         return TokenStream{syntax::Ident{"not an ident", syntax::Span::call_site()}};
+       },
+       item},
+      {"an undecodable buffer", [](const InputItem&) { return TokenStream{}; },
+       {0xFF, 0xFF, 0xFF}},
+      {"a truncated buffer", [](const InputItem&) { return TokenStream{}; },
+       std::vector<std::uint8_t>(item.begin(), item.end() - 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(is_internal_error(output_of(c.generate, c.input))) << output_of(c.generate, c.input);
+  }
+}
+
+TEST(Frame, TheUsersErrorsAndOutputPassThrough) {
+  const std::vector<std::uint8_t> item = encoded("enum E { A }");
+  EXPECT_EQ(output_of(
+                [](const InputItem&) -> TokenStream {
+                  throw syntax::Diagnostic(syntax::Span::call_site(), "bad attribute");
+                },
+                item),
+            R"(::core::compile_error! { "bad attribute" })");
+  EXPECT_EQ(output_of([](const InputItem& i) { return TokenStream{i.name}; }, item), "E");
+  // Input that is no item is the user's to fix, not an internal error.
+  const std::vector<std::uint8_t> junk = encoded("fn f() {}");
+  std::string text = output_of([](const InputItem&) { return TokenStream{}; }, junk);
+  EXPECT_TRUE(text.starts_with("::core::compile_error!")) << text;
+  EXPECT_FALSE(is_internal_error(text)) << text;
+}
+
+TEST(Frame, DerivesAreFoundByName) {
+  const std::vector<std::uint8_t> item = encoded("enum E { A }");
+  EXPECT_EQ(via_c_interface("EnumCount", item),
+            "impl ::vexil::EnumCount for E { const COUNT: usize = 1usize; }");
+  EXPECT_TRUE(is_internal_error(via_c_interface("NoSuchDerive", item)));
+  EXPECT_TRUE(is_internal_error(via_c_interface("enumcount", item)));
+  // The empty name echoes the input, for the bridge's round trip.
+  EXPECT_EQ(via_c_interface("", item), "enum E { A }");
+  for (const char* name : {"EnumString", "AsRefStr", "VariantNames", "EnumVariantNames",
+                           "VariantArray", "AsStaticStr", "IntoStaticStr", "ToString", "Display",
+                           "EnumIter", "EnumIs", "EnumTryAs", "EnumTable", "FromRepr",
+                           "EnumMessage", "EnumProperty", "EnumDiscriminants", "EnumCount"}) {
+    EXPECT_NE(find_generator(name), nullptr) << name;
+  }
+}
+
+}  // namespace
+}  // namespace vexil
