@@ -400,3 +400,22 @@ fn thousand_variants_parse_with_and_without_phf() {
         assert_eq!(BigPhf::from_str(miss), Err(ParseError::VariantNotFound));
     }
 }
+
+// A text given both as `serialize` and as `to_string` is matched once, so
+// a crate that denies warnings still builds.
+#[deny(warnings)]
+mod repeated_texts {
+    #[derive(vexil::EnumString, Debug, PartialEq)]
+    pub enum Twice {
+        #[vexil(serialize = "a", to_string = "a")]
+        A,
+        #[vexil(serialize = "b", serialize = "b", ascii_case_insensitive)]
+        B,
+    }
+
+    #[test]
+    fn each_text_is_matched_once() {
+        assert_eq!("a".parse::<Twice>(), Ok(Twice::A));
+        assert_eq!("B".parse::<Twice>(), Ok(Twice::B));
+    }
+}

@@ -16,7 +16,7 @@ syntax::TokenStream as_static_ref(const syntax::InputItem& item) {
 }
 
 constexpr const char* kDisabledArm =
-    R"(_ => panic!("AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() called on disabled variant.",))";
+    R"(_ => ::core::panic!("AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() called on disabled variant.",))";
 
 TEST(AsRefStr, ArmsByShapeWithNamesVerbatim) {
   EXPECT_TRUE(tokens_eq(
@@ -62,21 +62,25 @@ TEST(IntoStaticStr, AddsItsOwnLifetimeAfterTheEnumsLifetimes) {
   EXPECT_TRUE(tokens_eq(
       expand(into_static_str, "enum State<'a, T> { Initial(&'a T), Finished }"),
       R"(impl<'a, T> ::core::convert::From<State<'a, T> > for &'static str {
-             fn from(x: State<'a, T>) -> &'static str {
-                 match x { State::Initial(..) => "Initial", State::Finished => "Finished" }
+             fn from(__vexil_value: State<'a, T>) -> &'static str {
+                 <&'static str as ::core::convert::From<&State<'a, T> >>::from(&__vexil_value)
              }
          }
          impl<'a, '_derivative_vexil, T> ::core::convert::From<&'_derivative_vexil State<'a, T> >
              for &'static str {
-             fn from(x: &'_derivative_vexil State<'a, T>) -> &'static str {
-                 match *x { State::Initial(..) => "Initial", State::Finished => "Finished" }
+             fn from(__vexil_value: &'_derivative_vexil State<'a, T>) -> &'static str {
+                 match *__vexil_value { State::Initial(..) => "Initial", State::Finished => "Finished" }
              }
          })"));
   EXPECT_TRUE(tokens_eq(
       expand(into_static_str, "enum E {}"),
-      R"(impl ::core::convert::From<E> for &'static str { fn from(x: E) -> &'static str { match x {} } }
+      R"(impl ::core::convert::From<E> for &'static str {
+             fn from(__vexil_value: E) -> &'static str {
+                 <&'static str as ::core::convert::From<&E>>::from(&__vexil_value)
+             }
+         }
          impl<'_derivative_vexil> ::core::convert::From<&'_derivative_vexil E> for &'static str {
-             fn from(x: &'_derivative_vexil E) -> &'static str { match *x {} } })"));
+             fn from(__vexil_value: &'_derivative_vexil E) -> &'static str { match *__vexil_value {} } })"));
 }
 
 TEST(AsStaticStr, ImplementsTheRuntimeTraitUnderTheCratePath) {

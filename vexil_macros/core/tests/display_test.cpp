@@ -12,13 +12,19 @@ namespace {
 using testing::expand;
 using testing::tokens_eq;
 
-std::string display_impl(const std::string& arms) {
+// The impl around `body`.
+std::string display_impl(const std::string& body) {
   return R"(impl ::core::fmt::Display for E {
-      fn fmt(&self, f: &mut ::core::fmt::Formatter) -> ::core::result::Result<(), ::core::fmt::Error> {
-          match *self { )" +
-         arms + R"( }
-      }
+      fn fmt(&self, __vexil_f: &mut ::core::fmt::Formatter)
+          -> ::core::result::Result<(), ::core::fmt::Error> { )" +
+         body + R"( }
   })";
+}
+
+// The body that picks a text with `arms` and pads it.
+std::string padded(const std::string& arms) {
+  return "let __vexil_text: &str = match *self { " + arms +
+         " }; ::core::fmt::Display::fmt(__vexil_text, __vexil_f)";
 }
 
 TEST(Display, ArmsByShape) {
@@ -34,35 +40,36 @@ TEST(Display, ArmsByShape) {
             #[vexil(default, to_string = "other")] Named(String),
             #[vexil(disabled)] Gone,
         })"),
-      display_impl(R"(
+      display_impl(padded(R"(
           #[allow(unused_variables)]
-          E::Purple { ref sat, ref other } =>
-              ::core::fmt::Display::fmt(&format!("p:purple with {sat} saturation", sat = sat), f),
-          E::Tuple(..) => ::core::fmt::Display::fmt("p:tuple {sat}", f),
-          E::Escaped { ref sat } => ::core::fmt::Display::fmt("p:{{sat}}", f),
-          E::RedGreen => ::core::fmt::Display::fmt("p:red_green", f),
-          E::Other(ref s) => ::core::fmt::Display::fmt(s, f),
-          E::Named(..) => ::core::fmt::Display::fmt("p:other", f),
-          _ => panic!("fmt() called on disabled variant.")
-      )")));
+          E::Purple { ref sat, ref other } => return ::core::fmt::Display::fmt(
+              &::vexil::__private::format!("p:purple with {sat} saturation", sat = sat), __vexil_f),
+          E::Tuple(..) => "p:tuple {sat}",
+          E::Escaped { ref sat } => "p:{{sat}}",
+          E::RedGreen => "p:red_green",
+          E::Other(ref __vexil_value) => return ::core::fmt::Display::fmt(__vexil_value, __vexil_f),
+          E::Named(..) => "p:other",
+          _ => ::core::panic!("fmt() called on disabled variant.")
+      )"))));
 }
 
 TEST(Display, EachFieldIsPassedOnceInFieldOrder) {
   EXPECT_TRUE(tokens_eq(
       expand(display_inner,
              R"(enum E { #[vexil(to_string = "{b} {a:>5} {b} {missing}")] V { a: u8, b: u8, c: u8 } })"),
-      display_impl(R"(
+      display_impl(R"(match *self {
           #[allow(unused_variables)]
-          E::V { ref a, ref b, ref c } =>
-              ::core::fmt::Display::fmt(&format!("{b} {a:>5} {b} {missing}", a = a, b = b), f)
-      )")));
+          E::V { ref a, ref b, ref c } => ::core::fmt::Display::fmt(
+              &::vexil::__private::format!("{b} {a:>5} {b} {missing}", a = a, b = b), __vexil_f)
+      })")));
   EXPECT_TRUE(tokens_eq(
       expand(display_inner, R"(enum E { #[vexil(to_string = "{missing}")] V { a: u8 } })"),
-      display_impl(R"(
+      display_impl(R"(match *self {
           #[allow(unused_variables)]
-          E::V { ref a } => ::core::fmt::Display::fmt(&format!("{missing}", ), f)
-      )")));
-  EXPECT_TRUE(tokens_eq(expand(display_inner, "enum E {}"), display_impl("")));
+          E::V { ref a } =>
+              ::core::fmt::Display::fmt(&::vexil::__private::format!("{missing}", ), __vexil_f)
+      })")));
+  EXPECT_TRUE(tokens_eq(expand(display_inner, "enum E {}"), display_impl("match *self {}")));
 }
 
 struct CaptureCase {

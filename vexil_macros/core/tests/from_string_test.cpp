@@ -16,15 +16,15 @@ std::string from_str_impl(const std::string& name, const std::string& body) {
   return R"(#[allow(clippy::use_self)]
       impl ::core::str::FromStr for )" + name + R"( {
           type Err = ::vexil::ParseError;
-          fn from_str(s: &str) -> ::core::result::Result<)" + name +
+          fn from_str(__vexil_s: &str) -> ::core::result::Result<)" + name +
          R"(, <Self as ::core::str::FromStr>::Err> { )" + body + R"( }
       }
       #[allow(clippy::use_self)]
       impl ::core::convert::TryFrom<&str> for )" + name + R"( {
           type Error = ::vexil::ParseError;
-          fn try_from(s: &str) -> ::core::result::Result<)" + name +
+          fn try_from(__vexil_s: &str) -> ::core::result::Result<)" + name +
          R"(, <Self as ::core::convert::TryFrom<&str>>::Error> {
-              ::core::str::FromStr::from_str(s)
+              ::core::str::FromStr::from_str(__vexil_s)
           }
       })";
 }
@@ -48,27 +48,27 @@ TEST(EnumString, Expansions) {
            Empty(),
            Unit,
        })",
-       .body = std::string(R"(::core::result::Result::Ok(match s {
-           "blue" => E::Blue(Default::default()),
-           "b" => E::Blue(Default::default()),
-           "bl" => E::Blue(Default::default()),
-           "Green" => E::Green { range: Default::default(), other: make() },
-           "Pair" => E::Pair(Default::default(), Default::default()),
+       .body = std::string(R"(::core::result::Result::Ok(match __vexil_s {
+           "blue" => E::Blue(::core::default::Default::default()),
+           "b" => E::Blue(::core::default::Default::default()),
+           "bl" => E::Blue(::core::default::Default::default()),
+           "Green" => E::Green { range: ::core::default::Default::default(), other: make() },
+           "Pair" => E::Pair(::core::default::Default::default(), ::core::default::Default::default()),
            "Wrap" => E::Wrap(make()),
            "Empty" => E::Empty(),
            "Unit" => E::Unit,
            _ => return )") + kNotFound + ", })"},
       {.input = R"(#[vexil(ascii_case_insensitive, serialize_all = "snake_case")]
        enum E { RedGreen, #[vexil(ascii_case_insensitive = false)] Exact, #[vexil(default)] Other(String) })",
-       .body = R"(::core::result::Result::Ok(match s {
-           s if s.eq_ignore_ascii_case("red_green") => E::RedGreen,
+       .body = R"(::core::result::Result::Ok(match __vexil_s {
+           __vexil_s if __vexil_s.eq_ignore_ascii_case("red_green") => E::RedGreen,
            "exact" => E::Exact,
-           _ => return ::core::result::Result::Ok(E::Other(s.into())),
+           _ => return ::core::result::Result::Ok(E::Other(__vexil_s.into())),
        }))"},
       {.input = R"(#[vexil(use_phf)] enum E { A, #[vexil(serialize = "b")] B })",
        .body = std::string(R"(use ::vexil::_private_phf_reexport_for_macro_if_phf_feature as phf;
            static PHF: phf::Map<&'static str, E> = phf::phf_map! { "A" => E::A, "b" => E::B, };
-           if let Some(value) = PHF.get(s).cloned() { return ::core::result::Result::Ok(value); }
+           if let ::core::option::Option::Some(__vexil_value) = PHF.get(__vexil_s).cloned() { return ::core::result::Result::Ok(__vexil_value); }
        )") + kNotFound},
       {.input = R"(#[vexil(use_phf)] enum E { #[vexil(ascii_case_insensitive)] Black, white })",
        .body = std::string(R"(use ::vexil::_private_phf_reexport_for_macro_if_phf_feature as phf;
@@ -76,13 +76,13 @@ TEST(EnumString, Expansions) {
                "Black" => E::Black, "black" => E::Black, "BLACK" => E::Black,
                "white" => E::white,
            };
-           if let Some(value) = PHF.get(s).cloned() { return ::core::result::Result::Ok(value); }
-           ::core::result::Result::Ok(match s {
-               s if s.eq_ignore_ascii_case("Black") => E::Black,
+           if let ::core::option::Option::Some(__vexil_value) = PHF.get(__vexil_s).cloned() { return ::core::result::Result::Ok(__vexil_value); }
+           ::core::result::Result::Ok(match __vexil_s {
+               __vexil_s if __vexil_s.eq_ignore_ascii_case("Black") => E::Black,
                _ => return )") + kNotFound + ", })"},
       // The prefix only changes printed names, never what is parsed.
       {.input = R"(#[vexil(prefix = "p_", use_phf)] enum E { #[vexil(default)] D(String) })",
-       .body = "::core::result::Result::Ok(E::D(s.into()))"},
+       .body = "::core::result::Result::Ok(E::D(__vexil_s.into()))"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(tokens_eq(expand(from_string_inner, c.input), from_str_impl("E", c.body)))
@@ -96,9 +96,9 @@ TEST(EnumString, GenericsAndCratePath) {
       R"(#[allow(clippy::use_self)]
          impl<'a, T: Default> ::core::str::FromStr for G<'a, T> where T: Clone {
              type Err = rt::ParseError;
-             fn from_str(s: &str) -> ::core::result::Result<G<'a, T>, <Self as ::core::str::FromStr>::Err> {
-                 ::core::result::Result::Ok(match s {
-                     "V" => G::V(Default::default()),
+             fn from_str(__vexil_s: &str) -> ::core::result::Result<G<'a, T>, <Self as ::core::str::FromStr>::Err> {
+                 ::core::result::Result::Ok(match __vexil_s {
+                     "V" => G::V(::core::default::Default::default()),
                      _ => return ::core::result::Result::Err(rt::ParseError::VariantNotFound),
                  })
              }
@@ -106,8 +106,8 @@ TEST(EnumString, GenericsAndCratePath) {
          #[allow(clippy::use_self)]
          impl<'a, T: Default> ::core::convert::TryFrom<&str> for G<'a, T> where T: Clone {
              type Error = rt::ParseError;
-             fn try_from(s: &str) -> ::core::result::Result<G<'a, T>, <Self as ::core::convert::TryFrom<&str>>::Error> {
-                 ::core::str::FromStr::from_str(s)
+             fn try_from(__vexil_s: &str) -> ::core::result::Result<G<'a, T>, <Self as ::core::convert::TryFrom<&str>>::Error> {
+                 ::core::str::FromStr::from_str(__vexil_s)
              }
          })"));
 }

@@ -20,21 +20,31 @@ TEST(ToString, ArmsReturnNamesVerbatim) {
             #[vexil(disabled)] Gone,
         })"),
       R"(#[allow(clippy::use_self)]
-         impl<T> ::std::string::ToString for E<T> {
-             fn to_string(&self) -> ::std::string::String {
-                 match *self {
-                     E::Red => ::std::string::String::from("x-redred"),
-                     E::Purple {..} => ::std::string::String::from("x-purple with {sat} saturation"),
-                     E::PlainTuple(..) => ::std::string::String::from("x-plain-tuple"),
-                     E::Other(ref s) => ::std::string::String::from(s),
-                     _ => panic!("to_string() called on disabled variant.")
-                 }
+         impl<T> ::vexil::__private::ToString for E<T> {
+             fn to_string(&self) -> ::vexil::__private::String {
+                 let __vexil_text: &str = match *self {
+                     E::Red => "x-redred",
+                     E::Purple {..} => "x-purple with {sat} saturation",
+                     E::PlainTuple(..) => "x-plain-tuple",
+                     E::Other(ref __vexil_value) =>
+                         return ::vexil::__private::String::from(__vexil_value),
+                     _ => ::core::panic!("to_string() called on disabled variant.")
+                 };
+                 ::vexil::__private::String::from(__vexil_text)
+             }
+         })"));
+  // With no text to pick, each arm is the result.
+  EXPECT_TRUE(tokens_eq(expand(to_string_inner, "enum E { #[vexil(default)] A(String) }"),
+                        R"(#[allow(clippy::use_self)]
+         impl ::vexil::__private::ToString for E {
+             fn to_string(&self) -> ::vexil::__private::String {
+                 match *self { E::A(ref __vexil_value) => ::vexil::__private::String::from(__vexil_value) }
              }
          })"));
   EXPECT_TRUE(tokens_eq(expand(to_string_inner, "enum E {}"),
                         R"(#[allow(clippy::use_self)]
-         impl ::std::string::ToString for E {
-             fn to_string(&self) -> ::std::string::String { match *self {} }
+         impl ::vexil::__private::ToString for E {
+             fn to_string(&self) -> ::vexil::__private::String { match *self {} }
          })"));
 }
 

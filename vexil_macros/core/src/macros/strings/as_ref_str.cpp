@@ -32,7 +32,7 @@ std::vector<TokenStream> get_arms(const syntax::InputItem& item) {
   }
   if (any_disabled) {
     arms.push_back(quote(R"(
-        _ => panic!("AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() \
+        _ => ::core::panic!("AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() \
                      called on disabled variant.",)
     )"));
   }
@@ -67,19 +67,20 @@ TokenStream as_static_str_inner(const syntax::InputItem& item, const StaticStrTr
                  ctx.shared(), {{"arms", arms}});
   }
 
-  // The impl for a reference needs a lifetime of its own for the borrow.
+  // The impl for a reference needs a lifetime of its own for the borrow;
+  // the impl for a value lends it to that one, so the arms exist once.
   const syntax::GenericsSplit with_lt =
       syntax::split_for_impl(syntax::with_lifetime(item.generics, quote("'_derivative_vexil")));
   return quote(R"(
       impl #impl_generics ::core::convert::From<#name #ty_generics> for &'static str #where_clause {
-          fn from(x: #name #ty_generics) -> &'static str {
-              match x { #(#arms),* }
+          fn from(__vexil_value: #name #ty_generics) -> &'static str {
+              <&'static str as ::core::convert::From<&#name #ty_generics>>::from(&__vexil_value)
           }
       }
       impl #impl_generics_lt ::core::convert::From<&'_derivative_vexil #name #ty_generics>
           for &'static str #where_clause {
-          fn from(x: &'_derivative_vexil #name #ty_generics) -> &'static str {
-              match *x { #(#arms),* }
+          fn from(__vexil_value: &'_derivative_vexil #name #ty_generics) -> &'static str {
+              match *__vexil_value { #(#arms),* }
           }
       }
   )",

@@ -5,6 +5,7 @@
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
+#include "helpers/text_arms.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "syntax/ident.h"
@@ -20,10 +21,19 @@ using syntax::TokenStream;
 
 namespace {
 
-void erase_all(std::string& text, std::string_view pattern) {
-  for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at)) {
-    text.erase(at, pattern.size());
+// `text` without the non-overlapping occurrences of the two-character
+// `pair`, found left to right: one pass, however many there are.
+std::string without_pairs(std::string_view text, std::string_view pair) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, pair) == 0) {
+      ++i;
+    } else {
+      out += text[i];
+    }
   }
+  return out;
 }
 
 // The one identifier a placeholder names, or nothing.
@@ -69,9 +79,8 @@ TokenStream format_arguments(const syntax::EnumVariant& variant,
 }  // namespace
 
 std::vector<syntax::Ident> capture_format_string_idents(const syntax::Literal& literal) {
-  std::string text = syntax::string_value(literal).value_or("");
-  erase_all(text, "{{");
-  erase_all(text, "}}");
+  const std::string text =
+      without_pairs(without_pairs(syntax::string_value(literal).value_or(""), "{{"), "}}");
 
   std::vector<syntax::Ident> captured;
   std::optional<std::size_t> open;
@@ -97,52 +106,49 @@ TokenStream display_inner(const syntax::InputItem& item) {
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
   const helpers::ItemContext ctx(item, type_props);
 
-  std::vector<TokenStream> arms;
-  bool any_disabled = false;
+  // Most arms only choose the text, which is then padded once; an arm that
+  // formats by itself returns its result.
+  helpers::TextArms arms;
   for (const syntax::EnumVariant& variant : item.variants) {
     const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
     if (props.disabled) {
-      any_disabled = true;
+      arms.any_disabled = true;
       continue;
     }
     const syntax::Literal lit = props.get_preferred_name(type_props.case_style, type_props.prefix);
 
     if (!props.to_string && props.default_) {
       if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
-      arms.push_back(quote("#pattern => ::core::fmt::Display::fmt(s, f)",
-                           {{"pattern", helpers::variant_path(item, variant, quote("(ref s)"))}}));
+      arms.add_result(helpers::variant_path(item, variant, quote("(ref __vexil_value)")),
+                      quote("::core::fmt::Display::fmt(__vexil_value, __vexil_f)"));
       continue;
     }
     const std::vector<syntax::Ident> captured = variant.shape == syntax::FieldShape::Named
                                                     ? capture_format_string_idents(lit)
                                                     : std::vector<syntax::Ident>{};
+    TokenStream pattern = helpers::variant_path(item, variant, bind_fields(variant));
     if (captured.empty()) {
-      arms.push_back(quote("#pattern => ::core::fmt::Display::fmt(#lit, f)",
-                           {{"pattern", helpers::variant_path(item, variant, bind_fields(variant))},
-                            {"lit", lit}}));
+      arms.add_text(std::move(pattern), lit);
       continue;
     }
-    arms.push_back(quote(R"(
-        #[allow(unused_variables)]
-        #pattern => ::core::fmt::Display::fmt(&format!(#lit, #args), f)
-    )",
-                         {{"pattern", helpers::variant_path(item, variant, bind_fields(variant))},
-                          {"lit", lit},
-                          {"args", format_arguments(variant, captured)}}));
-  }
-  if (any_disabled) {
-    arms.push_back(quote(R"(_ => panic!("fmt() called on disabled variant."))"));
+    arms.add_result(quote("#[allow(unused_variables)] #pattern", {{"pattern", std::move(pattern)}}),
+                    quote("::core::fmt::Display::fmt(&#krate::__private::format!(#lit, #args), "
+                          "__vexil_f)",
+                          ctx.shared(),
+                          {{"lit", lit}, {"args", format_arguments(variant, captured)}}));
   }
 
   return quote(R"(
       impl #impl_generics ::core::fmt::Display for #name #ty_generics #where_clause {
-          fn fmt(&self, f: &mut ::core::fmt::Formatter)
+          fn fmt(&self, __vexil_f: &mut ::core::fmt::Formatter)
               -> ::core::result::Result<(), ::core::fmt::Error> {
-              match *self { #(#arms),* }
+              #body
           }
       }
   )",
-               ctx.shared(), {{"arms", std::move(arms)}});
+               ctx.shared(),
+               {{"body", arms.finish(quote("::core::fmt::Display::fmt(__vexil_text, __vexil_f)"),
+                                     quote(R"(::core::panic!("fmt() called on disabled variant."))"))}});
 }
 
 }  // namespace vexil::macros

@@ -1,5 +1,6 @@
 #include "macros/strings/from_string.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ TokenStream constructor(const syntax::InputItem& item, const syntax::EnumVariant
       const helpers::VexilInnerVariantProperties field_props =
           helpers::get_variant_inner_properties(field);
       TokenStream value = field_props.default_with ? call_default_with(*field_props.default_with)
-                                                   : quote("Default::default()");
+                                                   : quote("::core::default::Default::default()");
       initialisers.push_back(quote("#field: #value", {{"field", *field.name}, {"value", value}}));
     }
     fields = quote("{ #(#initialisers),* }", {{"initialisers", std::move(initialisers)}});
@@ -58,7 +59,7 @@ TokenStream constructor(const syntax::InputItem& item, const syntax::EnumVariant
       }
       fields = quote("(#call)", {{"call", call_default_with(*props.default_with)}});
     } else {
-      std::vector<TokenStream> defaults(variant.fields.size(), quote("Default::default()"));
+      std::vector<TokenStream> defaults(variant.fields.size(), quote("::core::default::Default::default()"));
       fields = quote("(#(#defaults),*)", {{"defaults", std::move(defaults)}});
     }
   }
@@ -94,16 +95,19 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
       helpers::record_once(default_keyword, *props.default_, "default");
       if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
       fallback = quote("::core::result::Result::Ok(#constructor)",
-                       {{"constructor", helpers::variant_path(item, variant, quote("(s.into())"))}});
+                       {{"constructor", helpers::variant_path(item, variant, quote("(__vexil_s.into())"))}});
       continue;
     }
 
     const TokenStream ctor = constructor(item, variant, props);
     const bool case_insensitive =
         props.ascii_case_insensitive.value_or(type_props.ascii_case_insensitive);
+    // A text given twice (as `serialize` and as `to_string`) is matched once.
+    std::vector<std::string> seen;
     for (const Literal& lit : props.get_serializations(type_props.case_style)) {
-      const TokenStream guarded_arm = quote("s if s.eq_ignore_ascii_case(#lit) => #ctor,",
-                                            {{"lit", lit}, {"ctor", ctor}});
+      std::string text = syntax::string_value(lit).value_or("");
+      if (std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
+      seen.push_back(std::move(text));
       if (type_props.use_phf) {
         entries.push_back(quote("#lit => #ctor,", {{"lit", lit}, {"ctor", ctor}}));
         if (case_insensitive) {
@@ -111,11 +115,12 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
             entries.push_back(
                 quote("#lit => #ctor,", {{"lit", ascii_cased(lit, upper)}, {"ctor", ctor}}));
           }
-          arms.push_back(guarded_arm);
         }
-      } else if (case_insensitive) {
-        arms.push_back(guarded_arm);
-      } else {
+      }
+      if (case_insensitive) {
+        arms.push_back(quote("__vexil_s if __vexil_s.eq_ignore_ascii_case(#lit) => #ctor,",
+                             {{"lit", lit}, {"ctor", ctor}}));
+      } else if (!type_props.use_phf) {
         arms.push_back(quote("#lit => #ctor,", {{"lit", lit}, {"ctor", ctor}}));
       }
     }
@@ -126,22 +131,22 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
     map_part = quote(R"(
         use #krate::_private_phf_reexport_for_macro_if_phf_feature as phf;
         static PHF: phf::Map<&'static str, #name> = phf::phf_map! { #(#entries)* };
-        if let Some(value) = PHF.get(s).cloned() {
-            return ::core::result::Result::Ok(value);
+        if let ::core::option::Option::Some(__vexil_value) = PHF.get(__vexil_s).cloned() {
+            return ::core::result::Result::Ok(__vexil_value);
         }
     )",
                      ctx.shared(), {{"entries", std::move(entries)}});
   }
   const TokenStream match_part =
       arms.empty() ? fallback
-                   : quote("::core::result::Result::Ok(match s { #(#arms)* _ => return #fallback, })",
+                   : quote("::core::result::Result::Ok(match __vexil_s { #(#arms)* _ => return #fallback, })",
                            {{"arms", std::move(arms)}, {"fallback", fallback}});
 
   TokenStream out = quote(R"(
       #[allow(clippy::use_self)]
       impl #impl_generics ::core::str::FromStr for #name #ty_generics #where_clause {
           type Err = #krate::ParseError;
-          fn from_str(s: &str)
+          fn from_str(__vexil_s: &str)
               -> ::core::result::Result<#name #ty_generics, <Self as ::core::str::FromStr>::Err> {
               #map_part
               #match_part
@@ -159,10 +164,10 @@ TokenStream try_from_str(const helpers::ItemContext& ctx) {
       #[allow(clippy::use_self)]
       impl #impl_generics ::core::convert::TryFrom<&str> for #name #ty_generics #where_clause {
           type Error = #krate::ParseError;
-          fn try_from(s: &str)
+          fn try_from(__vexil_s: &str)
               -> ::core::result::Result<#name #ty_generics,
                                         <Self as ::core::convert::TryFrom<&str>>::Error> {
-              ::core::str::FromStr::from_str(s)
+              ::core::str::FromStr::from_str(__vexil_s)
           }
       }
   )",

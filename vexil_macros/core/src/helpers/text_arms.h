@@ -1,0 +1,38 @@
+// The `match *self` of derives that pick each variant's text and then do
+// one thing with it (pad it, make a String of it), so that the one thing is
+// written once rather than in every arm.
+#pragma once
+
+#include <vector>
+
+#include "syntax/token.h"
+
+namespace vexil::helpers {
+
+class TextArms {
+ public:
+  // Set when a variant is skipped as disabled: the match then ends in a
+  // wildcard arm.
+  bool any_disabled = false;
+
+  // An arm whose variant's text is `text` (a string literal).
+  void add_text(syntax::TokenStream pattern, const syntax::Literal& text);
+  // An arm that produces the function's result by itself.
+  void add_result(syntax::TokenStream pattern, syntax::TokenStream result);
+
+  // The function body. When some arm picks a text:
+  // `let __vexil_text: &str = match *self { ... }; «use_text»`, the other
+  // arms returning their result; else `match *self { ... }` of the results.
+  // A wildcard arm running `disabled` comes last when any_disabled is set.
+  syntax::TokenStream finish(syntax::TokenStream use_text, syntax::TokenStream disabled);
+
+ private:
+  struct Arm {
+    syntax::TokenStream pattern;
+    syntax::TokenStream value;
+    bool is_text = false;
+  };
+  std::vector<Arm> arms_;
+};
+
+}  // namespace vexil::helpers
