@@ -236,8 +236,10 @@ pub use vexil_macros::Display;
 #[cfg(feature = "derive")]
 pub use vexil_macros::EnumIter;
 #[cfg(feature = "derive")]
+#[doc = include_str!("../docs/EnumIs.md")]
 pub use vexil_macros::EnumIs;
 #[cfg(feature = "derive")]
+#[doc = include_str!("../docs/EnumTryAs.md")]
 pub use vexil_macros::EnumTryAs;
 #[cfg(feature = "derive")]
 pub use vexil_macros::EnumTable;

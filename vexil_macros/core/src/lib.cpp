@@ -12,6 +12,8 @@
 
 #include "frame.h"
 #include "macros/enum_count.h"
+#include "macros/enum_is.h"
+#include "macros/enum_try_as.h"
 #include "macros/enum_variant_array.h"
 #include "macros/enum_variant_names.h"
 #include "macros/strings/as_ref_str.h"
@@ -39,8 +41,6 @@ TokenStream not_available(const InputItem&) {
 }
 
 constexpr char kEnumIter[] = "EnumIter";
-constexpr char kEnumIs[] = "EnumIs";
-constexpr char kEnumTryAs[] = "EnumTryAs";
 constexpr char kEnumTable[] = "EnumTable";
 constexpr char kFromRepr[] = "FromRepr";
 constexpr char kEnumMessage[] = "EnumMessage";
@@ -70,8 +70,8 @@ constexpr Registration kGenerators[] = {
     {"ToString", macros::to_string_inner},
     {"Display", macros::display_inner},
     {"EnumIter", not_available<kEnumIter>},
-    {"EnumIs", not_available<kEnumIs>},
-    {"EnumTryAs", not_available<kEnumTryAs>},
+    {"EnumIs", macros::enum_is_inner},
+    {"EnumTryAs", macros::enum_try_as_inner},
     {"EnumTable", not_available<kEnumTable>},
     {"FromRepr", not_available<kFromRepr>},
     {"EnumMessage", not_available<kEnumMessage>},

@@ -1,0 +1,178 @@
+#include "macros/enum_try_as.h"
+
+#include <string>
+
+#include "test_support.h"
+
+namespace vexil::macros {
+namespace {
+
+using testing::expand;
+using testing::tokens_eq;
+
+// The three accessors of one tuple variant as the derive writes them.
+struct Accessors {
+  std::string snake;  // the method names' stem
+  std::string path;   // `Name::Variant`
+  std::string types;  // `T1, T2`
+  std::string ref_types;
+  std::string mut_types;
+  std::string bindings;  // `__vexil_x, __vexil_xx`
+};
+
+std::string accessors(const Accessors& a) {
+  const std::string body = "{ match self { " + a.path + "(" + a.bindings +
+                           ") => ::core::option::Option::Some((" + a.bindings +
+                           ")), _ => ::core::option::Option::None } }";
+  return "#[must_use] #[inline] pub fn try_as_" + a.snake + "(self) -> ::core::option::Option<(" +
+         a.types + ")>" + body + "#[must_use] #[inline] pub const fn try_as_" + a.snake +
+         "_ref(&self) -> ::core::option::Option<(" + a.ref_types + ")>" + body +
+         "#[must_use] #[inline] pub fn try_as_" + a.snake +
+         "_mut(&mut self) -> ::core::option::Option<(" + a.mut_types + ")>" + body;
+}
+
+TEST(EnumTryAs, ThreeAccessorsPerTupleVariant) {
+  EXPECT_TRUE(tokens_eq(expand(enum_try_as_inner,
+                               "enum Message { Quit, Move { x: i32, y: i32 }, Write(String), "
+                               "ChangeColor(i32, i32, i32) }"),
+                        R"(impl Message {
+          #[must_use]
+          #[inline]
+          pub fn try_as_write(self) -> ::core::option::Option<(String)> {
+              match self {
+                  Message::Write(__vexil_x) => ::core::option::Option::Some((__vexil_x)),
+                  _ => ::core::option::Option::None
+              }
+          }
+          #[must_use]
+          #[inline]
+          pub const fn try_as_write_ref(&self) -> ::core::option::Option<(&String)> {
+              match self {
+                  Message::Write(__vexil_x) => ::core::option::Option::Some((__vexil_x)),
+                  _ => ::core::option::Option::None
+              }
+          }
+          #[must_use]
+          #[inline]
+          pub fn try_as_write_mut(&mut self) -> ::core::option::Option<(&mut String)> {
+              match self {
+                  Message::Write(__vexil_x) => ::core::option::Option::Some((__vexil_x)),
+                  _ => ::core::option::Option::None
+              }
+          }
+          #[must_use]
+          #[inline]
+          pub fn try_as_change_color(self) -> ::core::option::Option<(i32, i32, i32)> {
+              match self {
+                  Message::ChangeColor(__vexil_x, __vexil_xx, __vexil_xxx) =>
+                      ::core::option::Option::Some((__vexil_x, __vexil_xx, __vexil_xxx)),
+                  _ => ::core::option::Option::None
+              }
+          }
+          #[must_use]
+          #[inline]
+          pub const fn try_as_change_color_ref(&self)
+              -> ::core::option::Option<(&i32, &i32, &i32)> {
+              match self {
+                  Message::ChangeColor(__vexil_x, __vexil_xx, __vexil_xxx) =>
+                      ::core::option::Option::Some((__vexil_x, __vexil_xx, __vexil_xxx)),
+                  _ => ::core::option::Option::None
+              }
+          }
+          #[must_use]
+          #[inline]
+          pub fn try_as_change_color_mut(&mut self)
+              -> ::core::option::Option<(&mut i32, &mut i32, &mut i32)> {
+              match self {
+                  Message::ChangeColor(__vexil_x, __vexil_xx, __vexil_xxx) =>
+                      ::core::option::Option::Some((__vexil_x, __vexil_xx, __vexil_xxx)),
+                  _ => ::core::option::Option::None
+              }
+          }
+      })"));
+}
+
+struct ExpansionCase {
+  const char* input;
+  std::string expected;
+};
+
+TEST(EnumTryAs, WhichVariantsGetAccessorsAndTheirTypes) {
+  const ExpansionCase cases[] = {
+      // No fields: an empty type list and an empty tuple.
+      {.input = "enum E { V() }",
+       .expected = "impl E {" +
+                   accessors({.snake = "v",
+                              .path = "E::V",
+                              .types = "",
+                              .ref_types = "",
+                              .mut_types = "",
+                              .bindings = ""}) +
+                   "}"},
+      // Field attributes are not part of the type; types keep their own
+      // tokens, references and paths included.
+      {.input = "enum E { V(/// the text\n #[vexil(default_with = \"f\")] &'static str, "
+                "::std::vec::Vec<u8>) }",
+       .expected = "impl E {" +
+                   accessors({.snake = "v",
+                              .path = "E::V",
+                              .types = "&'static str, ::std::vec::Vec<u8>",
+                              .ref_types = "& &'static str, &::std::vec::Vec<u8>",
+                              .mut_types = "&mut &'static str, &mut ::std::vec::Vec<u8>",
+                              .bindings = "__vexil_x, __vexil_xx"}) +
+                   "}"},
+      // Names follow snakify, never serialize_all.
+      {.input = R"(#[vexil(serialize_all = "kebab-case")] enum E { Rgb2(u8) })",
+       .expected = "impl E {" +
+                   accessors({.snake = "rgb_2",
+                              .path = "E::Rgb2",
+                              .types = "u8",
+                              .ref_types = "&u8",
+                              .mut_types = "&mut u8",
+                              .bindings = "__vexil_x"}) +
+                   "}"},
+      // Disabled variants, variants whose attributes do not parse, unit and
+      // struct variants get nothing; the enum's own attributes are never
+      // read.
+      {.input = R"(#[vexil(colour = "red")]
+                   enum E { #[vexil(disabled)] A(u8), #[vexil(word)] B(u8),
+                            #[vexil(message = "a", message = "b")] C(u8), D, F { x: u8 } })",
+       .expected = "impl E {}"},
+      {.input = "enum Empty {}", .expected = "impl Empty {}"},
+  };
+  for (const ExpansionCase& c : cases) {
+    EXPECT_TRUE(tokens_eq(expand(enum_try_as_inner, c.input), c.expected)) << c.input;
+  }
+}
+
+TEST(EnumTryAs, ImplHeaderCarriesTheGenerics) {
+  EXPECT_TRUE(tokens_eq(
+      expand(enum_try_as_inner,
+             "enum Either<'a, L: ?Sized, R = ()> where R: Clone { Left(&'a L), Right(R) }"),
+      "impl<'a, L: ?Sized, R> Either<'a, L, R> where R: Clone {" +
+          accessors({.snake = "left",
+                     .path = "Either::Left",
+                     .types = "&'a L",
+                     .ref_types = "& &'a L",
+                     .mut_types = "&mut &'a L",
+                     .bindings = "__vexil_x"}) +
+          accessors({.snake = "right",
+                     .path = "Either::Right",
+                     .types = "R",
+                     .ref_types = "&R",
+                     .mut_types = "&mut R",
+                     .bindings = "__vexil_x"}) +
+          "}"));
+}
+
+TEST(EnumTryAs, RejectsStructsAndUnions) {
+  for (const char* input : {"struct S(u8);", "union U { a: u8 }"}) {
+    syntax::SourceMap map;
+    EXPECT_EQ(testing::diagnostic_of([&] { enum_try_as_inner(testing::parse(input, map)); }, map),
+              "0:0: This macro only supports enums.")
+        << input;
+  }
+}
+
+}  // namespace
+}  // namespace vexil::macros
