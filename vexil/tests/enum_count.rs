@@ -81,3 +81,25 @@ fn crate_path_names_a_reexport() {
 
 // The count is a constant, usable where the compiler needs one.
 const _: [(); 7] = [(); Week::COUNT];
+
+// A comparison after a cast's type is a comparison, not the start of generic
+// arguments that would hide the variants after it.
+mod cast_then_comparison {
+    const X: u8 = 5;
+
+    #[derive(vexil::EnumCount, vexil::VariantNames)]
+    #[repr(i64)]
+    #[allow(dead_code)]
+    enum D {
+        A = if X as i64 <= 2 { 1 } else { 2 },
+        B,
+        C,
+    }
+
+    const _: () = assert!(<D as vexil::EnumCount>::COUNT == 3);
+
+    #[test]
+    fn every_variant_after_the_comparison_is_seen() {
+        assert_eq!(<D as vexil::VariantNames>::VARIANTS, ["A", "B", "C"]);
+    }
+}

@@ -69,10 +69,12 @@ TEST(ParseItem, EnumsTheLanguageAccepts) {
       // arguments; a `<` after an operand is a comparison.
       {.source = "enum E { A = 1, B = 1 << 2, C = f::<A, B>(), D = <A as B<C, D>>::X, E = X < Y, "
                  "F = N as usize + 1, G = -1, H = if a < b { 1 } else { 2 }, I = x as T<A, B>, "
-                 "J = a.f::<A, B>() > 2, K = (1, 2).0 }",
+                 "J = a.f::<A, B>() > 2, K = (1, 2).0, L = if x as i64 <= 2 { 1 } else { 2 }, "
+                 "M = x as i64 <= 2, N }",
        .variants = "A = 1; B = 1 << 2; C = f::<A, B>(); D = <A as B<C, D>>::X; E = X < Y; "
                    "F = N as usize + 1; G = -1; H = if a < b { 1 } else { 2 }; I = x as T<A, B>; "
-                   "J = a.f::<A, B>() > 2; K = (1, 2).0"},
+                   "J = a.f::<A, B>() > 2; K = (1, 2).0; L = if x as i64 <= 2 { 1 } else { 2 }; "
+                   "M = x as i64 <= 2; N"},
       {.source = "enum E { A(u8) = 1, B { x: u8 } = 2 }", .variants = "A(u8) = 1; B{x: u8} = 2"},
   };
   for (const Case& c : cases) {

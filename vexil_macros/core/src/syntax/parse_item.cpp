@@ -146,8 +146,9 @@ void take_angle_args(Cursor& c, TokenStream& out) {
 
 // A discriminant: every token up to the next top-level comma. Commas only
 // appear outside groups inside generic arguments, so a `<` counts as an
-// opener where it cannot be a comparison: after `::` (turbofish), in the
-// type after `as`, and where an operand is expected (a qualified path).
+// opener where the compiler takes it as one: after `::` (turbofish), in the
+// type after `as` (where `<` and `<<` open arguments but `<=` compares),
+// and where an operand is expected (a qualified path).
 TokenStream parse_discriminant(Cursor& c) {
   enum class Prev { Operator, Operand, PathSep, CastType };
   Prev prev = Prev::Operator;
@@ -161,15 +162,16 @@ TokenStream parse_discriminant(Cursor& c) {
         out.push_back(c.next());
         out.push_back(c.next());
         prev = Prev::PathSep;
-      } else if (p->ch == '<' && prev != Prev::Operand) {
-        take_angle_args(c, out);
-        prev = Prev::Operand;
       } else if (p->ch == '<' && p->spacing == Spacing::Joint && c.peek_nth(1) != nullptr &&
-                 (c.peek_nth(1)->is_punct('<') || c.peek_nth(1)->is_punct('='))) {
-        out.push_back(c.next());  // `<<` or `<=`: one operator
+                 (c.peek_nth(1)->is_punct('=') ||
+                  (prev == Prev::Operand && c.peek_nth(1)->is_punct('<')))) {
+        out.push_back(c.next());  // `<=` or a shift `<<`: one operator
         out.push_back(c.next());
         prev = Prev::Operator;
         in_cast = false;
+      } else if (p->ch == '<' && prev != Prev::Operand) {
+        take_angle_args(c, out);
+        prev = Prev::Operand;
       } else if (p->ch == '\'') {
         out.push_back(c.next());  // a label or lifetime: its name decides
       } else {
