@@ -242,6 +242,7 @@ pub use vexil_macros::EnumIs;
 #[doc = include_str!("../docs/EnumTryAs.md")]
 pub use vexil_macros::EnumTryAs;
 #[cfg(feature = "derive")]
+#[doc = include_str!("../docs/EnumTable.md")]
 pub use vexil_macros::EnumTable;
 #[cfg(feature = "derive")]
 pub use vexil_macros::FromRepr;
@@ -250,6 +251,7 @@ pub use vexil_macros::EnumMessage;
 #[cfg(feature = "derive")]
 pub use vexil_macros::EnumProperty;
 #[cfg(feature = "derive")]
+#[doc = include_str!("../docs/EnumDiscriminants.md")]
 pub use vexil_macros::EnumDiscriminants;
 #[cfg(feature = "derive")]
 pub use vexil_macros::EnumCount;

@@ -12,7 +12,9 @@
 
 #include "frame.h"
 #include "macros/enum_count.h"
+#include "macros/enum_discriminants.h"
 #include "macros/enum_is.h"
+#include "macros/enum_table.h"
 #include "macros/enum_try_as.h"
 #include "macros/enum_variant_array.h"
 #include "macros/enum_variant_names.h"
@@ -41,11 +43,9 @@ TokenStream not_available(const InputItem&) {
 }
 
 constexpr char kEnumIter[] = "EnumIter";
-constexpr char kEnumTable[] = "EnumTable";
 constexpr char kFromRepr[] = "FromRepr";
 constexpr char kEnumMessage[] = "EnumMessage";
 constexpr char kEnumProperty[] = "EnumProperty";
-constexpr char kEnumDiscriminants[] = "EnumDiscriminants";
 
 struct Registration {
   std::string_view derive;
@@ -72,11 +72,11 @@ constexpr Registration kGenerators[] = {
     {"EnumIter", not_available<kEnumIter>},
     {"EnumIs", macros::enum_is_inner},
     {"EnumTryAs", macros::enum_try_as_inner},
-    {"EnumTable", not_available<kEnumTable>},
+    {"EnumTable", macros::enum_table_inner},
     {"FromRepr", not_available<kFromRepr>},
     {"EnumMessage", not_available<kEnumMessage>},
     {"EnumProperty", not_available<kEnumProperty>},
-    {"EnumDiscriminants", not_available<kEnumDiscriminants>},
+    {"EnumDiscriminants", macros::enum_discriminants_inner},
     {"EnumCount", macros::enum_count_inner},
 };
 

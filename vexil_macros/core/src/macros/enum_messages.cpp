@@ -1,0 +1,149 @@
+#include "macros/enum_messages.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "helpers/diagnostics.h"
+#include "helpers/item_context.h"
+#include "helpers/patterns.h"
+#include "helpers/type_props.h"
+#include "helpers/variant_props.h"
+#include "syntax/literal.h"
+#include "syntax/quote.h"
+
+namespace vexil::macros {
+
+using syntax::Literal;
+using syntax::quote;
+using syntax::TokenStream;
+
+namespace {
+
+// A doc line without the one space a `///` comment starts with, at the doc
+// literal's span; a line that has none is the user's literal untouched (a
+// raw string stays raw).
+Literal doc_line(const Literal& doc) {
+  const std::optional<std::string> value = syntax::string_value(doc);
+  if (!value || !value->starts_with(' ')) return doc;
+  return syntax::string_literal(std::string_view(*value).substr(1), doc.span);
+}
+
+// The variant's documentation: a single line as it is, several lines each
+// followed by a newline.
+TokenStream documentation_text(const std::vector<Literal>& docs) {
+  if (docs.size() == 1) return {doc_line(docs.front())};
+  std::vector<TokenStream> lines;
+  for (const Literal& doc : docs) lines.push_back({doc_line(doc)});
+  return quote(R"(::core::concat!(#(::core::concat!(#lines, "\n")),*))",
+               {{"lines", std::move(lines)}});
+}
+
+// `&Name::Variant.. => Some(text)`.
+TokenStream message_arm(const TokenStream& pattern, const TokenStream& text) {
+  return quote("&#pattern => ::core::option::Option::Some(#text)",
+               {{"pattern", pattern}, {"text", text}});
+}
+
+std::vector<TokenStream> serialization_streams(const std::vector<Literal>& literals) {
+  std::vector<TokenStream> list;
+  for (const Literal& literal : literals) list.push_back({literal});
+  return list;
+}
+
+}  // namespace
+
+TokenStream enum_message_inner(const syntax::InputItem& item) {
+  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
+  const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
+  const helpers::ItemContext ctx(item, type_props);
+
+  std::vector<TokenStream> message_arms;
+  std::vector<TokenStream> detailed_arms;
+  std::vector<TokenStream> documentation_arms;
+  std::vector<TokenStream> serialization_arms;
+  // Set where a variant gets no arm in that list, which then ends in a
+  // wildcard.
+  bool message_missing = false;
+  bool detailed_missing = false;
+  bool documentation_missing = false;
+
+  for (const syntax::EnumVariant& variant : item.variants) {
+    const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
+    const TokenStream pattern =
+        helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape));
+
+    // Disabled variants too: they still have their strings.
+    const std::vector<Literal> serializations = props.get_serializations(type_props.case_style);
+    serialization_arms.push_back(
+        quote(R"(
+        &#pattern => {
+            static ARR: [&'static str; #count] = [#(#serializations),*];
+            &ARR
+        }
+    )",
+              {{"pattern", pattern},
+               {"count", syntax::usize_literal(serializations.size())},
+               {"serializations", serialization_streams(serializations)}}));
+
+    if (props.disabled) {
+      message_missing = detailed_missing = documentation_missing = true;
+      continue;
+    }
+
+    if (props.message) {
+      message_arms.push_back(message_arm(pattern, TokenStream{*props.message}));
+    } else {
+      message_missing = true;
+    }
+    // Without a detailed message, the message stands in for it.
+    const std::optional<Literal>& detailed =
+        props.detailed_message ? props.detailed_message : props.message;
+    if (detailed) {
+      detailed_arms.push_back(message_arm(pattern, TokenStream{*detailed}));
+    } else {
+      detailed_missing = true;
+    }
+    if (!props.documentation.empty()) {
+      documentation_arms.push_back(message_arm(pattern, documentation_text(props.documentation)));
+    } else {
+      documentation_missing = true;
+    }
+  }
+
+  const TokenStream none = quote("_ => ::core::option::Option::None");
+  if (message_missing) message_arms.push_back(none);
+  if (detailed_missing) detailed_arms.push_back(none);
+  if (documentation_missing) documentation_arms.push_back(none);
+
+  // An enum without variants has no arm to see through the reference, and
+  // `match self {}` on a reference is not exhaustive: match the value.
+  const TokenStream matched = item.variants.empty() ? quote("*self") : quote("self");
+
+  return quote(R"(
+      impl #impl_generics #krate::EnumMessage for #name #ty_generics #where_clause {
+          fn get_message(&self) -> ::core::option::Option<&'static str> {
+              match #matched { #(#message_arms),* }
+          }
+          fn get_detailed_message(&self) -> ::core::option::Option<&'static str> {
+              match #matched { #(#detailed_arms),* }
+          }
+          fn get_documentation(&self) -> ::core::option::Option<&'static str> {
+              match #matched { #(#documentation_arms),* }
+          }
+          fn get_serializations(&self) -> &'static [&'static str] {
+              match #matched { #(#serialization_arms),* }
+          }
+      }
+  )",
+               ctx.shared(),
+               {{"matched", matched},
+                {"message_arms", std::move(message_arms)},
+                {"detailed_arms", std::move(detailed_arms)},
+                {"documentation_arms", std::move(documentation_arms)},
+                {"serialization_arms", std::move(serialization_arms)}});
+}
+
+}  // namespace vexil::macros

@@ -1,0 +1,66 @@
+#include "macros/enum_properties.h"
+
+#include <utility>
+#include <vector>
+
+#include "helpers/diagnostics.h"
+#include "helpers/item_context.h"
+#include "helpers/patterns.h"
+#include "helpers/type_props.h"
+#include "helpers/variant_props.h"
+#include "syntax/quote.h"
+
+namespace vexil::macros {
+
+using syntax::quote;
+using syntax::TokenStream;
+
+TokenStream enum_properties_inner(const syntax::InputItem& item) {
+  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
+  const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
+  const helpers::ItemContext ctx(item, type_props);
+
+  std::vector<TokenStream> variant_arms;
+  bool any_disabled = false;
+  for (const syntax::EnumVariant& variant : item.variants) {
+    const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
+    if (props.disabled) {
+      any_disabled = true;
+      continue;
+    }
+    // Keys are not compared with each other: of a repeated key the first
+    // arm answers.
+    std::vector<TokenStream> key_arms;
+    for (const auto& [key, value] : props.string_props) {
+      key_arms.push_back(
+          quote("#key => ::core::option::Option::Some(#value)", {{"key", key}, {"value", value}}));
+    }
+    variant_arms.push_back(quote(
+        R"(
+        &#pattern => {
+            match __vexil_prop {
+                #(#key_arms,)*
+                _ => ::core::option::Option::None
+            }
+        }
+    )",
+        {{"pattern", helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape))},
+         {"key_arms", std::move(key_arms)}}));
+  }
+  if (any_disabled) variant_arms.push_back(quote("_ => ::core::option::Option::None"));
+
+  // An enum without variants has no arm to see through the reference, and
+  // `match self {}` on a reference is not exhaustive: match the value.
+  const TokenStream matched = item.variants.empty() ? quote("*self") : quote("self");
+
+  return quote(R"(
+      impl #impl_generics #krate::EnumProperty for #name #ty_generics #where_clause {
+          fn get_str(&self, __vexil_prop: &str) -> ::core::option::Option<&'static str> {
+              match #matched { #(#variant_arms),* }
+          }
+      }
+  )",
+               ctx.shared(), {{"matched", matched}, {"variant_arms", std::move(variant_arms)}});
+}
+
+}  // namespace vexil::macros
