@@ -247,8 +247,10 @@ pub use vexil_macros::EnumTable;
 #[cfg(feature = "derive")]
 pub use vexil_macros::FromRepr;
 #[cfg(feature = "derive")]
+#[doc = include_str!("../docs/EnumMessage.md")]
 pub use vexil_macros::EnumMessage;
 #[cfg(feature = "derive")]
+#[doc = include_str!("../docs/EnumProperty.md")]
 pub use vexil_macros::EnumProperty;
 #[cfg(feature = "derive")]
 #[doc = include_str!("../docs/EnumDiscriminants.md")]

@@ -14,6 +14,8 @@
 #include "macros/enum_count.h"
 #include "macros/enum_discriminants.h"
 #include "macros/enum_is.h"
+#include "macros/enum_messages.h"
+#include "macros/enum_properties.h"
 #include "macros/enum_table.h"
 #include "macros/enum_try_as.h"
 #include "macros/enum_variant_array.h"
@@ -44,8 +46,6 @@ TokenStream not_available(const InputItem&) {
 
 constexpr char kEnumIter[] = "EnumIter";
 constexpr char kFromRepr[] = "FromRepr";
-constexpr char kEnumMessage[] = "EnumMessage";
-constexpr char kEnumProperty[] = "EnumProperty";
 
 struct Registration {
   std::string_view derive;
@@ -74,8 +74,8 @@ constexpr Registration kGenerators[] = {
     {"EnumTryAs", macros::enum_try_as_inner},
     {"EnumTable", macros::enum_table_inner},
     {"FromRepr", not_available<kFromRepr>},
-    {"EnumMessage", not_available<kEnumMessage>},
-    {"EnumProperty", not_available<kEnumProperty>},
+    {"EnumMessage", macros::enum_message_inner},
+    {"EnumProperty", macros::enum_properties_inner},
     {"EnumDiscriminants", macros::enum_discriminants_inner},
     {"EnumCount", macros::enum_count_inner},
 };
