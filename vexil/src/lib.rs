@@ -234,6 +234,7 @@ pub use vexil_macros::ToString;
 #[cfg(feature = "derive")]
 pub use vexil_macros::Display;
 #[cfg(feature = "derive")]
+#[doc = include_str!("../docs/EnumIter.md")]
 pub use vexil_macros::EnumIter;
 #[cfg(feature = "derive")]
 #[doc = include_str!("../docs/EnumIs.md")]
@@ -245,6 +246,7 @@ pub use vexil_macros::EnumTryAs;
 #[doc = include_str!("../docs/EnumTable.md")]
 pub use vexil_macros::EnumTable;
 #[cfg(feature = "derive")]
+#[doc = include_str!("../docs/FromRepr.md")]
 pub use vexil_macros::FromRepr;
 #[cfg(feature = "derive")]
 #[doc = include_str!("../docs/EnumMessage.md")]

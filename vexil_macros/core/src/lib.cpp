@@ -14,12 +14,14 @@
 #include "macros/enum_count.h"
 #include "macros/enum_discriminants.h"
 #include "macros/enum_is.h"
+#include "macros/enum_iter.h"
 #include "macros/enum_messages.h"
 #include "macros/enum_properties.h"
 #include "macros/enum_table.h"
 #include "macros/enum_try_as.h"
 #include "macros/enum_variant_array.h"
 #include "macros/enum_variant_names.h"
+#include "macros/from_repr.h"
 #include "macros/strings/as_ref_str.h"
 #include "macros/strings/display.h"
 #include "macros/strings/from_string.h"
@@ -44,8 +46,6 @@ TokenStream not_available(const InputItem&) {
                    std::string("#[derive(") + Name + ")] is not available yet in vexil");
 }
 
-constexpr char kEnumIter[] = "EnumIter";
-constexpr char kFromRepr[] = "FromRepr";
 
 struct Registration {
   std::string_view derive;
@@ -69,11 +69,11 @@ constexpr Registration kGenerators[] = {
      }},
     {"ToString", macros::to_string_inner},
     {"Display", macros::display_inner},
-    {"EnumIter", not_available<kEnumIter>},
+    {"EnumIter", macros::enum_iter_inner},
     {"EnumIs", macros::enum_is_inner},
     {"EnumTryAs", macros::enum_try_as_inner},
     {"EnumTable", macros::enum_table_inner},
-    {"FromRepr", not_available<kFromRepr>},
+    {"FromRepr", macros::from_repr_inner},
     {"EnumMessage", macros::enum_message_inner},
     {"EnumProperty", macros::enum_properties_inner},
     {"EnumDiscriminants", macros::enum_discriminants_inner},

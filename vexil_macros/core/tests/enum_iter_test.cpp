@@ -1,0 +1,273 @@
+#include "macros/enum_iter.h"
+
+#include <string>
+
+#include "test_support.h"
+
+namespace vexil::macros {
+namespace {
+
+using testing::expand;
+using testing::tokens_eq;
+
+// What differs between two expansions; the nine items around it are fixed.
+struct IterParts {
+  std::string vis = {};
+  std::string name = {};
+  std::string impl_generics = {};
+  std::string ty_generics = {};
+  std::string where_clause = {};
+  std::string phantom = "()";
+  std::string krate = "::vexil";
+  std::string arms = {};
+  std::string count = {};
+};
+
+std::string iter_items(const IterParts& p) {
+  const std::string iter = p.name + "Iter";
+  const std::string header = "impl" + p.impl_generics + " ";
+  const std::string self_ty = iter + p.ty_generics + " " + p.where_clause;
+  return "#[doc = \"An iterator over the variants of [" + p.name + "]\"]" +
+         "#[allow(missing_copy_implementations,)]" + p.vis + " struct " + iter + p.impl_generics +
+         " { idx: usize, back_idx: usize, marker: ::core::marker::PhantomData<" + p.phantom +
+         " > , }" + header + "::core::fmt::Debug for " + self_ty +
+         "{ fn fmt(&self, __vexil_f: &mut ::core::fmt::Formatter<'_>) -> ::core::fmt::Result {"
+         "  __vexil_f.debug_struct(\"" +
+         iter + "\").field(\"len\", &self.len()).finish() } }" + header + self_ty +
+         "{ fn get(&self, __vexil_idx: usize) -> ::core::option::Option<" + p.name + p.ty_generics +
+         " > { match __vexil_idx { " + p.arms + " } } }" + header + p.krate +
+         "::IntoEnumIterator for " + p.name + p.ty_generics + " " + p.where_clause +
+         "{ type Iterator = " + iter + p.ty_generics + " ; fn iter() -> " + iter + p.ty_generics +
+         " { " + iter + " { idx: 0, back_idx: 0, marker: ::core::marker::PhantomData, } } }" +
+         header + "Iterator for " + self_ty + "{ type Item = " + p.name + p.ty_generics + " ;" +
+         "fn next(&mut self) -> ::core::option::Option<<Self as Iterator>::Item> {"
+         "  self.nth(0) }"
+         "fn size_hint(&self) -> (usize, ::core::option::Option<usize>) {"
+         "  let __vexil_t = if self.idx + self.back_idx >= " +
+         p.count + " { 0 } else { " + p.count +
+         " - self.idx - self.back_idx };"
+         "  (__vexil_t, Some(__vexil_t)) }"
+         "fn nth(&mut self, __vexil_n: usize) -> ::core::option::Option<<Self as Iterator>::Item> {"
+         "  let __vexil_idx = self.idx.saturating_add(__vexil_n).saturating_add(1);"
+         "  if __vexil_idx.saturating_add(self.back_idx) > " +
+         p.count +
+         " {"
+         "    self.idx = " +
+         p.count +
+         "; ::core::option::Option::None"
+         "  } else { self.idx = __vexil_idx; self.get(__vexil_idx - 1) } } }" +
+         header + "ExactSizeIterator for " + self_ty +
+         "{ fn len(&self) -> usize { self.size_hint().0 } }" + header + "DoubleEndedIterator for " +
+         self_ty +
+         "{ fn next_back(&mut self) -> ::core::option::Option<<Self as Iterator>::Item> {"
+         "  let __vexil_back_idx = self.back_idx + 1;"
+         "  if self.idx + __vexil_back_idx > " +
+         p.count +
+         " {"
+         "    self.back_idx = " +
+         p.count +
+         "; ::core::option::Option::None"
+         "  } else { self.back_idx = __vexil_back_idx; self.get(" +
+         p.count + " - self.back_idx) } } }" + header + "::core::iter::FusedIterator for " +
+         self_ty + "{ }" + header + "Clone for " + self_ty + "{ fn clone(&self) -> " + iter +
+         p.ty_generics + " { " + iter +
+         " { idx: self.idx, back_idx: self.back_idx, marker: self.marker.clone(), } } }";
+}
+
+TEST(EnumIter, ColorWithEveryShape) {
+  EXPECT_TRUE(tokens_eq(
+      expand(enum_iter_inner, "enum Color { Red, Green { range: usize }, Blue(usize), Yellow }"),
+      R"(
+        #[doc = "An iterator over the variants of [Color]"]
+        #[allow(missing_copy_implementations,)]
+        struct ColorIter { idx: usize, back_idx: usize, marker: ::core::marker::PhantomData<()>, }
+        impl ::core::fmt::Debug for ColorIter {
+            fn fmt(&self, __vexil_f: &mut ::core::fmt::Formatter<'_>) -> ::core::fmt::Result {
+                __vexil_f.debug_struct("ColorIter").field("len", &self.len()).finish()
+            }
+        }
+        impl ColorIter {
+            fn get(&self, __vexil_idx: usize) -> ::core::option::Option<Color> {
+                match __vexil_idx {
+                    0usize => ::core::option::Option::Some(Color::Red),
+                    1usize => ::core::option::Option::Some(
+                        Color::Green { range: ::core::default::Default::default() }),
+                    2usize => ::core::option::Option::Some(
+                        Color::Blue(::core::default::Default::default())),
+                    3usize => ::core::option::Option::Some(Color::Yellow),
+                    _ => ::core::option::Option::None
+                }
+            }
+        }
+        impl ::vexil::IntoEnumIterator for Color {
+            type Iterator = ColorIter;
+            fn iter() -> ColorIter {
+                ColorIter { idx: 0, back_idx: 0, marker: ::core::marker::PhantomData, }
+            }
+        }
+        impl Iterator for ColorIter {
+            type Item = Color;
+            fn next(&mut self) -> ::core::option::Option<<Self as Iterator>::Item> {
+                self.nth(0)
+            }
+            fn size_hint(&self) -> (usize, ::core::option::Option<usize>) {
+                let __vexil_t = if self.idx + self.back_idx >= 4usize {
+                    0
+                } else {
+                    4usize - self.idx - self.back_idx
+                };
+                (__vexil_t, Some(__vexil_t))
+            }
+            fn nth(&mut self, __vexil_n: usize) -> ::core::option::Option<<Self as Iterator>::Item> {
+                let __vexil_idx = self.idx.saturating_add(__vexil_n).saturating_add(1);
+                if __vexil_idx.saturating_add(self.back_idx) > 4usize {
+                    self.idx = 4usize;
+                    ::core::option::Option::None
+                } else {
+                    self.idx = __vexil_idx;
+                    self.get(__vexil_idx - 1)
+                }
+            }
+        }
+        impl ExactSizeIterator for ColorIter {
+            fn len(&self) -> usize { self.size_hint().0 }
+        }
+        impl DoubleEndedIterator for ColorIter {
+            fn next_back(&mut self) -> ::core::option::Option<<Self as Iterator>::Item> {
+                let __vexil_back_idx = self.back_idx + 1;
+                if self.idx + __vexil_back_idx > 4usize {
+                    self.back_idx = 4usize;
+                    ::core::option::Option::None
+                } else {
+                    self.back_idx = __vexil_back_idx;
+                    self.get(4usize - self.back_idx)
+                }
+            }
+        }
+        impl ::core::iter::FusedIterator for ColorIter { }
+        impl Clone for ColorIter {
+            fn clone(&self) -> ColorIter {
+                ColorIter { idx: self.idx, back_idx: self.back_idx, marker: self.marker.clone(), }
+            }
+        }
+      )"));
+}
+
+struct ExpansionCase {
+  const char* input;
+  IterParts expected;
+};
+
+TEST(EnumIter, ArmsGenericsAndPaths) {
+  const ExpansionCase cases[] = {
+      // A disabled variant gets no arm and takes no position; its fields
+      // are never built.
+      {.input = "enum Light { Red, #[vexil(disabled)] Green(NoDefault), Blue }",
+       .expected = {.name = "Light",
+                    .arms = "0usize => ::core::option::Option::Some(Light::Red),"
+                            "1usize => ::core::option::Option::Some(Light::Blue),"
+                            "_ => ::core::option::Option::None",
+                    .count = "2usize"}},
+      {.input = "enum Empty {}",
+       .expected = {.name = "Empty",
+                    .arms = "_ => ::core::option::Option::None",
+                    .count = "0usize"}},
+      {.input = "enum Off { #[vexil(disabled)] A, #[vexil(disabled)] B { x: u8 } }",
+       .expected = {.name = "Off", .arms = "_ => ::core::option::Option::None", .count = "0usize"}},
+      // Empty field lists keep their delimiters; several fields each get a
+      // default, none after the last.
+      {.input = "enum F { T(), S {}, P(u8, String, [u8; 2]), N { a: u8, b: (u8, u8) } }",
+       .expected = {.name = "F",
+                    .arms = "0usize => ::core::option::Option::Some(F::T()),"
+                            "1usize => ::core::option::Option::Some(F::S {}),"
+                            "2usize => ::core::option::Option::Some(F::P("
+                            "  ::core::default::Default::default(),"
+                            "  ::core::default::Default::default(),"
+                            "  ::core::default::Default::default())),"
+                            "3usize => ::core::option::Option::Some(F::N {"
+                            "  a: ::core::default::Default::default(),"
+                            "  b: ::core::default::Default::default() }),"
+                            "_ => ::core::option::Option::None",
+                    .count = "4usize"}},
+      {.input = "pub enum Wrapper<T: Default> { A(T), B }",
+       .expected = {.vis = "pub",
+                    .name = "Wrapper",
+                    .impl_generics = "<T: Default>",
+                    .ty_generics = "<T>",
+                    .phantom = "(T)",
+                    .arms = "0usize => ::core::option::Option::Some(Wrapper::A("
+                            "  ::core::default::Default::default())),"
+                            "1usize => ::core::option::Option::Some(Wrapper::B),"
+                            "_ => ::core::option::Option::None",
+                    .count = "2usize"}},
+      // Defaults are dropped, const parameters are left out of the marker.
+      {.input = "pub(crate) enum P<T, const N: usize, U = u8> where T: Clone { A(T, [U; N]) }",
+       .expected = {.vis = "pub(crate)",
+                    .name = "P",
+                    .impl_generics = "<T, const N: usize, U>",
+                    .ty_generics = "<T, N, U>",
+                    .where_clause = "where T: Clone",
+                    .phantom = "(T, U)",
+                    .arms = "0usize => ::core::option::Option::Some(P::A("
+                            "  ::core::default::Default::default(),"
+                            "  ::core::default::Default::default())),"
+                            "_ => ::core::option::Option::None",
+                    .count = "1usize"}},
+      {.input = R"(#[vexil(crate = "rt::inner")] enum C { A })",
+       .expected = {.name = "C",
+                    .krate = "rt::inner",
+                    .arms = "0usize => ::core::option::Option::Some(C::A),"
+                            "_ => ::core::option::Option::None",
+                    .count = "1usize"}},
+  };
+  for (const ExpansionCase& c : cases) {
+    EXPECT_TRUE(tokens_eq(expand(enum_iter_inner, c.input), iter_items(c.expected))) << c.input;
+  }
+}
+
+TEST(EnumIter, RawEnumNameStaysRawInCodeAndPlainInText) {
+  const std::string items =
+      iter_items({.name = "r#match",
+                  .arms = "0usize => ::core::option::Option::Some(r#match::A),"
+                          "_ => ::core::option::Option::None",
+                  .count = "1usize"});
+  // The doc link may name the raw identifier; the Debug name is the type's
+  // name as the compiler prints it.
+  std::string expected = items;
+  const std::string quoted = "\"r#matchIter\"";
+  expected.replace(expected.find(quoted), quoted.size(), "\"matchIter\"");
+  EXPECT_TRUE(tokens_eq(expand(enum_iter_inner, "enum r#match { A }"), expected));
+}
+
+TEST(EnumIter, Diagnostics) {
+  struct Case {
+    const char* input;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {.input = "enum Ref<'a> { A(&'a str) }",
+       .expected = "0:0: This macro doesn't support enums with lifetimes. The resulting enums "
+                   "would be unbounded."},
+      // The lifetime is checked before the item's kind.
+      {.input = "struct S<'a>(&'a u8);",
+       .expected = "0:0: This macro doesn't support enums with lifetimes. The resulting enums "
+                   "would be unbounded."},
+      {.input = "struct S { x: u8 }", .expected = "0:0: This macro only supports enums."},
+      {.input = "union U { a: u8 }", .expected = "0:0: This macro only supports enums."},
+      // The enum's attributes come first of all.
+      {.input = "#[vexil(word)] enum Ref<'a> { A(&'a str) }",
+       .expected = "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
+                   "`use_phf`, `prefix`"},
+      {.input = "enum E {\n  A,\n  #[vexil(disabled, disabled)] B,\n  #[vexil(nope)] C }",
+       .expected = "3:21: Found multiple occurrences of vexil(disabled)\n3:11: first one here"},
+  };
+  for (const Case& c : cases) {
+    syntax::SourceMap map;
+    EXPECT_EQ(testing::diagnostic_of([&] { enum_iter_inner(testing::parse(c.input, map)); }, map),
+              c.expected)
+        << c.input;
+  }
+}
+
+}  // namespace
+}  // namespace vexil::macros
