@@ -2,6 +2,7 @@
 // constants, fields and macros that share a name with something the
 // expansion uses.
 #![allow(non_upper_case_globals, dead_code, unused_macros, deprecated)]
+#![allow(clippy::to_string_trait_impl)]
 
 mod user_constants {
     // A constant in scope turns a binding or parameter of its name into a
