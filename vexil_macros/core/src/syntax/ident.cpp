@@ -64,4 +64,8 @@ std::string_view unraw(const Ident& ident) {
   return text.substr(0, 2) == "r#" ? text.substr(2) : text;
 }
 
+Ident suffixed_ident(const Ident& base, std::string_view suffix, Span span) {
+  return make_ident(base.text + std::string(suffix), span);
+}
+
 }  // namespace vexil::syntax

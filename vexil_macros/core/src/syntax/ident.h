@@ -25,4 +25,8 @@ bool is_valid_ident(std::string_view text);
 // The identifier's text without a leading "r#".
 std::string_view unraw(const Ident& ident);
 
+// `base` with `suffix` appended («Name» + `Iter`), at `span`; a raw base
+// gives a raw identifier.
+Ident suffixed_ident(const Ident& base, std::string_view suffix, Span span = Span::call_site());
+
 }  // namespace vexil::syntax
