@@ -46,7 +46,6 @@ TokenStream not_available(const InputItem&) {
                    std::string("#[derive(") + Name + ")] is not available yet in vexil");
 }
 
-
 struct Registration {
   std::string_view derive;
   Generator generate;
@@ -132,24 +131,10 @@ TokenStream run_derive(Generator generate, const TokenStream& input) {
 }
 
 // True when the compiler makes an identifier token of `text`: keywords and
-// `_` included, and raw identifiers other than the few that cannot be raw.
-// Non-ASCII characters are the compiler's to judge; user input is their
-// only source.
+// `_` included, and raw identifiers other than the few that cannot be raw,
+// by the compiler's XID character classes.
 bool is_identifier_token(std::string_view text) {
-  const bool raw = text.substr(0, 2) == "r#";
-  if (raw) {
-    text.remove_prefix(2);
-    if (text == "crate" || text == "self" || text == "super" || text == "Self" || text == "_") {
-      return false;
-    }
-  }
-  if (text.empty()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const bool start = c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
-    if (!start && !(i > 0 && c >= '0' && c <= '9')) return false;
-  }
-  return true;
+  return syntax::is_identifier_token(text);
 }
 
 // Every identifier the compiler receives must be one it accepts; anything
@@ -221,3 +206,8 @@ extern "C" VexilBuffer vexil_expand(const std::uint8_t* derive, std::size_t deri
 }
 
 extern "C" void vexil_free(VexilBuffer buffer) { std::free(buffer.data); }
+
+extern "C" bool vexil_is_identifier(const std::uint8_t* text, std::size_t len) {
+  return vexil::syntax::is_identifier_token(
+      std::string_view(reinterpret_cast<const char*>(text), len));
+}

@@ -23,4 +23,11 @@ VexilBuffer vexil_expand(const std::uint8_t* derive, std::size_t derive_len,
 
 // Releases a buffer returned by vexil_expand.
 void vexil_free(VexilBuffer buffer);
+
+// True when the `len` bytes at `text` are what the compiler takes for one
+// identifier token: keywords, `_` and raw identifiers (`r#` kept) included,
+// by the same character tables the core checks its output with. The bridge
+// asks before it builds an identifier, so that nothing the core returns can
+// make it panic.
+bool vexil_is_identifier(const std::uint8_t* text, std::size_t len);
 }

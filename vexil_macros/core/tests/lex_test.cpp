@@ -46,6 +46,8 @@ TEST(Lex, GivesTheCompilersTokens) {
   const KindCase cases[] = {
       {.source = "foo _ _x x1 r#type r#fn", .tokens = "I(foo) I(_) I(_x) I(x1) I(r#type) I(r#fn)"},
       {.source = "Été größe名前 a\u2028b", .tokens = "I(Été) I(größe名前) I(a) I(b)"},
+      // A combining mark continues an identifier; a space ends one.
+      {.source = "e\u0301 _\u0660 a\u0085b", .tokens = "I(e\u0301) I(_\u0660) I(a) I(b)"},
       {.source = "'a 'static '_ 'r#a &'a",
        .tokens = "J(') I(a) J(') I(static) J(') I(_) J(') I(r#a) P(&) J(') I(a)"},
       {.source = R"('a' '\n' '\'' '\\' '\u{1F600}' 'é' '"' '/')",
@@ -234,6 +236,13 @@ TEST(Lex, ErrorsPointAtTheOffendingCharacter) {
       {.source = "0x1.5", .error = "1:1: hexadecimal float literal is not supported"},
       {.source = "foo\"x\"", .error = "1:1: prefix `foo` is unknown"},
       {.source = "a r#self", .error = "1:3: `self` cannot be a raw identifier"},
+      // `r#` needs an identifier character after it; anything else is a raw string.
+      {.source = "r#\u0085x",
+       .error = "1:3: found invalid character; only `#` is allowed in raw string delimitation"},
+      {.source = "x \u20AC", .error = "1:3: unknown start of token: \\u{20ac}"},
+      {.source = "a\u00B2", .error = "1:2: unknown start of token: \\u{b2}"},
+      {.source = "a\u2E2F", .error = "1:2: unknown start of token: \\u{2e2f}"},
+      {.source = "\u0301", .error = "1:1: unknown start of token: \\u{301}"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.source);
@@ -259,6 +268,9 @@ TEST(Ident, ValidityMatchesTheLexer) {
       {.text = "r#", .valid = false},      {.text = "r#self", .valid = false},
       {.text = "r#crate", .valid = false}, {.text = "r#_", .valid = false},
       {.text = "r#r#a", .valid = false},   {.text = "r#1", .valid = false},
+      {.text = "e\u0301", .valid = true},  {.text = "r#名", .valid = true},
+      {.text = "a\u00B2", .valid = false}, {.text = "a\u2E2F", .valid = false},
+      {.text = "\u20AC", .valid = false},  {.text = "r#\u0085", .valid = false},
   };
   for (const IdentCase& c : cases) {
     SCOPED_TRACE(c.text);

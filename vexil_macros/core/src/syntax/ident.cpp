@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "text/unicode_xid.h"
+
 namespace vexil::syntax {
 namespace {
 
@@ -22,18 +24,8 @@ constexpr std::string_view kKeywords[] = {
 // Keywords that name a path root; they cannot be written raw.
 constexpr std::string_view kNotRaw[] = {"crate", "self", "super", "Self", "_"};
 
-bool is_start_byte(unsigned char c) {
-  return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
-}
-
-bool is_continue_byte(unsigned char c) { return is_start_byte(c) || (c >= '0' && c <= '9'); }
-
 // Identifier characters only, `_` and keywords included.
-bool is_ident_text(std::string_view text) {
-  if (text.empty() || !is_start_byte(static_cast<unsigned char>(text[0]))) return false;
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return is_continue_byte(static_cast<unsigned char>(c)); });
-}
+bool is_ident_text(std::string_view text) { return text::is_xid_identifier(text); }
 
 template <std::size_t N>
 bool contains(const std::string_view (&list)[N], std::string_view text) {
@@ -42,10 +34,14 @@ bool contains(const std::string_view (&list)[N], std::string_view text) {
 
 }  // namespace
 
-Ident make_ident(std::string_view text, Span span) {
+bool is_identifier_token(std::string_view text) {
   std::string_view bare = text.substr(0, 2) == "r#" ? text.substr(2) : text;
-  bool ok = is_ident_text(bare) && (bare.size() == text.size() || !contains(kNotRaw, bare));
-  if (!ok) throw std::logic_error("make_ident: not an identifier: `" + std::string(text) + "`");
+  return is_ident_text(bare) && (bare.size() == text.size() || !contains(kNotRaw, bare));
+}
+
+Ident make_ident(std::string_view text, Span span) {
+  if (!is_identifier_token(text))
+    throw std::logic_error("make_ident: not an identifier: `" + std::string(text) + "`");
   return Ident{std::string(text), span};
 }
 

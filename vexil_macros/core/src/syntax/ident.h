@@ -12,14 +12,19 @@ namespace vexil::syntax {
 // `a-b`, `r#self`) is a programming error (std::logic_error).
 Ident make_ident(std::string_view text, Span span = Span::call_site());
 
+// True when the compiler makes one identifier token of `text`, which is
+// what make_ident accepts: keywords and `_` included, and raw identifiers
+// other than the few that cannot be raw.
+bool is_identifier_token(std::string_view text);
+
 // True for a Rust keyword that cannot be an identifier (strict and reserved
 // keywords of the 2018+ editions, `_` not included).
 bool is_keyword(std::string_view text);
 
 // True when `text` is an identifier the compiler accepts as written: a plain
 // identifier (not a keyword, not `_`) or a raw one (`r#` followed by an
-// identifier that may be raw). Non-ASCII characters are accepted as the
-// compiler's XID rules would decide; only ASCII is checked strictly.
+// identifier that may be raw), by the compiler's character classes
+// (text/unicode_xid.h).
 bool is_valid_ident(std::string_view text);
 
 // The identifier's text without a leading "r#".

@@ -1,11 +1,13 @@
 #include "syntax/lex.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
 
 #include "syntax/diagnostic.h"
 #include "syntax/literal.h"
+#include "text/unicode_xid.h"
 
 namespace vexil::syntax {
 
@@ -25,11 +27,21 @@ constexpr std::size_t kNone = std::string_view::npos;
 
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-bool is_ascii_alpha(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// The length of the character at `i` when it may start an identifier (`_`
+// or XID_Start), 0 otherwise.
+std::size_t ident_start_length(std::string_view s, std::size_t i) {
+  char32_t c = 0;
+  std::size_t n = i < s.size() ? text::decode_utf8(s.substr(i), c) : 0;
+  return n != 0 && (c == '_' || text::is_xid_start(c)) ? n : 0;
+}
 
-// Every non-ASCII character counts as an identifier character: the compiler
-// has already applied the XID rules to its input, and templates are ASCII.
-bool is_ident_start(unsigned char c) { return c == '_' || is_ascii_alpha(c) || c >= 0x80; }
+// The length of the character at `i` when it may continue an identifier
+// (XID_Continue), 0 otherwise.
+std::size_t ident_continue_length(std::string_view s, std::size_t i) {
+  char32_t c = 0;
+  std::size_t n = i < s.size() ? text::decode_utf8(s.substr(i), c) : 0;
+  return n != 0 && text::is_xid_continue(c) ? n : 0;
+}
 
 bool is_punct_char(unsigned char c) {
   return c != 0 && std::string_view("!#$%&*+,-./:;<=>?@^|~").find(static_cast<char>(c)) != kNone;
@@ -204,7 +216,7 @@ class Lexer {
       case '\'':
         return quote();
       case 'r':
-        if (at(start + 1) == '#' && is_ident_start(at(start + 2))) return raw_ident();
+        if (at(start + 1) == '#' && ident_start_length(text_, start + 2) != 0) return raw_ident();
         if (at(start + 1) == '#' || at(start + 1) == '"') {
           return literal(start, raw_string(start, start + 1));
         }
@@ -235,10 +247,12 @@ class Lexer {
         break;
     }
     if (is_digit(c)) return literal(start, number(start));
-    if (is_ident_start(c)) return ident();
+    if (ident_start_length(text_, start) != 0) return ident();
+    char32_t cp = c;
+    std::size_t n = std::max<std::size_t>(text::decode_utf8(text_.substr(start), cp), 1);
     std::string shown =
-        c >= 0x20 && c < 0x7F ? std::string(1, static_cast<char>(c)) : unicode_escape(c);
-    fail(start, start + 1, "unknown start of token: " + shown);
+        cp >= 0x20 && cp < 0x7F ? std::string(1, static_cast<char>(cp)) : unicode_escape(cp);
+    fail(start, start + n, "unknown start of token: " + shown);
   }
 
   // Joint when the next character starts another punctuation token.
@@ -249,21 +263,15 @@ class Lexer {
     return Spacing::Joint;
   }
 
+  // The end of the identifier characters from `p`.
   std::size_t eat_ident(std::size_t p) const {
-    while (p < text_.size()) {
-      unsigned char c = at(p);
-      if (c < 0x80) {
-        if (c != '_' && !is_ascii_alpha(c) && !is_digit(c)) break;
-        ++p;
-      } else {
-        if (unicode_space_length(text_, p) != 0) break;
-        p += utf8_length(text_, p);
-      }
-    }
+    while (std::size_t n = ident_continue_length(text_, p)) p += n;
     return p;
   }
 
-  std::size_t eat_suffix(std::size_t p) const { return is_ident_start(at(p)) ? eat_ident(p) : p; }
+  std::size_t eat_suffix(std::size_t p) const {
+    return ident_start_length(text_, p) != 0 ? eat_ident(p) : p;
+  }
 
   void ident() {
     std::size_t start = pos_;
@@ -375,10 +383,10 @@ class Lexer {
     std::size_t p = start + 1;
     unsigned char first = at(p);
     bool lifetime = p < text_.size() && at(p + char_length(p)) != '\'' &&
-                    (is_digit(first) || (is_ident_start(first) && eat_ident(p) > p));
+                    (is_digit(first) || ident_start_length(text_, p) != 0);
     if (!lifetime) return literal(start, single_quoted(start, p, false));
     std::size_t end;
-    if (first == 'r' && at(p + 1) == '#' && is_ident_start(at(p + 2))) {
+    if (first == 'r' && at(p + 1) == '#' && ident_start_length(text_, p + 2) != 0) {
       end = eat_ident(p + 2);
       check_raw(p, end);
     } else {
@@ -433,7 +441,7 @@ class Lexer {
     };
     if (!empty) {
       // `1..2` and `1.foo` keep the `.` as punctuation.
-      if (at(p) == '.' && at(p + 1) != '.' && !is_ident_start(at(p + 1))) {
+      if (at(p) == '.' && at(p + 1) != '.' && ident_start_length(text_, p + 1) == 0) {
         is_float = true;
         ++p;
         if (is_digit(at(p))) {
