@@ -9,6 +9,11 @@
 //! Nothing the core returns can make this side panic: a buffer that does not
 //! decode becomes one `compile_error!` at the call site saying that vexil
 //! failed internally.
+//!
+//! Neither half recurses on the nesting depth of the tokens. The core does
+//! (parsing, copying and freeing nested types), so it runs on a thread of
+//! its own with a stack sized for the deepest input it accepts; the
+//! `proc_macro` API is only used on the compiler's thread, before and after.
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 
@@ -32,7 +37,16 @@ extern "C" {
     ) -> VexilBuffer;
     /// Releases a buffer returned by `vexil_expand`.
     fn vexil_free(buffer: VexilBuffer);
+    /// Whether the `len` bytes at `text` make one identifier token for the
+    /// compiler (keywords, `_` and `r#` raw identifiers included).
+    fn vexil_is_identifier(text: *const u8, len: usize) -> bool;
 }
+
+/// The stack of the thread that runs the core. Measured on an unoptimized
+/// build, the deepest input the core accepts (16,384 nested groups of
+/// types) needs between 16 and 32 MiB; eight times that leaves room for
+/// derives that recurse more, and costs only address space until touched.
+const CORE_STACK_SIZE: usize = 256 << 20;
 
 const TAG_GROUP_OPEN: u8 = 0;
 const TAG_GROUP_CLOSE: u8 = 1;
@@ -55,7 +69,10 @@ pub fn expand(derive: &str, input: TokenStream) -> TokenStream {
     if let Err(e) = encoder.stream(input) {
         return internal_error(&e);
     }
-    let output = CoreBuffer::expand(derive, &encoder.bytes);
+    let output = match CoreBuffer::expand(derive, &encoder.bytes) {
+        Ok(output) => output,
+        Err(e) => return internal_error(&e),
+    };
     match output
         .bytes()
         .and_then(|bytes| decode(bytes, &encoder.spans))
@@ -70,7 +87,7 @@ pub fn expand(derive: &str, input: TokenStream) -> TokenStream {
 /// and span, otherwise a compile error naming the first difference.
 pub fn round_trip(input: TokenStream) -> TokenStream {
     let output = expand("", input.clone());
-    match stream_difference(input, output, "") {
+    match stream_difference(input, output) {
         None => TokenTree::Ident(Ident::new("true", Span::call_site())).into(),
         Some(difference) => compile_error(&format!("bridge round trip: {difference}")),
     }
@@ -79,11 +96,30 @@ pub fn round_trip(input: TokenStream) -> TokenStream {
 /// An output buffer of the core, released on drop.
 struct CoreBuffer(VexilBuffer);
 
+// SAFETY: the buffer is memory of the core's allocator that nothing else
+// refers to; it may be read and released from any thread.
+unsafe impl Send for CoreBuffer {}
+
 impl CoreBuffer {
-    fn expand(derive: &str, input: &[u8]) -> CoreBuffer {
-        // SAFETY: `derive` and `input` are valid for reads of their lengths
-        // for the duration of the call, and the core keeps neither pointer.
-        CoreBuffer(unsafe { vexil_expand(derive.as_ptr(), derive.len(), input.as_ptr(), input.len()) })
+    /// Runs the core on its own thread (see `CORE_STACK_SIZE`).
+    fn expand(derive: &str, input: &[u8]) -> Result<CoreBuffer, Error> {
+        std::thread::scope(|scope| {
+            let core = std::thread::Builder::new()
+                .name("vexil core".into())
+                .stack_size(CORE_STACK_SIZE)
+                .spawn_scoped(scope, || {
+                    // SAFETY: `derive` and `input` are valid for reads of
+                    // their lengths for the duration of the call, and the
+                    // core keeps neither pointer.
+                    CoreBuffer(unsafe {
+                        vexil_expand(derive.as_ptr(), derive.len(), input.as_ptr(), input.len())
+                    })
+                })
+                .map_err(|e| format!("cannot start the thread that runs the core: {e}"))?;
+            // The core never unwinds, so the thread cannot have panicked.
+            core.join()
+                .map_err(|_| "the thread that runs the core failed".into())
+        })
     }
 
     fn bytes(&self) -> Result<&[u8], Error> {
@@ -122,8 +158,18 @@ impl Default for Encoder {
 }
 
 impl Encoder {
+    /// Writes `stream`. Groups still being written are kept on a heap stack
+    /// of iterators, innermost last, so that depth costs no native stack.
     fn stream(&mut self, stream: TokenStream) -> Result<(), Error> {
-        for tree in stream {
+        let mut open = vec![stream.into_iter()];
+        while let Some(trees) = open.last_mut() {
+            let Some(tree) = trees.next() else {
+                open.pop();
+                if !open.is_empty() {
+                    self.bytes.push(TAG_GROUP_CLOSE);
+                }
+                continue;
+            };
             match tree {
                 TokenTree::Group(group) => {
                     self.bytes.push(TAG_GROUP_OPEN);
@@ -136,8 +182,7 @@ impl Encoder {
                     self.span(group.span())?;
                     self.span(group.span_open())?;
                     self.span(group.span_close())?;
-                    self.stream(group.stream())?;
-                    self.bytes.push(TAG_GROUP_CLOSE);
+                    open.push(group.stream().into_iter());
                 }
                 TokenTree::Ident(ident) => {
                     self.bytes.push(TAG_IDENT);
@@ -380,18 +425,12 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
 }
 
 /// Whether `Ident::new` (or `Ident::new_raw`, for text starting with `r#`)
-/// accepts `text`. Exact for ASCII; non-ASCII characters are checked with
-/// Unicode's alphabetic and alphanumeric classes, a close stand-in for the
-/// compiler's identifier classes.
+/// accepts `text`: the compiler's XID classes, asked of the core's tables so
+/// that both halves judge alike.
 fn is_identifier(text: &str) -> bool {
-    let (raw, name) = match text.strip_prefix("r#") {
-        Some(name) => (true, name),
-        None => (false, text),
-    };
-    let mut chars = name.chars();
-    chars.next().is_some_and(|c| c == '_' || c.is_alphabetic())
-        && chars.all(|c| c == '_' || c.is_alphanumeric())
-        && !(raw && matches!(name, "_" | "crate" | "self" | "super" | "Self"))
+    // SAFETY: `text` is valid for reads of its length during the call, and
+    // the core keeps no pointer.
+    unsafe { vexil_is_identifier(text.as_ptr(), text.len()) }
 }
 
 /// Whether `text` has the outline of one literal token: an optional `-`,
@@ -439,7 +478,7 @@ fn is_literal_shaped(text: &str) -> bool {
             }
         }
     };
-    suffix.chars().all(|c| c == '_' || c.is_alphanumeric())
+    suffix.is_empty() || (!suffix.starts_with("r#") && is_identifier(suffix))
 }
 
 /// `::core::compile_error! { "internal error in vexil: «what»" }` at the
@@ -467,29 +506,45 @@ fn compile_error(message: &str) -> TokenStream {
     .collect()
 }
 
-/// The first place where `got` differs from `want`, described; `path` names
-/// the enclosing group by the positions leading to it.
-fn stream_difference(want: TokenStream, got: TokenStream, path: &str) -> Option<String> {
-    let mut want = want.into_iter();
-    let mut got = got.into_iter();
-    for position in 0.. {
-        let here = format!("{path}/{position}");
-        match (want.next(), got.next()) {
-            (None, None) => return None,
-            (Some(w), None) => return Some(format!("at {here}: `{w}` is missing")),
-            (None, Some(g)) => return Some(format!("at {here}: unexpected `{g}`")),
-            (Some(w), Some(g)) => {
-                if let Some(difference) = tree_difference(w, g, &here) {
-                    return Some(difference);
-                }
+/// The first place where `got` differs from `want`, described with the
+/// positions leading to it (`/2/0`: the first token inside the third).
+/// Walks with a heap stack, so depth costs no native stack.
+fn stream_difference(want: TokenStream, got: TokenStream) -> Option<String> {
+    // The groups being compared, outermost first: both iterators and the
+    // number of trees taken from them.
+    let mut levels = vec![(want.into_iter(), got.into_iter(), 0usize)];
+    let here = |levels: &[(_, _, usize)]| -> String {
+        levels
+            .iter()
+            .map(|level| format!("/{}", level.2 - 1))
+            .collect()
+    };
+    while let Some((want, got, taken)) = levels.last_mut() {
+        let pair = (want.next(), got.next());
+        *taken += 1;
+        let (want, got) = match pair {
+            (None, None) => {
+                levels.pop();
+                continue;
             }
+            (Some(w), None) => return Some(format!("at {}: `{w}` is missing", here(&levels))),
+            (None, Some(g)) => return Some(format!("at {}: unexpected `{g}`", here(&levels))),
+            (Some(w), Some(g)) => (w, g),
+        };
+        if let Some(difference) = tree_difference(&want, &got) {
+            return Some(format!("at {}: {difference}", here(&levels)));
+        }
+        if let (TokenTree::Group(w), TokenTree::Group(g)) = (want, got) {
+            levels.push((w.stream().into_iter(), g.stream().into_iter(), 0));
         }
     }
     None
 }
 
-fn tree_difference(want: TokenTree, got: TokenTree, here: &str) -> Option<String> {
-    let same_token = match (&want, &got) {
+/// How `got` differs from `want` as a token (kind, text, spacing,
+/// delimiter, span), not looking inside groups.
+fn tree_difference(want: &TokenTree, got: &TokenTree) -> Option<String> {
+    let same_token = match (want, got) {
         (TokenTree::Group(w), TokenTree::Group(g)) => w.delimiter() == g.delimiter(),
         (TokenTree::Ident(w), TokenTree::Ident(g)) => w.to_string() == g.to_string(),
         (TokenTree::Punct(w), TokenTree::Punct(g)) => {
@@ -499,22 +554,15 @@ fn tree_difference(want: TokenTree, got: TokenTree, here: &str) -> Option<String
         _ => false,
     };
     if !same_token {
-        let (want, got) = (describe(&want), describe(&got));
-        return Some(format!("at {here}: expected {want}, found {got}"));
+        let (want, got) = (describe(want), describe(got));
+        return Some(format!("expected {want}, found {got}"));
     }
     let (want_span, got_span) = (format!("{:?}", want.span()), format!("{:?}", got.span()));
     if want_span != got_span {
-        let want = describe(&want);
-        return Some(format!(
-            "at {here}: {want} has span {got_span} instead of {want_span}"
-        ));
+        let want = describe(want);
+        return Some(format!("{want} has span {got_span} instead of {want_span}"));
     }
-    match (want, got) {
-        (TokenTree::Group(w), TokenTree::Group(g)) => {
-            stream_difference(w.stream(), g.stream(), here)
-        }
-        _ => None,
-    }
+    None
 }
 
 /// A token for a difference report: its kind and what tells it apart.
@@ -634,6 +682,12 @@ mod tests {
             ("r#_", false),
             ("r#self", false),
             ("r#crate", false),
+            // The compiler's XID classes, not Unicode's alphanumerics.
+            ("e\u{301}", true),
+            ("a\u{b2}", false),
+            ("a\u{2e2f}", false),
+            ("\u{20ac}", false),
+            ("r#\u{85}", false),
         ];
         for (text, valid) in cases {
             assert_eq!(is_identifier(text), valid, "{text:?}");
@@ -655,6 +709,7 @@ mod tests {
             (r"'\''", true),
             ("b'x'", true),
             (r#""a"suffix"#, true),
+            (r#""a"suffix²"#, false),
             ("", false),
             ("-", false),
             ("abc", false),

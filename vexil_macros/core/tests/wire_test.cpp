@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "syntax/diagnostic.h"
 
 namespace vexil::syntax {
 namespace {
@@ -23,8 +27,7 @@ bool same(const TokenTree& a, const TokenTree& b) {
            g->close == h->close && same(g->stream, h->stream);
   }
   if (const Punct* p = a.punct()) {
-    return p->ch == b.punct()->ch && p->spacing == b.punct()->spacing &&
-           p->span == b.punct()->span;
+    return p->ch == b.punct()->ch && p->spacing == b.punct()->spacing && p->span == b.punct()->span;
   }
   if (const Ident* i = a.ident()) return i->text == b.ident()->text && i->span == b.ident()->span;
   return a.literal()->text == b.literal()->text && a.literal()->span == b.literal()->span;
@@ -63,15 +66,12 @@ TokenStream every_kind() {
       group(Delimiter::None, {Literal{"1.5e3f32", at(12)}}, 9, 10, 11),
   };
   TokenStream middle = {
-      Punct{':', Spacing::Joint, at(13)},
-      Punct{':', Spacing::Alone, at(14)},
-      group(Delimiter::Bracket, inner, 15, 16, 17),
-      group(Delimiter::Brace, {}, 18, 19, 20),
+      Punct{':', Spacing::Joint, at(13)},           Punct{':', Spacing::Alone, at(14)},
+      group(Delimiter::Bracket, inner, 15, 16, 17), group(Delimiter::Brace, {}, 18, 19, 20),
       Literal{"\"caf\xC3\xA9\\n\"", at(21)},
   };
   return {group(Delimiter::Parenthesis,
-                {Ident{"fn", at(0)}, group(Delimiter::Parenthesis, middle, 22, 23, 24)}, 1, 2,
-                3)};
+                {Ident{"fn", at(0)}, group(Delimiter::Parenthesis, middle, 22, 23, 24)}, 1, 2, 3)};
 }
 
 TEST(Wire, RoundTripKeepsEveryKindAndSpan) {
@@ -137,6 +137,57 @@ TEST(Wire, RejectsGarbage) {
   };
   for (const Case& c : cases) {
     EXPECT_THROW(decode(c.bytes.data(), c.bytes.size()), std::runtime_error) << c.what;
+  }
+}
+
+// `depth` nested parentheses around `x`, as bytes.
+Bytes nested(std::size_t depth) {
+  Bytes out;
+  for (std::size_t i = 0; i < depth; ++i) {
+    out.push_back(0);
+    out.push_back(0);
+    for (int k = 0; k < 3; ++k) put_u32(out, static_cast<std::uint32_t>(i + 1));
+  }
+  out.push_back(2);
+  put_u32(out, 0);
+  put_u32(out, 1);
+  out.push_back('x');
+  out.insert(out.end(), depth, 1);
+  return out;
+}
+
+// The nesting depth of `tokens`, and frees it, both without recursion: each
+// group's contents are moved out before the group is destroyed.
+std::size_t depth_and_free(TokenStream tokens) {
+  std::size_t depth = 0;
+  std::vector<std::pair<TokenStream, std::size_t>> pending;
+  pending.emplace_back(std::move(tokens), 0);
+  while (!pending.empty()) {
+    auto [stream, level] = std::move(pending.back());
+    pending.pop_back();
+    depth = std::max(depth, level);
+    for (TokenTree& t : stream) {
+      if (Group* g = t.group()) pending.emplace_back(std::move(g->stream), level + 1);
+    }
+  }
+  return depth;
+}
+
+TEST(Wire, DecodesUpToTheDepthLimitAndDeclinesDeeper) {
+  Bytes deepest = nested(kMaxDepth);
+  TokenStream tokens = decode(deepest.data(), deepest.size());
+  EXPECT_EQ(encode(tokens), deepest);
+  EXPECT_EQ(depth_and_free(std::move(tokens)), kMaxDepth);
+
+  Bytes deeper = nested(kMaxDepth + 1);
+  try {
+    decode(deeper.data(), deeper.size());
+    ADD_FAILURE() << "decoded";
+  } catch (const Diagnostic& d) {
+    ASSERT_EQ(d.messages().size(), 1u);
+    EXPECT_EQ(d.messages()[0].start, Span::call_site());
+    EXPECT_EQ(d.messages()[0].text, "vexil cannot expand items nested more than " +
+                                        std::to_string(kMaxDepth) + " levels deep");
   }
 }
 

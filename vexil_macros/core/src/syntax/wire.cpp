@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "syntax/diagnostic.h"
+
 namespace vexil::syntax {
 namespace {
 
@@ -32,16 +34,29 @@ class Writer {
     out_.insert(out_.end(), s.begin(), s.end());
   }
 
+  // Groups being written are kept on a heap stack, innermost last, so that
+  // depth costs no native stack.
   void stream(const TokenStream& tokens) {
-    for (const TokenTree& tree : tokens) {
+    struct Level {
+      const TokenStream* trees;
+      std::size_t next;
+    };
+    std::vector<Level> open{{&tokens, 0}};
+    while (!open.empty()) {
+      Level& level = open.back();
+      if (level.next == level.trees->size()) {
+        open.pop_back();
+        if (!open.empty()) byte(kGroupClose);
+        continue;
+      }
+      const TokenTree& tree = (*level.trees)[level.next++];
       if (const Group* g = tree.group()) {
         byte(kGroupOpen);
         byte(static_cast<std::uint8_t>(g->delimiter));
         u32(g->span.index);
         u32(g->open.index);
         u32(g->close.index);
-        stream(g->stream);
-        byte(kGroupClose);
+        open.push_back({&g->stream, 0});  // `level` is not used past this point
       } else if (const Ident* i = tree.ident()) {
         byte(kIdent);
         u32(i->span.index);
@@ -128,6 +143,10 @@ TokenStream decode(const std::uint8_t* data, std::size_t len) {
         std::uint8_t d = r.byte();
         if (d > static_cast<std::uint8_t>(Delimiter::None)) {
           throw std::runtime_error("vexil wire: unknown delimiter byte");
+        }
+        if (open.size() == kMaxDepth) {
+          throw Diagnostic(Span::call_site(), "vexil cannot expand items nested more than " +
+                                                  std::to_string(kMaxDepth) + " levels deep");
         }
         Group g;
         g.delimiter = static_cast<Delimiter>(d);

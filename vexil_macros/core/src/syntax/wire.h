@@ -41,11 +41,19 @@ namespace vexil::syntax {
 // a u32 can count.
 std::vector<std::uint8_t> encode(const TokenStream& tokens);
 
-// The tokens written in `data[0, len)`. Throws std::runtime_error when the
-// bytes are not a well-formed buffer (truncated record, unknown tag,
-// delimiter or spacing byte, a punctuation byte that is not a Rust
-// punctuation character, unbalanced groups). Text is not checked for UTF-8:
-// the Rust side only ever sends valid strings.
+// The deepest nesting of groups that decode accepts. The rest of the core
+// recurses on depth, and the bridge runs it on a stack sized for this many
+// levels; it lies above what the compiler itself parses on its default
+// stack (about 10,500 levels).
+inline constexpr std::size_t kMaxDepth = 16384;
+
+// The tokens written in `data[0, len)`. Throws a Diagnostic at the call site
+// when groups nest more than kMaxDepth deep (legitimate input that vexil
+// declines), and std::runtime_error when the bytes are not a well-formed
+// buffer (truncated record, unknown tag, delimiter or spacing byte, a
+// punctuation byte that is not a Rust punctuation character, unbalanced
+// groups). Text is not checked for UTF-8: the Rust side only ever sends
+// valid strings. Neither function recurses on depth.
 TokenStream decode(const std::uint8_t* data, std::size_t len);
 
 }  // namespace vexil::syntax
