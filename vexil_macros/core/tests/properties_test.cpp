@@ -82,9 +82,6 @@ TEST(TypeProperties, ReportsMalformedAndRepeatedItemsAtTheirTokens) {
        .expected = "1:1: expected attribute arguments in parentheses: #[vexil(...)]"},
       {.source = R"(#[vexil = "x"] enum E {})",
        .expected = "1:9: expected parentheses: #[vexil(...)]"},
-      // The crate path is read at the call site, which has no position.
-      {.source = R"(#[vexil(crate = "a::")] enum E {})",
-       .expected = "0:0: unexpected end of input, expected identifier"},
       {.source = R"(#[vexil_discriminants(name(A), name(B))] enum E {})",
        .expected = "1:32: Found multiple occurrences of vexil(name)\n1:23: first one here"},
       {.source = R"(#[vexil_discriminants(vis(pub), vis(pub(crate)))] enum E {})",
@@ -101,6 +98,58 @@ TEST(TypeProperties, ReportsMalformedAndRepeatedItemsAtTheirTokens) {
   }
 }
 
+TEST(TypeProperties, CratePathMustBeAPathOfIdentifiers) {
+  const struct {
+    const char* text;
+    const char* path = nullptr;  // null: an error at the literal
+  } cases[] = {
+      {.text = "vexil", .path = "vexil"},
+      {.text = "::my_lib::vexil", .path = "::my_lib::vexil"},
+      {.text = "crate::rt", .path = "crate::rt"},
+      {.text = "self::super::super::rt", .path = "self::super::super::rt"},
+      {.text = "super", .path = "super"},
+      {.text = "r#type::größe", .path = "r#type::größe"},
+      {.text = " a :: b ", .path = "a::b"},
+      {.text = ""},
+      {.text = "::"},
+      {.text = "a::"},
+      {.text = "::a::"},
+      {.text = "a:::b"},
+      {.text = "a: :b"},
+      {.text = "1"},
+      {.text = "'a"},
+      {.text = "not a path!"},
+      {.text = "a\u00B2"},
+      {.text = "\u20AC"},
+      {.text = "vexil::<{ struct Evil; 1 }>"},
+      {.text = "vexil<u8>"},
+      {.text = "a::crate"},
+      {.text = "::crate::a"},
+      {.text = "a::self"},
+      {.text = "a::super"},
+      {.text = "::super"},
+      {.text = "crate::super"},
+      {.text = "fn"},
+      {.text = "Self"},
+      {.text = "_"},
+      {.text = "r#self"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string source = std::string(R"(#[vexil(crate = ")") + c.text + R"(")] enum E {})";
+    if (c.path == nullptr) {
+      EXPECT_EQ(type_props_error(source.c_str()),
+                "1:17: expected a path of identifiers separated by `::`, such as "
+                "\"my_lib::vexil\"");
+    } else {
+      SourceMap map;
+      syntax::TokenStream path = crate_module_path(get_type_properties(parse(source, map)));
+      EXPECT_TRUE(tokens_eq(path, c.path));
+      for (const auto& token : path) EXPECT_EQ(token.span(), syntax::Span::call_site());
+    }
+  }
+}
+
 TEST(TypeProperties, DefaultRecordNamesTheRuntimeCrate) {
   SourceMap map;
   VexilTypeProperties props = get_type_properties(parse("enum E { A }", map));
@@ -112,8 +161,9 @@ TEST(TypeProperties, DefaultRecordNamesTheRuntimeCrate) {
 
 TEST(TypeProperties, ItemsOfSeveralAttributesApplyInOrder) {
   SourceMap map;
-  for (const char* source : {R"(#[vexil(serialize_all = "snake_case", use_phf)] enum E {})",
-                             R"(#[vexil(serialize_all = "snake_case")] #[vexil(use_phf)] enum E {})"}) {
+  for (const char* source :
+       {R"(#[vexil(serialize_all = "snake_case", use_phf)] enum E {})",
+        R"(#[vexil(serialize_all = "snake_case")] #[vexil(use_phf)] enum E {})"}) {
     VexilTypeProperties props = get_type_properties(parse(source, map));
     EXPECT_EQ(props.case_style, CaseStyle::SnakeCase) << source;
     EXPECT_TRUE(props.use_phf) << source;
@@ -122,9 +172,9 @@ TEST(TypeProperties, ItemsOfSeveralAttributesApplyInOrder) {
 
 TEST(TypeProperties, CratePathIsReadAtTheCallSite) {
   SourceMap map;
-  VexilTypeProperties props = get_type_properties(
-      parse(R"(#[vexil(crate = "my_lib::runtime", prefix = "p_", ascii_case_insensitive)] enum E {})",
-            map));
+  VexilTypeProperties props = get_type_properties(parse(
+      R"(#[vexil(crate = "my_lib::runtime", prefix = "p_", ascii_case_insensitive)] enum E {})",
+      map));
   syntax::TokenStream path = crate_module_path(props);
   EXPECT_TRUE(tokens_eq(path, "my_lib::runtime"));
   for (const auto& token : path) EXPECT_EQ(token.span(), syntax::Span::call_site());
@@ -168,7 +218,8 @@ TEST(VariantProperties, ReportsMalformedAndRepeatedItemsAtTheirTokens) {
        .expected = "2:23: Found multiple occurrences of vexil(disabled)\n2:13: first one here"},
       {.source = "enum E {\n    #[vexil(default, to_string = \"a\", default)] V }",
        .expected = "2:39: Found multiple occurrences of vexil(default)\n2:13: first one here"},
-      {.source = "enum E {\n    #[vexil(ascii_case_insensitive, ascii_case_insensitive = false)] V }",
+      {.source =
+           "enum E {\n    #[vexil(ascii_case_insensitive, ascii_case_insensitive = false)] V }",
        .expected = "2:37: Found multiple occurrences of vexil(ascii_case_insensitive)\n"
                    "2:13: first one here"},
       {.source = "enum E {\n    #[vexil(word)] V }",
@@ -184,9 +235,9 @@ TEST(VariantProperties, ReportsMalformedAndRepeatedItemsAtTheirTokens) {
       {.source = R"(enum E { V { #[vexil(word)] x: u8 } })",
        .expected = "1:22: expected `default_with`"},
       {.source = R"(enum E { V { #[vexil(default_with = "a", default_with = "b")] x: u8 } })",
-       .expected =
-           "1:42: Found multiple occurrences of vexil(default_with)\n1:22: first one here"},
-      {.source = R"(enum E { #[vexil(serialize = "a", serialize = "b", props(k = "1"), props(k = "2"))] V })",
+       .expected = "1:42: Found multiple occurrences of vexil(default_with)\n1:22: first one here"},
+      {.source =
+           R"(enum E { #[vexil(serialize = "a", serialize = "b", props(k = "1"), props(k = "2"))] V })",
        .expected = "no diagnostic"},
   };
   for (const ErrorCase& c : cases) {
@@ -227,10 +278,10 @@ TEST(VariantProperties, CollectsEveryItemKind) {
 
 TEST(VariantProperties, BareAsciiCaseInsensitiveMeansTrue) {
   SourceMap map;
-  syntax::InputItem item =
-      parse("enum E { #[vexil(ascii_case_insensitive)] A, #[vexil(ascii_case_insensitive = true)] "
-            "B, C }",
-            map);
+  syntax::InputItem item = parse(
+      "enum E { #[vexil(ascii_case_insensitive)] A, #[vexil(ascii_case_insensitive = true)] "
+      "B, C }",
+      map);
   EXPECT_EQ(get_variant_properties(item.variants[0]).ascii_case_insensitive, true);
   EXPECT_EQ(get_variant_properties(item.variants[1]).ascii_case_insensitive, true);
   EXPECT_EQ(get_variant_properties(item.variants[2]).ascii_case_insensitive, std::nullopt);
@@ -246,23 +297,46 @@ struct NameCase {
 
 TEST(VariantProperties, PreferredNameAndSerializations) {
   const NameCase cases[] = {
-      {.variant = "RedGreen", .style = {}, .prefix = nullptr, .preferred = "RedGreen",
+      {.variant = "RedGreen",
+       .style = {},
+       .prefix = nullptr,
+       .preferred = "RedGreen",
        .serializations = {"RedGreen"}},
-      {.variant = "RedGreen", .style = CaseStyle::SnakeCase, .prefix = nullptr,
-       .preferred = "red_green", .serializations = {"red_green"}},
+      {.variant = "RedGreen",
+       .style = CaseStyle::SnakeCase,
+       .prefix = nullptr,
+       .preferred = "red_green",
+       .serializations = {"red_green"}},
       {.variant = R"(#[vexil(serialize = "a", serialize = "abc", serialize = "xyz")] V)",
-       .style = {}, .prefix = nullptr, .preferred = "xyz", .serializations = {"a", "abc", "xyz"}},
-      {.variant = R"(#[vexil(serialize = "ab", serialize = "é")] V)", .style = {},
-       .prefix = nullptr, .preferred = "é", .serializations = {"ab", "é"}},
-      {.variant = R"(#[vexil(to_string = "T", serialize = "longer")] V)", .style = {},
-       .prefix = nullptr, .preferred = "T", .serializations = {"longer", "T"}},
-      {.variant = R"(#[vexil(to_string = "RG")] RedGreen)", .style = CaseStyle::SnakeCase,
-       .prefix = nullptr, .preferred = "RG", .serializations = {"RG"}},
+       .style = {},
+       .prefix = nullptr,
+       .preferred = "xyz",
+       .serializations = {"a", "abc", "xyz"}},
+      {.variant = R"(#[vexil(serialize = "ab", serialize = "é")] V)",
+       .style = {},
+       .prefix = nullptr,
+       .preferred = "é",
+       .serializations = {"ab", "é"}},
+      {.variant = R"(#[vexil(to_string = "T", serialize = "longer")] V)",
+       .style = {},
+       .prefix = nullptr,
+       .preferred = "T",
+       .serializations = {"longer", "T"}},
+      {.variant = R"(#[vexil(to_string = "RG")] RedGreen)",
+       .style = CaseStyle::SnakeCase,
+       .prefix = nullptr,
+       .preferred = "RG",
+       .serializations = {"RG"}},
       {.variant = "A", .style = {}, .prefix = "p_", .preferred = "p_A", .serializations = {"A"}},
-      {.variant = R"(#[vexil(to_string = "x")] A)", .style = {}, .prefix = "p_",
-       .preferred = "p_x", .serializations = {"x"}},
+      {.variant = R"(#[vexil(to_string = "x")] A)",
+       .style = {},
+       .prefix = "p_",
+       .preferred = "p_x",
+       .serializations = {"x"}},
       {.variant = R"(#[vexil(serialize = "Keep_As_Is")] RedGreen)",
-       .style = CaseStyle::KebabCase, .prefix = nullptr, .preferred = "Keep_As_Is",
+       .style = CaseStyle::KebabCase,
+       .prefix = nullptr,
+       .preferred = "Keep_As_Is",
        .serializations = {"Keep_As_Is"}},
   };
   for (const NameCase& c : cases) {

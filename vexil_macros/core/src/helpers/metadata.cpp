@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "syntax/diagnostic.h"
+#include "syntax/ident.h"
 #include "syntax/lex.h"
 #include "syntax/literal.h"
 
@@ -21,14 +23,55 @@ syntax::Literal parse_string_value(Cursor& c) {
   return c.parse_lit_str();
 }
 
-// The text of `crate = "..."`, read as a path at the call site.
+constexpr const char* kBadCratePath =
+    "expected a path of identifiers separated by `::`, such as \"my_lib::vexil\"";
+
+// The text of `crate = "..."` as a path at the call site. The path is
+// identifiers separated by `::`, with an optional leading `::`; without it,
+// the first segment may be `crate` or `self`, and `super` may follow `self`
+// or `super` at the start. Anything else, generic arguments included, is an
+// error at the literal.
 TokenStream parse_crate_path(const syntax::Literal& literal) {
+  const syntax::Diagnostic bad(literal.span, kBadCratePath);
   std::optional<std::string> text = syntax::string_value(literal);
-  TokenStream tokens = syntax::lex(text.value_or(""));
-  Cursor c(tokens);
-  TokenStream path = c.parse_path();
-  c.expect_end();
-  return path;
+  if (!text) throw bad;
+  TokenStream tokens;
+  try {
+    tokens = syntax::lex(*text);
+  } catch (const syntax::Diagnostic&) {
+    throw bad;  // no tokens at all, so no path either
+  }
+  auto is_separator = [&](std::size_t i) {
+    return i + 1 < tokens.size() && tokens[i].is_punct(':') &&
+           tokens[i].punct()->spacing == syntax::Spacing::Joint && tokens[i + 1].is_punct(':');
+  };
+  TokenStream path;
+  auto separator = [&] {
+    path.push_back(syntax::Punct{':', syntax::Spacing::Joint, syntax::Span::call_site()});
+    path.push_back(syntax::Punct{':', syntax::Spacing::Alone, syntax::Span::call_site()});
+  };
+  std::size_t i = 0;
+  const bool global = is_separator(0);
+  if (global) {
+    separator();
+    i = 2;
+  }
+  // Whether every segment so far is `self` or `super`, so `super` may come.
+  bool relative = !global;
+  for (bool first = true;; first = false) {
+    if (i == tokens.size() || tokens[i].ident() == nullptr) throw bad;
+    const std::string& segment = tokens[i].ident()->text;
+    bool allowed = syntax::is_valid_ident(segment);
+    if (segment == "crate" || segment == "self") allowed = !global && first;
+    if (segment == "super") allowed = relative;
+    if (!allowed) throw bad;
+    relative = relative && (segment == "self" || segment == "super");
+    path.push_back(syntax::make_ident(segment));
+    if (++i == tokens.size()) return path;
+    if (!is_separator(i)) throw bad;
+    separator();
+    i += 2;
+  }
 }
 
 EnumMeta parse_enum_meta(Cursor& c) {
@@ -45,7 +88,8 @@ EnumMeta parse_enum_meta(Cursor& c) {
     return m;
   }
   if (kw::ascii_case_insensitive.peek(la)) {
-    return EnumMeta{.kind = EnumMeta::Kind::AsciiCaseInsensitive, .keyword = kw::ascii_case_insensitive.parse(c)};
+    return EnumMeta{.kind = EnumMeta::Kind::AsciiCaseInsensitive,
+                    .keyword = kw::ascii_case_insensitive.parse(c)};
   }
   if (kw::use_phf.peek(la)) {
     return EnumMeta{.kind = EnumMeta::Kind::UsePhf, .keyword = kw::use_phf.parse(c)};
@@ -127,15 +171,18 @@ VariantMeta parse_variant_meta(Cursor& c) {
       return m;
     }
   }
-  if (kw::disabled.peek(la)) return VariantMeta{.kind = Kind::Disabled, .keyword = kw::disabled.parse(c)};
-  if (kw::default_.peek(la)) return VariantMeta{.kind = Kind::Default, .keyword = kw::default_.parse(c)};
+  if (kw::disabled.peek(la))
+    return VariantMeta{.kind = Kind::Disabled, .keyword = kw::disabled.parse(c)};
+  if (kw::default_.peek(la))
+    return VariantMeta{.kind = Kind::Default, .keyword = kw::default_.parse(c)};
   if (kw::default_with.peek(la)) {
     VariantMeta m{.kind = Kind::DefaultWith, .keyword = kw::default_with.parse(c)};
     m.value = parse_string_value(c);
     return m;
   }
   if (kw::ascii_case_insensitive.peek(la)) {
-    VariantMeta m{.kind = Kind::AsciiCaseInsensitive, .keyword = kw::ascii_case_insensitive.parse(c)};
+    VariantMeta m{.kind = Kind::AsciiCaseInsensitive,
+                  .keyword = kw::ascii_case_insensitive.parse(c)};
     if (c.peek_punct('=')) {
       c.parse_punct('=');
       m.flag = c.parse_lit_bool();
