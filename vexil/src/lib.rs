@@ -9,14 +9,27 @@
 //! ```
 //!
 //! The crate is `no_std`; the default `std` feature adds an implementation of
-//! `std::error::Error` for [`ParseError`].
+//! `std::error::Error` for [`ParseError`]. The `alloc` feature (implied by
+//! `std`) is what `Display` with `{field}` interpolation and `ToString` need
+//! in a `no_std` crate with an allocator.
 
 #![no_std]
 
+#[cfg(feature = "alloc")]
+extern crate alloc;
 #[cfg(feature = "std")]
 extern crate std;
 
 use core::fmt;
+
+// What generated code reaches for allocation, by a path that resolves in a
+// `no_std` crate as well as in one with `std`.
+#[cfg(feature = "alloc")]
+#[doc(hidden)]
+pub mod __private {
+    pub use alloc::format;
+    pub use alloc::string::{String, ToString};
+}
 
 // The perfect-hash map that `EnumString` with `use_phf` parses through; the
 // generated code imports it under this name.
