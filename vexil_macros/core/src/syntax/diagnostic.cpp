@@ -26,14 +26,16 @@ TokenStream Diagnostic::render() const {
   TokenStream out;
   for (const DiagnosticMessage& m : messages_) {
     Span s = m.start;
-    out.push_back(Punct{':', Spacing::Joint, s});
-    out.push_back(Punct{':', Spacing::Alone, s});
-    out.push_back(Ident{"core", s});
-    out.push_back(Punct{':', Spacing::Joint, s});
-    out.push_back(Punct{':', Spacing::Alone, s});
-    out.push_back(Ident{"compile_error", s});
-    out.push_back(Punct{'!', Spacing::Alone, s});
-    out.push_back(Group{Delimiter::Brace, {string_literal(m.text, m.end)}, m.end, m.end, m.end});
+    // Built in place: pushing a temporary TokenTree moves its variant, and g++ 12
+    // at -O2 then takes the inactive alternatives for uninitialised reads.
+    out.emplace_back(Punct{':', Spacing::Joint, s});
+    out.emplace_back(Punct{':', Spacing::Alone, s});
+    out.emplace_back(Ident{"core", s});
+    out.emplace_back(Punct{':', Spacing::Joint, s});
+    out.emplace_back(Punct{':', Spacing::Alone, s});
+    out.emplace_back(Ident{"compile_error", s});
+    out.emplace_back(Punct{'!', Spacing::Alone, s});
+    out.emplace_back(Group{Delimiter::Brace, {string_literal(m.text, m.end)}, m.end, m.end, m.end});
   }
   return out;
 }
