@@ -39,13 +39,6 @@ using syntax::Diagnostic;
 using syntax::InputItem;
 using syntax::TokenStream;
 
-// A derive whose generator is not written yet answers with one error.
-template <const char* Name>
-TokenStream not_available(const InputItem&) {
-  throw Diagnostic(syntax::Span::call_site(),
-                   std::string("#[derive(") + Name + ")] is not available yet in vexil");
-}
-
 struct Registration {
   std::string_view derive;
   Generator generate;
@@ -174,7 +167,13 @@ Generator find_generator(std::string_view derive) {
 std::vector<std::uint8_t> run_frame(Generator generate, const std::uint8_t* input,
                                     std::size_t len) {
   try {
-    TokenStream tokens = syntax::decode(input, len);
+    TokenStream tokens;
+    try {
+      tokens = syntax::decode(input, len);
+    } catch (const Diagnostic& d) {
+      // Well-formed input the core declines (nesting beyond its limit).
+      return syntax::encode(d.render());
+    }
     if (generate == nullptr) return syntax::encode(tokens);
     TokenStream output = run_derive(generate, tokens);
     check_identifiers(output);

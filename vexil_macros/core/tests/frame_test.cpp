@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#ifndef _WIN32
+#include <pthread.h>
+#endif
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,6 +93,41 @@ TEST(Frame, TheUsersErrorsAndOutputPassThrough) {
   EXPECT_TRUE(text.starts_with("::core::compile_error!")) << text;
   EXPECT_FALSE(is_internal_error(text)) << text;
 }
+
+#ifndef _WIN32
+// Runs `body` on a thread with a stack of `bytes`, as the bridge runs the
+// core: token trees nest, and so do their destructors.
+void on_large_stack(std::size_t bytes, void (*body)()) {
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, bytes);
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(
+                &thread, &attr,
+                [](void* f) -> void* {
+                  reinterpret_cast<void (*)()>(f)();
+                  return nullptr;
+                },
+                reinterpret_cast<void*>(body)),
+            0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+}
+
+TEST(Frame, NestingBeyondTheLimitIsDeclinedInTheUsersWords) {
+  on_large_stack(std::size_t{256} << 20, [] {
+    std::string source = "enum E { A(";
+    for (std::size_t i = 0; i < syntax::kMaxDepth; ++i) source += "(";
+    source += "u8";
+    for (std::size_t i = 0; i < syntax::kMaxDepth; ++i) source += ")";
+    source += ") }";
+    std::string text = output_of(find_generator("EnumCount"), encoded(source));
+    EXPECT_TRUE(text.starts_with("::core::compile_error!")) << text.substr(0, 200);
+    EXPECT_FALSE(is_internal_error(text)) << text.substr(0, 200);
+    EXPECT_NE(text.find("nested more than"), std::string::npos) << text.substr(0, 200);
+  });
+}
+#endif
 
 TEST(Frame, DerivesAreFoundByName) {
   const std::vector<std::uint8_t> item = encoded("enum E { A }");

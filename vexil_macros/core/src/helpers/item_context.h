@@ -17,6 +17,9 @@ namespace vexil::helpers {
 class ItemContext {
  public:
   ItemContext(const syntax::InputItem& item, const VexilTypeProperties& properties);
+  // For derives that read none of the enum's own attributes: the crate path
+  // is the default one.
+  explicit ItemContext(const syntax::InputItem& item) : ItemContext(item, VexilTypeProperties{}) {}
 
   const syntax::Shared& shared() const { return shared_; }
   const syntax::GenericsSplit& generics() const { return generics_; }

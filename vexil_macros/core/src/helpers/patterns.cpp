@@ -1,5 +1,7 @@
 #include "helpers/patterns.h"
 
+#include <vector>
+
 #include "syntax/quote.h"
 
 namespace vexil::helpers {
@@ -21,6 +23,24 @@ syntax::TokenStream variant_path(const syntax::InputItem& item, const syntax::En
   return syntax::quote("#name::#variant #fields", {{"name", item.name},
                                                    {"variant", variant.name},
                                                    {"fields", std::move(fields)}});
+}
+
+syntax::TokenStream default_fields(const syntax::EnumVariant& variant) {
+  std::vector<syntax::TokenStream> fields;
+  for (const syntax::VariantField& field : variant.fields) {
+    fields.push_back(field.name ? syntax::quote("#field: ::core::default::Default::default()",
+                                                {{"field", *field.name}})
+                                : syntax::quote("::core::default::Default::default()"));
+  }
+  switch (variant.shape) {
+    case syntax::FieldShape::Named:
+      return syntax::quote("{ #(#fields),* }", {{"fields", std::move(fields)}});
+    case syntax::FieldShape::Unnamed:
+      return syntax::quote("( #(#fields),* )", {{"fields", std::move(fields)}});
+    case syntax::FieldShape::Unit:
+      break;
+  }
+  return {};
 }
 
 bool is_newtype(const syntax::EnumVariant& variant) {

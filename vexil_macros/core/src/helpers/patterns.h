@@ -15,6 +15,11 @@ syntax::TokenStream ignore_fields(syntax::FieldShape shape);
 syntax::TokenStream variant_path(const syntax::InputItem& item, const syntax::EnumVariant& variant,
                                  syntax::TokenStream fields = {});
 
+// The field part of a constructor that sets every field to its default:
+// `(d, d)`, `{ a: d, b: d }` or nothing, `d` being
+// `::core::default::Default::default()`.
+syntax::TokenStream default_fields(const syntax::EnumVariant& variant);
+
 // True for a tuple variant with exactly one field, the only shape a
 // `default` variant may have.
 bool is_newtype(const syntax::EnumVariant& variant);

@@ -95,4 +95,12 @@ std::vector<Literal> VexilVariantProperties::get_serializations(
   return all;
 }
 
+bool kept_if_well_formed(const syntax::EnumVariant& variant) {
+  try {
+    return !get_variant_properties(variant).disabled;
+  } catch (const syntax::Diagnostic&) {
+    return false;  // reported by the derives that read the attributes
+  }
+}
+
 }  // namespace vexil::helpers

@@ -17,29 +17,12 @@ namespace vexil::macros {
 using syntax::quote;
 using syntax::TokenStream;
 
-namespace {
-
-// True when the variant gets a predicate: its attributes parse and do not
-// disable it.
-bool gets_predicate(const syntax::EnumVariant& variant) {
-  try {
-    return !helpers::get_variant_properties(variant).disabled;
-  } catch (const syntax::Diagnostic&) {
-    // A predicate needs nothing from the attributes, so a malformed one is
-    // left for the derives that read them to report; the variant simply
-    // gets no predicate.
-    return false;
-  }
-}
-
-}  // namespace
-
 TokenStream enum_is_inner(const syntax::InputItem& item) {
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
 
   std::vector<TokenStream> methods;
   for (const syntax::EnumVariant& variant : item.variants) {
-    if (!gets_predicate(variant)) continue;
+    if (!helpers::kept_if_well_formed(variant)) continue;
     const syntax::Ident is_name = syntax::make_ident("is_" + helpers::snakify(variant.name.text));
     const syntax::Literal doc =
         syntax::string_literal("Returns [true] if the enum is [" + item.name.text +
@@ -59,9 +42,8 @@ TokenStream enum_is_inner(const syntax::InputItem& item) {
         {{"doc", doc}, {"is_name", is_name}, {"name", item.name}, {"variant", variant.name}}));
   }
 
-  // The enum-level attributes are not this derive's to read: an empty
-  // record leaves them unparsed.
-  const helpers::ItemContext ctx(item, helpers::VexilTypeProperties{});
+  // The enum-level attributes are not this derive's to read.
+  const helpers::ItemContext ctx(item);
   return quote(R"(
       impl #impl_generics #name #ty_generics #where_clause {
           #(#methods)*

@@ -17,30 +17,6 @@ namespace vexil::macros {
 using syntax::quote;
 using syntax::TokenStream;
 
-namespace {
-
-// The field part of a constructor that sets every field to its default:
-// `(d, d)`, `{ a: d, b: d }` or nothing.
-TokenStream iter_default_fields(const syntax::EnumVariant& variant) {
-  std::vector<TokenStream> fields;
-  for (const syntax::VariantField& field : variant.fields) {
-    fields.push_back(
-        field.name ? quote("#field: ::core::default::Default::default()", {{"field", *field.name}})
-                   : quote("::core::default::Default::default()"));
-  }
-  switch (variant.shape) {
-    case syntax::FieldShape::Named:
-      return quote("{ #(#fields),* }", {{"fields", std::move(fields)}});
-    case syntax::FieldShape::Unnamed:
-      return quote("( #(#fields),* )", {{"fields", std::move(fields)}});
-    case syntax::FieldShape::Unit:
-      break;
-  }
-  return {};
-}
-
-}  // namespace
-
 TokenStream enum_iter_inner(const syntax::InputItem& item) {
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
   const syntax::Literal doc =
@@ -64,7 +40,7 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
     arms.push_back(
         quote("#k => ::core::option::Option::Some(#value)",
               {{"k", syntax::usize_literal(arms.size())},
-               {"value", helpers::variant_path(item, variant, iter_default_fields(variant))}}));
+               {"value", helpers::variant_path(item, variant, helpers::default_fields(variant))}}));
   }
   const syntax::Literal count = syntax::usize_literal(arms.size());
 

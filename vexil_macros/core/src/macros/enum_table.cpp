@@ -80,7 +80,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
 
   // The table reads no enum-level setting: the enum's own attributes are
   // never parsed, so their mistakes are not this derive's to report.
-  const helpers::ItemContext ctx(item, helpers::VexilTypeProperties{});
+  const helpers::ItemContext ctx(item);
   return quote(
       R"(
       #[doc = #doc]

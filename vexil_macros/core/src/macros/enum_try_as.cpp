@@ -16,30 +16,14 @@ namespace vexil::macros {
 using syntax::quote;
 using syntax::TokenStream;
 
-namespace {
-
-// True when the variant gets accessors: a tuple variant whose attributes
-// parse and do not disable it.
-bool gets_accessors(const syntax::EnumVariant& variant) {
-  if (variant.shape != syntax::FieldShape::Unnamed) return false;
-  try {
-    return !helpers::get_variant_properties(variant).disabled;
-  } catch (const syntax::Diagnostic&) {
-    // The accessors need nothing from the attributes, so a malformed one is
-    // left for the derives that read them to report; the variant simply
-    // gets no accessors.
-    return false;
-  }
-}
-
-}  // namespace
-
 TokenStream enum_try_as_inner(const syntax::InputItem& item) {
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
 
   std::vector<TokenStream> methods;
   for (const syntax::EnumVariant& variant : item.variants) {
-    if (!gets_accessors(variant)) continue;
+    if (variant.shape != syntax::FieldShape::Unnamed || !helpers::kept_if_well_formed(variant)) {
+      continue;
+    }
     // Field i is bound as `__vexil_` followed by i + 1 times `x`.
     std::vector<TokenStream> types;
     std::vector<TokenStream> bindings;
@@ -87,9 +71,8 @@ TokenStream enum_try_as_inner(const syntax::InputItem& item) {
                              {"variant", variant.name}}));
   }
 
-  // The enum-level attributes are not this derive's to read: an empty
-  // record leaves them unparsed.
-  const helpers::ItemContext ctx(item, helpers::VexilTypeProperties{});
+  // The enum-level attributes are not this derive's to read.
+  const helpers::ItemContext ctx(item);
   return quote(R"(
       impl #impl_generics #name #ty_generics #where_clause {
           #(#methods)*

@@ -60,26 +60,6 @@ std::optional<TokenStream> integer_repr(const TokenStream& repr_tokens) {
   return std::nullopt;
 }
 
-// The field part of a constructor that sets every field to its default:
-// `(d, d)`, `{ a: d, b: d }` or nothing.
-TokenStream repr_default_fields(const syntax::EnumVariant& variant) {
-  std::vector<TokenStream> fields;
-  for (const syntax::VariantField& field : variant.fields) {
-    fields.push_back(
-        field.name ? quote("#field: ::core::default::Default::default()", {{"field", *field.name}})
-                   : quote("::core::default::Default::default()"));
-  }
-  switch (variant.shape) {
-    case syntax::FieldShape::Named:
-      return quote("{ #(#fields),* }", {{"fields", std::move(fields)}});
-    case syntax::FieldShape::Unnamed:
-      return quote("( #(#fields),* )", {{"fields", std::move(fields)}});
-    case syntax::FieldShape::Unit:
-      break;
-  }
-  return {};
-}
-
 }  // namespace
 
 TokenStream filter_by_rust_version(TokenStream tokens) { return tokens; }
@@ -123,7 +103,7 @@ TokenStream from_repr_inner(const syntax::InputItem& item) {
       arms.push_back(
           quote("__vexil_v if __vexil_v == #const_name => ::core::option::Option::Some(#value)",
                 {{"const_name", const_name},
-                 {"value", helpers::variant_path(item, variant, repr_default_fields(variant))}}));
+                 {"value", helpers::variant_path(item, variant, helpers::default_fields(variant))}}));
     }
     previous = const_name;
   }
