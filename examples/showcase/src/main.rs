@@ -1,6 +1,6 @@
 //! Derives on a few real enums and prints what each derive gives.
 //!
-//! Run with `cargo run -p vexil --example showcase`.
+//! Run with `cargo run -p vexil_showcase`.
 
 use std::str::FromStr;
 
