@@ -1,18 +1,4 @@
-//! Derive macros for enums, and the traits and types their generated code
-//! names.
-//!
-//! The derives (enabled by the default `derive` feature) share their names
-//! with the traits they implement, so one import brings both:
-//!
-//! ```
-//! use vexil::{EnumCount, IntoEnumIterator};
-//! ```
-//!
-//! The crate is `no_std`; the default `std` feature adds an implementation of
-//! `std::error::Error` for [`ParseError`]. The `alloc` feature (implied by
-//! `std`) is what `Display` with `{field}` interpolation and `ToString` need
-//! in a `no_std` crate with an allocator.
-
+#![doc = include_str!("../README.md")]
 #![no_std]
 
 #[cfg(feature = "alloc")]
@@ -39,12 +25,20 @@ pub mod _private_phf_reexport_for_macro_if_phf_feature;
 
 /// The error of parsing a variant from text: no variant has that name.
 ///
-/// `EnumString` uses it as the `Err` type of `FromStr` and the `Error` type of
-/// `TryFrom<&str>`.
+/// [`EnumString`] uses it as the `Err` type of `FromStr` and the `Error` type
+/// of `TryFrom<&str>`. With the default `std` feature it implements
+/// `std::error::Error`.
 ///
 /// ```
-/// let e = vexil::ParseError::VariantNotFound;
-/// assert_eq!(e.to_string(), "no variant matches the given text");
+/// use std::str::FromStr;
+/// use vexil::{EnumString, ParseError};
+///
+/// #[derive(EnumString, Debug)]
+/// enum Side { Left, Right }
+///
+/// let error = Side::from_str("up").unwrap_err();
+/// assert_eq!(error, ParseError::VariantNotFound);
+/// assert_eq!(error.to_string(), "no variant matches the given text");
 /// ```
 #[derive(Debug, Clone, Copy, PartialEq, Eq, Hash)]
 pub enum ParseError {
@@ -63,16 +57,16 @@ impl fmt::Display for ParseError {
 #[cfg(feature = "std")]
 impl std::error::Error for ParseError {}
 
-/// The number of variants of an enum, as a constant (`derive(EnumCount)`).
+/// The number of variants of an enum, as a constant.
+///
+/// Implemented by [`derive(EnumCount)`](derive@EnumCount), which counts the
+/// variants that are not disabled.
 ///
 /// ```
 /// use vexil::EnumCount;
 ///
+/// #[derive(EnumCount)]
 /// enum Side { Left, Right }
-///
-/// impl EnumCount for Side {
-///     const COUNT: usize = 2;
-/// }
 ///
 /// let buckets = [0u32; Side::COUNT];
 /// assert_eq!(buckets.len(), 2);
@@ -82,23 +76,19 @@ pub trait EnumCount {
     const COUNT: usize;
 }
 
-/// An iterator over the variants of an enum, in declaration order
-/// (`derive(EnumIter)`).
+/// An iterator over the variants of an enum, in declaration order.
+///
+/// Implemented by [`derive(EnumIter)`](derive@EnumIter), whose iterator is
+/// also double-ended and exact-size.
 ///
 /// ```
-/// use vexil::IntoEnumIterator;
+/// use vexil::{EnumIter, IntoEnumIterator};
 ///
-/// #[derive(Clone, Copy, Debug, PartialEq)]
+/// #[derive(EnumIter, Debug, PartialEq)]
 /// enum Side { Left, Right }
 ///
-/// impl IntoEnumIterator for Side {
-///     type Iterator = core::array::IntoIter<Side, 2>;
-///     fn iter() -> Self::Iterator {
-///         [Side::Left, Side::Right].into_iter()
-///     }
-/// }
-///
 /// assert_eq!(Side::iter().collect::<Vec<_>>(), [Side::Left, Side::Right]);
+/// assert_eq!(Side::iter().rev().next(), Some(Side::Right));
 /// ```
 pub trait IntoEnumIterator: Sized {
     /// The iterator that [`iter`](IntoEnumIterator::iter) returns.
@@ -108,17 +98,19 @@ pub trait IntoEnumIterator: Sized {
     fn iter() -> Self::Iterator;
 }
 
-/// The names of an enum's variants, as they serialize
-/// (`derive(VariantNames)`).
+/// The names of an enum's variants, as a constant.
+///
+/// Implemented by [`derive(VariantNames)`](derive@VariantNames) (and by its
+/// deprecated twin [`derive(EnumVariantNames)`](derive@EnumVariantNames)),
+/// which lists each variant under the name that `Display` and `AsRefStr`
+/// give it.
 ///
 /// ```
 /// use vexil::VariantNames;
 ///
+/// #[derive(VariantNames)]
+/// #[vexil(serialize_all = "lowercase")]
 /// enum Side { Left, Right }
-///
-/// impl VariantNames for Side {
-///     const VARIANTS: &'static [&'static str] = &["left", "right"];
-/// }
 ///
 /// assert_eq!(Side::VARIANTS, ["left", "right"]);
 /// ```
@@ -127,18 +119,16 @@ pub trait VariantNames {
     const VARIANTS: &'static [&'static str];
 }
 
-/// Every variant of a field-less enum, as a constant slice
-/// (`derive(VariantArray)`).
+/// Every variant of a field-less enum, as a constant slice.
+///
+/// Implemented by [`derive(VariantArray)`](derive@VariantArray), for enums
+/// whose variants are all unit variants.
 ///
 /// ```
 /// use vexil::VariantArray;
 ///
-/// #[derive(Debug, PartialEq)]
+/// #[derive(VariantArray, Debug, PartialEq)]
 /// enum Side { Left, Right }
-///
-/// impl VariantArray for Side {
-///     const VARIANTS: &'static [Self] = &[Side::Left, Side::Right];
-/// }
 ///
 /// assert_eq!(Side::VARIANTS.last(), Some(&Side::Right));
 /// ```
@@ -147,22 +137,18 @@ pub trait VariantArray: Sized + 'static {
     const VARIANTS: &'static [Self];
 }
 
-/// A reference with `'static` lifetime to `T` for each value, implemented as
-/// `AsStaticRef<str>` by `derive(AsStaticStr)`.
+/// A reference with `'static` lifetime to a `T` for each value.
+///
+/// Implemented as `AsStaticRef<str>` by the deprecated
+/// [`derive(AsStaticStr)`](derive@AsStaticStr); new code derives
+/// [`IntoStaticStr`] and converts with `into()` instead.
 ///
 /// ```
-/// use vexil::AsStaticRef;
+/// # #![allow(deprecated)]
+/// use vexil::{AsStaticRef, AsStaticStr};
 ///
+/// #[derive(AsStaticStr)]
 /// enum Side { Left, Right }
-///
-/// impl AsStaticRef<str> for Side {
-///     fn as_static(&self) -> &'static str {
-///         match self {
-///             Side::Left => "Left",
-///             Side::Right => "Right",
-///         }
-///     }
-/// }
 ///
 /// assert_eq!(Side::Right.as_static(), "Right");
 /// ```
@@ -171,22 +157,26 @@ pub trait AsStaticRef<T: ?Sized> {
     fn as_static(&self) -> &'static T;
 }
 
-/// Messages, documentation and serializations attached to each variant
-/// (`derive(EnumMessage)`).
+/// Messages, documentation and serializations attached to each variant.
+///
+/// Implemented by [`derive(EnumMessage)`](derive@EnumMessage), from the
+/// variants' `message` and `detailed_message` attributes, doc comments and
+/// serializations.
 ///
 /// ```
 /// use vexil::EnumMessage;
 ///
-/// enum Status { Ok }
-///
-/// impl EnumMessage for Status {
-///     fn get_message(&self) -> Option<&'static str> { Some("all good") }
-///     fn get_detailed_message(&self) -> Option<&'static str> { None }
-///     fn get_documentation(&self) -> Option<&'static str> { None }
-///     fn get_serializations(&self) -> &'static [&'static str] { &["Ok"] }
+/// #[derive(EnumMessage)]
+/// enum Status {
+///     /// Everything worked.
+///     #[vexil(message = "all good")]
+///     Ok,
 /// }
 ///
 /// assert_eq!(Status::Ok.get_message(), Some("all good"));
+/// assert_eq!(Status::Ok.get_detailed_message(), Some("all good"));
+/// assert_eq!(Status::Ok.get_documentation(), Some("Everything worked."));
+/// assert_eq!(Status::Ok.get_serializations(), ["Ok"]);
 /// ```
 pub trait EnumMessage {
     /// The variant's short message, if it has one.
@@ -199,21 +189,18 @@ pub trait EnumMessage {
     fn get_serializations(&self) -> &'static [&'static str];
 }
 
-/// Named string properties attached to each variant
-/// (`derive(EnumProperty)`).
+/// Named string properties attached to each variant.
+///
+/// Implemented by [`derive(EnumProperty)`](derive@EnumProperty), from the
+/// variants' `props(key = "value")` attributes.
 ///
 /// ```
 /// use vexil::EnumProperty;
 ///
-/// enum Color { Red }
-///
-/// impl EnumProperty for Color {
-///     fn get_str(&self, prop: &str) -> Option<&'static str> {
-///         match (self, prop) {
-///             (Color::Red, "hex") => Some("#ff0000"),
-///             _ => None,
-///         }
-///     }
+/// #[derive(EnumProperty)]
+/// enum Color {
+///     #[vexil(props(hex = "#ff0000"))]
+///     Red,
 /// }
 ///
 /// assert_eq!(Color::Red.get_str("hex"), Some("#ff0000"));
@@ -226,41 +213,27 @@ pub trait EnumProperty {
 
 // The derives, one re-export each so that each carries its own page.
 #[cfg(feature = "derive")]
-pub use vexil_macros::EnumString;
-#[cfg(feature = "derive")]
+#[doc = include_str!("../docs/AsRefStr.md")]
 pub use vexil_macros::AsRefStr;
 #[cfg(feature = "derive")]
-pub use vexil_macros::VariantNames;
-#[cfg(feature = "derive")]
-#[allow(deprecated)]
-pub use vexil_macros::EnumVariantNames;
-#[cfg(feature = "derive")]
-pub use vexil_macros::VariantArray;
-#[cfg(feature = "derive")]
+#[doc = include_str!("../docs/AsStaticStr.md")]
 #[allow(deprecated)]
 pub use vexil_macros::AsStaticStr;
 #[cfg(feature = "derive")]
-pub use vexil_macros::IntoStaticStr;
-#[cfg(feature = "derive")]
-#[allow(deprecated)]
-pub use vexil_macros::ToString;
-#[cfg(feature = "derive")]
+#[doc = include_str!("../docs/Display.md")]
 pub use vexil_macros::Display;
 #[cfg(feature = "derive")]
-#[doc = include_str!("../docs/EnumIter.md")]
-pub use vexil_macros::EnumIter;
+#[doc = include_str!("../docs/EnumCount.md")]
+pub use vexil_macros::EnumCount;
+#[cfg(feature = "derive")]
+#[doc = include_str!("../docs/EnumDiscriminants.md")]
+pub use vexil_macros::EnumDiscriminants;
 #[cfg(feature = "derive")]
 #[doc = include_str!("../docs/EnumIs.md")]
 pub use vexil_macros::EnumIs;
 #[cfg(feature = "derive")]
-#[doc = include_str!("../docs/EnumTryAs.md")]
-pub use vexil_macros::EnumTryAs;
-#[cfg(feature = "derive")]
-#[doc = include_str!("../docs/EnumTable.md")]
-pub use vexil_macros::EnumTable;
-#[cfg(feature = "derive")]
-#[doc = include_str!("../docs/FromRepr.md")]
-pub use vexil_macros::FromRepr;
+#[doc = include_str!("../docs/EnumIter.md")]
+pub use vexil_macros::EnumIter;
 #[cfg(feature = "derive")]
 #[doc = include_str!("../docs/EnumMessage.md")]
 pub use vexil_macros::EnumMessage;
@@ -268,7 +241,31 @@ pub use vexil_macros::EnumMessage;
 #[doc = include_str!("../docs/EnumProperty.md")]
 pub use vexil_macros::EnumProperty;
 #[cfg(feature = "derive")]
-#[doc = include_str!("../docs/EnumDiscriminants.md")]
-pub use vexil_macros::EnumDiscriminants;
+#[doc = include_str!("../docs/EnumString.md")]
+pub use vexil_macros::EnumString;
 #[cfg(feature = "derive")]
-pub use vexil_macros::EnumCount;
+#[doc = include_str!("../docs/EnumTable.md")]
+pub use vexil_macros::EnumTable;
+#[cfg(feature = "derive")]
+#[doc = include_str!("../docs/EnumTryAs.md")]
+pub use vexil_macros::EnumTryAs;
+#[cfg(feature = "derive")]
+#[doc = include_str!("../docs/EnumVariantNames.md")]
+#[allow(deprecated)]
+pub use vexil_macros::EnumVariantNames;
+#[cfg(feature = "derive")]
+#[doc = include_str!("../docs/FromRepr.md")]
+pub use vexil_macros::FromRepr;
+#[cfg(feature = "derive")]
+#[doc = include_str!("../docs/IntoStaticStr.md")]
+pub use vexil_macros::IntoStaticStr;
+#[cfg(feature = "derive")]
+#[doc = include_str!("../docs/ToString.md")]
+#[allow(deprecated)]
+pub use vexil_macros::ToString;
+#[cfg(feature = "derive")]
+#[doc = include_str!("../docs/VariantArray.md")]
+pub use vexil_macros::VariantArray;
+#[cfg(feature = "derive")]
+#[doc = include_str!("../docs/VariantNames.md")]
+pub use vexil_macros::VariantNames;

@@ -4,7 +4,11 @@
 
 use std::str::FromStr;
 
-use vexil::{AsRefStr, Display, EnumCount, EnumString, IntoStaticStr, VariantArray, VariantNames};
+use vexil::{
+    AsRefStr, Display, EnumCount, EnumDiscriminants, EnumIs, EnumIter, EnumMessage, EnumProperty,
+    EnumString, EnumTable, EnumTryAs, FromRepr, IntoEnumIterator, IntoStaticStr, VariantArray,
+    VariantNames,
+};
 
 /// The days of the week, with a day the calendar does not count.
 #[derive(Debug, EnumCount, EnumString, AsRefStr, IntoStaticStr, VariantNames)]
@@ -36,6 +40,35 @@ enum Message<T: Clone + Default + std::fmt::Display> {
     Write(T),
     #[vexil(default)]
     Unknown(String),
+}
+
+/// A shape, with a companion enum of kinds, predicates and accessors.
+#[derive(Debug, Clone, EnumDiscriminants, EnumIs, EnumTryAs)]
+#[vexil_discriminants(name(ShapeKind), derive(EnumIter, EnumTable))]
+#[allow(dead_code)]
+enum Shape {
+    Point,
+    Circle(f64),
+    Rect(f64, f64),
+    Polygon { sides: u8 },
+}
+
+/// HTTP status codes: messages, properties and a table of counts.
+#[derive(Debug, Clone, Copy, PartialEq, FromRepr, EnumIter, EnumMessage, EnumProperty)]
+#[repr(u16)]
+enum Status {
+    /// The request succeeded.
+    #[vexil(message = "OK", props(class = "success"))]
+    Ok = 200,
+    /// The target was not found.
+    #[vexil(
+        message = "Not Found",
+        detailed_message = "The server has no resource at that address",
+        props(class = "client error")
+    )]
+    NotFound = 404,
+    #[vexil(message = "Internal Server Error", props(class = "server error"))]
+    InternalError = 500,
 }
 
 /// Arithmetic operators, listed as values.
@@ -88,4 +121,68 @@ fn main() {
     println!("VariantArray");
     let ops: Vec<String> = Op::VARIANTS.iter().map(|op| op.to_string()).collect();
     println!("  Op::VARIANTS = {:?} printed as {ops:?}", Op::VARIANTS);
+
+    println!("EnumIter");
+    let statuses: Vec<Status> = Status::iter().collect();
+    println!("  Status::iter() = {statuses:?}");
+    println!(
+        "  Status::iter().next_back() = {:?}, len = {}",
+        Status::iter().next_back(),
+        Status::iter().len()
+    );
+
+    println!("FromRepr");
+    for code in [200, 404, 418] {
+        println!(
+            "  Status::from_repr({code}) = {:?}",
+            Status::from_repr(code)
+        );
+    }
+
+    println!("EnumMessage / EnumProperty");
+    for status in Status::iter() {
+        println!(
+            "  {status:?}: message {:?}, detailed {:?}, doc {:?}, class {:?}",
+            status.get_message(),
+            status.get_detailed_message(),
+            status.get_documentation(),
+            status.get_str("class")
+        );
+    }
+
+    let shapes = [
+        Shape::Point,
+        Shape::Circle(1.5),
+        Shape::Rect(2.0, 3.0),
+        Shape::Polygon { sides: 6 },
+        Shape::Circle(0.5),
+    ];
+
+    println!("EnumDiscriminants");
+    let kinds: Vec<ShapeKind> = shapes.iter().map(ShapeKind::from).collect();
+    println!("  kinds = {kinds:?}");
+    let all_kinds: Vec<ShapeKind> = ShapeKind::iter().collect();
+    println!("  ShapeKind::iter() = {all_kinds:?}");
+
+    println!("EnumTable");
+    let mut counts = ShapeKindTable::filled(0);
+    for shape in &shapes {
+        counts[ShapeKind::from(shape)] += 1;
+    }
+    println!("  shapes per kind = {counts:?}");
+
+    println!("EnumIs / EnumTryAs");
+    for shape in &shapes {
+        println!(
+            "  {shape:?}: is_circle {}, try_as_circle_ref {:?}, try_as_rect_ref {:?}",
+            shape.is_circle(),
+            shape.try_as_circle_ref(),
+            shape.try_as_rect_ref()
+        );
+    }
+    let mut grown = Shape::Circle(1.0);
+    if let Some(radius) = grown.try_as_circle_mut() {
+        *radius *= 2.0;
+    }
+    println!("  after doubling through try_as_circle_mut: {grown:?}");
 }
