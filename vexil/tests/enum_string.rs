@@ -419,3 +419,19 @@ mod repeated_texts {
         assert_eq!("B".parse::<Twice>(), Ok(Twice::B));
     }
 }
+
+// A `static` map cannot name a generic enum, so such an enum parses through
+// the `match` with the same result.
+#[derive(Debug, PartialEq, EnumString)]
+#[vexil(use_phf, ascii_case_insensitive)]
+enum Generic<T: Default> {
+    Plain,
+    Wrapped(T),
+}
+
+#[test]
+fn use_phf_on_a_generic_enum_parses_like_match() {
+    assert_eq!(Generic::<u8>::from_str("plain"), Ok(Generic::Plain));
+    assert_eq!(Generic::<u8>::from_str("WRAPPED"), Ok(Generic::Wrapped(0)));
+    assert_eq!(Generic::<u8>::from_str("other"), Err(ParseError::VariantNotFound));
+}

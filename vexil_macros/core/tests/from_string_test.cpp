@@ -112,6 +112,13 @@ TEST(EnumString, GenericsAndCratePath) {
          })"));
 }
 
+TEST(EnumString, GenericEnumWithUsePhfParsesThroughTheMatch) {
+  const std::string out = syntax::to_source(
+      expand(from_string_inner, R"(#[vexil(use_phf)] enum G<T> { A, B(T) })"));
+  EXPECT_EQ(out.find("phf"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"A\" =>"), std::string::npos) << out;
+}
+
 TEST(EnumString, TryFromReturnTypeClosesWithOneShiftToken) {
   syntax::TokenStream out = expand(from_string_inner, "enum E { A }");
   std::string printed = syntax::to_source(out);

@@ -81,6 +81,9 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
   const helpers::ItemContext ctx(item, type_props);
+  // The map is a `static`, which cannot name a generic enum: such an enum
+  // parses through the `match` alone, with the same result.
+  const bool use_phf = type_props.use_phf && item.generics.params.empty();
 
   TokenStream fallback =
       quote("::core::result::Result::Err(#krate::ParseError::VariantNotFound)", ctx.shared());
@@ -108,7 +111,7 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
       std::string text = syntax::string_value(lit).value_or("");
       if (std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
       seen.push_back(std::move(text));
-      if (type_props.use_phf) {
+      if (use_phf) {
         entries.push_back(quote("#lit => #ctor,", {{"lit", lit}, {"ctor", ctor}}));
         if (case_insensitive) {
           for (bool upper : {false, true}) {
@@ -120,7 +123,7 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
       if (case_insensitive) {
         arms.push_back(quote("__vexil_s if __vexil_s.eq_ignore_ascii_case(#lit) => #ctor,",
                              {{"lit", lit}, {"ctor", ctor}}));
-      } else if (!type_props.use_phf) {
+      } else if (!use_phf) {
         arms.push_back(quote("#lit => #ctor,", {{"lit", lit}, {"ctor", ctor}}));
       }
     }
