@@ -1,34 +1,352 @@
 //! Compiles the C++ core into a static library linked into the macro crate.
-//! The sources are found by walking `core/src`, so there is no list to keep
-//! in step with the tree.
+//!
+//! The sources are found by walking `core/src`, so there is no list to keep in
+//! step with the tree. They are compiled as a few unity units: generated files
+//! in `OUT_DIR`, each `#include`-ing a group of sources, so the standard headers
+//! and the templates all files share are parsed and instantiated once per unit
+//! instead of once per file. There is one unit per job cargo grants (no more
+//! than the amount of source makes worthwhile), the groups are balanced by
+//! size, and the units compile in parallel threads. A unit whose inputs have
+//! not changed since the last run is not compiled again.
+//!
+//! Every source must therefore also compile next to the others: a name two
+//! files both define at file scope breaks the unit that holds both, and the
+//! build says so.
 
+use std::collections::hash_map::DefaultHasher;
+use std::env;
 use std::fs;
+use std::hash::{Hash, Hasher};
+use std::io;
 use std::path::{Path, PathBuf};
+use std::process;
+use std::thread;
+
+const CORE: &str = "core/src";
+
+/// Below this much source a unit of its own saves less by running in parallel
+/// than it costs to parse the standard headers once more.
+const MIN_UNIT_BYTES: u64 = 24 * 1024;
+
+/// What the core needs from the compiler and its standard library, checked in
+/// one tiny compile before the real ones.
+const PROBE: &str = r#"#if defined(_MSVC_LANG)
+#define VEXIL_LANG _MSVC_LANG
+#else
+#define VEXIL_LANG __cplusplus
+#endif
+#if VEXIL_LANG <= 201703L
+#error "C++20 is not enabled"
+#endif
+#include <version>
+#if !defined(__cpp_lib_starts_ends_with)
+#error "the standard library lacks C++20's starts_with"
+#endif
+struct Probe {
+  template <unsigned long N> consteval Probe(const char (&)[N]) {}
+};
+constexpr Probe probe("vexil");
+"#;
 
 fn main() {
-    let src = Path::new("core/src");
-    println!("cargo:rerun-if-changed={}", src.display());
+    let src = Path::new(CORE);
+    let out = PathBuf::from(env::var_os("OUT_DIR").expect("cargo sets OUT_DIR"));
 
-    let mut files = Vec::new();
-    walk(src, &mut files);
-    files.sort();
+    // The probe gets a `Build` of its own, so that the real one still reports
+    // the environment variables it reads (which only a first read does) and
+    // a failed probe prints nothing besides its message.
+    check_compiler(
+        configured(src).cargo_metadata(false).cargo_warnings(false),
+        &out,
+    );
+    let mut build = configured(src);
+    let compiler = build.get_compiler();
 
-    let mut build = cc::Build::new();
-    build.cpp(true).std("c++20").include(src);
-    // GCC-style flags are known to every compiler that is not MSVC-like, so
-    // they are set without a probe compile each (MSVC gets cc's /W4).
-    if !build.get_compiler().is_like_msvc() {
+    // MSVC keeps the profile's optimisation level and cc's /W4: neither has
+    // been measured there. Elsewhere the level is the one measured to pay off,
+    // whatever the user's profile (cargo builds proc-macro crates at opt-level
+    // 0, where the derives run about half as fast): GCC's -Og even compiles
+    // faster than its -O0, as it emits less code; clang's -Og is its -O1,
+    // which triples its compile time. GCC-style warning flags are known to
+    // every compiler that is not MSVC-like, so they need no probe each.
+    if !compiler.is_like_msvc() {
+        build.opt_level_str(if compiler.is_like_clang() { "0" } else { "g" });
         for flag in ["-Wall", "-Wextra", "-Wpedantic"] {
             build.flag(flag);
         }
     }
+
+    println!("cargo:rerun-if-changed={}", src.display());
+    let mut files = Vec::new();
+    walk(src, &mut files);
+    files.sort();
     for file in &files {
         println!("cargo:rerun-if-changed={}", file.display());
-        if file.extension().is_some_and(|e| e == "cpp") {
-            build.file(file);
+    }
+    let sources: Vec<Source> = files
+        .iter()
+        .filter(|f| f.extension().is_some_and(|e| e == "cpp"))
+        .map(|f| Source {
+            path: f.clone(),
+            bytes: fs::metadata(f).map_or(0, |m| m.len()),
+        })
+        .collect();
+    let headers: Vec<&PathBuf> = files
+        .iter()
+        .filter(|f| f.extension().is_some_and(|e| e != "cpp"))
+        .collect();
+
+    let jobs = env::var("NUM_JOBS")
+        .ok()
+        .and_then(|j| j.parse().ok())
+        .unwrap_or(1);
+    let total: u64 = sources.iter().map(|s| s.bytes).sum();
+    let useful = usize::try_from(total / MIN_UNIT_BYTES).unwrap_or(usize::MAX);
+    let groups = partition(sources, jobs.min(useful).max(1));
+
+    // Everything that, changed, invalidates every unit: the headers and the
+    // command line.
+    let mut shared = DefaultHasher::new();
+    for header in &headers {
+        fs::read(header).unwrap_or_default().hash(&mut shared);
+    }
+    format!("{:?}", build.get_compiler().to_command()).hash(&mut shared);
+
+    let units: Vec<Unit> = groups
+        .into_iter()
+        .enumerate()
+        .map(|(i, group)| Unit::write(&out, i, group, shared.clone()))
+        .collect();
+    let results: Vec<Result<Vec<PathBuf>, cc::Error>> = thread::scope(|s| {
+        let handles: Vec<_> = units
+            .iter()
+            .map(|unit| s.spawn(|| unit.compile(&build)))
+            .collect();
+        handles
+            .into_iter()
+            .map(|h| h.join().expect("a compile thread panicked"))
+            .collect()
+    });
+
+    let mut objects = Vec::new();
+    let mut failed = false;
+    for (unit, result) in units.iter().zip(results) {
+        match result {
+            Ok(objs) => objects.extend(objs),
+            Err(e) => {
+                failed = true;
+                explain_failure(unit, &e, &compiler);
+            }
         }
     }
-    build.compile("vexil_core");
+    if failed {
+        process::exit(1);
+    }
+
+    build.objects(objects).compile("vexil_core");
+}
+
+/// A `Build` for the core, before the flags that depend on the compiler.
+fn configured(src: &Path) -> cc::Build {
+    let mut build = cc::Build::new();
+    build
+        .cpp(true)
+        .std("c++20")
+        .include(src)
+        // Debug info nearly doubles the core's compile time and only helps
+        // someone debugging the core, who can add it through CXXFLAGS.
+        .debug(false);
+    build
+}
+
+struct Source {
+    path: PathBuf,
+    bytes: u64,
+}
+
+/// Splits `sources` into at most `n` groups of about equal size (largest
+/// first, each into the lightest group), each group in path order.
+fn partition(mut sources: Vec<Source>, n: usize) -> Vec<Vec<Source>> {
+    sources.sort_by(|a, b| b.bytes.cmp(&a.bytes).then_with(|| a.path.cmp(&b.path)));
+    let mut groups: Vec<(u64, Vec<Source>)> = (0..n).map(|_| (0, Vec::new())).collect();
+    for source in sources {
+        let lightest = groups
+            .iter_mut()
+            .min_by_key(|(bytes, _)| *bytes)
+            .expect("at least one group");
+        lightest.0 += source.bytes;
+        lightest.1.push(source);
+    }
+    let mut groups: Vec<Vec<Source>> = groups
+        .into_iter()
+        .map(|(_, mut g)| {
+            g.sort_by(|a, b| a.path.cmp(&b.path));
+            g
+        })
+        .filter(|g| !g.is_empty())
+        .collect();
+    groups.sort_by(|a, b| a[0].path.cmp(&b[0].path));
+    groups
+}
+
+/// One generated unity file and the record of its last successful compile.
+struct Unit {
+    file: PathBuf,
+    sources: Vec<PathBuf>,
+    stamp: PathBuf,
+    key: String,
+}
+
+impl Unit {
+    /// Writes the unity file for `group` as unit `index` in `out`; `shared`
+    /// already holds what every unit depends on.
+    fn write(out: &Path, index: usize, group: Vec<Source>, mut key: DefaultHasher) -> Unit {
+        let mut text =
+            String::from("// Generated by vexil_macros/build.rs: one unity unit of the core.\n");
+        let mut sources = Vec::new();
+        for source in group {
+            let path = fs::canonicalize(&source.path)
+                .unwrap_or_else(|e| panic!("resolving {}: {e}", source.path.display()));
+            text.push_str(&format!(
+                "#include \"{}\"\n",
+                path.display().to_string().replace('\\', "/")
+            ));
+            fs::read(&path).unwrap_or_default().hash(&mut key);
+            sources.push(source.path);
+        }
+        text.hash(&mut key);
+        let file = out.join(format!("vexil_unit_{index}.cpp"));
+        if fs::read_to_string(&file).ok().as_deref() != Some(text.as_str()) {
+            fs::write(&file, text).unwrap_or_else(|e| panic!("writing {}: {e}", file.display()));
+        }
+        Unit {
+            file,
+            sources,
+            stamp: out.join(format!("vexil_unit_{index}.stamp")),
+            key: format!("{:016x}", key.finish()),
+        }
+    }
+
+    /// The unit's objects: those of the last compile when nothing it depends
+    /// on has changed since, else freshly compiled ones.
+    fn compile(&self, build: &cc::Build) -> Result<Vec<PathBuf>, cc::Error> {
+        if let Some(objects) = self.reusable() {
+            return Ok(objects);
+        }
+        let _ = fs::remove_file(&self.stamp);
+        let objects = build.clone().file(&self.file).try_compile_intermediates()?;
+        let mut record = self.key.clone();
+        for object in &objects {
+            record.push('\n');
+            record.push_str(&object.display().to_string());
+        }
+        // Without the record the unit is only compiled again next time.
+        let _ = fs::write(&self.stamp, record);
+        Ok(objects)
+    }
+
+    fn reusable(&self) -> Option<Vec<PathBuf>> {
+        let record = fs::read_to_string(&self.stamp).ok()?;
+        let mut lines = record.lines();
+        if lines.next()? != self.key {
+            return None;
+        }
+        let objects: Vec<PathBuf> = lines.map(PathBuf::from).collect();
+        objects.iter().all(|o| o.is_file()).then_some(objects)
+    }
+}
+
+/// Says why `unit` failed to compile, below the compiler's errors. When each
+/// of its files compiles on its own, two of them define the same name at file
+/// scope, and the message says so.
+fn explain_failure(unit: &Unit, error: &cc::Error, compiler: &cc::Tool) {
+    let broken: Vec<String> = thread::scope(|s| {
+        let checks: Vec<_> = unit
+            .sources
+            .iter()
+            .map(|source| s.spawn(move || (source, compiles_alone(source, compiler))))
+            .collect();
+        checks
+            .into_iter()
+            .filter_map(|check| match check.join() {
+                Ok((_, true)) => None,
+                Ok((source, false)) => Some(source.display().to_string()),
+                Err(_) => Some("?".to_string()),
+            })
+            .collect()
+    });
+    if !broken.is_empty() {
+        eprintln!(
+            "vexil's C++ core failed to compile, in {} (the compiler's errors are above).",
+            broken.join(", ")
+        );
+    } else if unit.sources.len() > 1 {
+        eprintln!(
+            "vexil's C++ core: its files compile one by one but not together in one unity unit, \
+             so two of them define the same name at file scope (the compiler's error above names \
+             both). Give file-local helpers names no other file of the core uses."
+        );
+    } else {
+        eprintln!("vexil's C++ core failed to compile: {error}");
+    }
+}
+
+fn compiles_alone(source: &Path, compiler: &cc::Tool) -> bool {
+    syntax_check(compiler, source).is_ok_and(|o| o.status.success())
+}
+
+/// Runs `compiler` on `file` for its diagnostics only, with every flag the
+/// real compile uses.
+fn syntax_check(compiler: &cc::Tool, file: &Path) -> io::Result<process::Output> {
+    let mut cmd = compiler.to_command();
+    cmd.arg(if compiler.is_like_msvc() {
+        "/Zs"
+    } else {
+        "-fsyntax-only"
+    });
+    cmd.arg(file).output()
+}
+
+/// Returns when a tiny compile shows that the compiler `build` uses exists and
+/// accepts the C++20 the core is written in. Otherwise the build stops with
+/// one message that says what is missing and what to do.
+fn check_compiler(build: &cc::Build, out: &Path) {
+    let problem = match build.try_get_compiler() {
+        Err(e) => format!("no compiler could be found ({e})"),
+        Ok(compiler) => {
+            let probe = out.join("vexil_probe.cpp");
+            fs::write(&probe, PROBE).unwrap_or_else(|e| panic!("writing {}: {e}", probe.display()));
+            let name = compiler.path().display().to_string();
+            match syntax_check(&compiler, &probe) {
+                Ok(o) if o.status.success() => return,
+                Ok(o) => {
+                    let stderr = String::from_utf8_lossy(&o.stderr);
+                    let first = stderr
+                        .lines()
+                        .find(|l| l.contains("error"))
+                        .or_else(|| stderr.lines().find(|l| !l.trim().is_empty()))
+                        .unwrap_or("it gave no message");
+                    // The compiler's own words, without the probe's path.
+                    let said = first.find("error").map_or(first, |at| {
+                        let rest = &first[at..];
+                        rest.find(": ").map_or(rest, |colon| &rest[colon + 2..])
+                    });
+                    format!("`{name}` does not accept C++20 ({})", said.trim())
+                }
+                Err(e) if e.kind() == io::ErrorKind::NotFound => {
+                    format!("`{name}` was not found")
+                }
+                Err(e) => format!("`{name}` could not be run ({e})"),
+            }
+        }
+    };
+    eprintln!(
+        "vexil needs a C++20 compiler to build its derive macros: {problem}.\n\
+         It builds with g++ 11 or later, clang++ 13 or later, or MSVC 19.29 or later \
+         (Visual Studio 2019 16.11).\n\
+         Install one, or point CXX at one, for example `CXX=clang++ cargo build`."
+    );
+    process::exit(1);
 }
 
 /// Appends every file under `dir` to `out`, descending into subdirectories.
