@@ -1,5 +1,6 @@
 #include "syntax/quote.h"
 
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -153,13 +154,15 @@ const std::vector<Node>& compiled(std::string_view text) {
 class Filler {
  public:
   Filler(std::string_view text, const Shared* shared, std::initializer_list<Binding> bindings)
-      : text_(text), shared_(shared), bindings_(bindings), used_(bindings.size(), false) {}
+      : text_(text), shared_(shared), bindings_(bindings) {
+    if (bindings.size() > 64) template_error(text_, "has more than 64 bindings");
+  }
 
   TokenStream fill(const std::vector<Node>& nodes) {
     TokenStream out;
     fill_into(nodes, out, std::nullopt);
-    for (std::size_t i = 0; i < used_.size(); ++i) {
-      if (!used_[i]) {
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+      if ((used_ & (std::uint64_t{1} << i)) == 0) {
         template_error(text_, "binding #" + std::string(bindings_.begin()[i].name()) +
                                   " is never used");
       }
@@ -179,7 +182,7 @@ class Filler {
     std::size_t i = 0;
     for (const Binding& b : bindings_) {
       if (b.name() == name) {
-        used_[i] = true;
+        used_ |= std::uint64_t{1} << i;
         return Found{&b, nullptr};
       }
       ++i;
@@ -221,6 +224,8 @@ class Filler {
     const std::size_t before = out.size();
     if (found.shared != nullptr) {
       append(out, *found.shared);
+    } else if (const TokenTree* token = found.binding->token()) {
+      out.push_back(*token);
     } else if (const TokenStream* stream = found.binding->stream()) {
       if (found.binding->owned() && node.uses == 1) {
         TokenStream& owned = found.binding->owned_stream();
@@ -273,7 +278,7 @@ class Filler {
   std::string_view text_;
   const Shared* shared_;
   std::initializer_list<Binding> bindings_;
-  std::vector<bool> used_;
+  std::uint64_t used_ = 0;  // bit i: bindings_[i] was used
 };
 
 }  // namespace

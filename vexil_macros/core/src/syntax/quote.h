@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -49,10 +50,12 @@ class Binding {
   Binding(std::string_view name, const TokenStream& tokens) : name_(name), stream_(&tokens) {}
   Binding(std::string_view name, TokenStream&& tokens)
       : name_(name), owned_(std::move(tokens)), stream_(&owned_) {}
-  Binding(std::string_view name, const TokenTree& token) : Binding(name, TokenStream{token}) {}
-  Binding(std::string_view name, const Ident& i) : Binding(name, TokenStream{TokenTree(i)}) {}
-  Binding(std::string_view name, const Literal& l) : Binding(name, TokenStream{TokenTree(l)}) {}
-  Binding(std::string_view name, const Punct& p) : Binding(name, TokenStream{TokenTree(p)}) {}
+  // One token is referenced too, so that binding an identifier costs no
+  // allocation.
+  Binding(std::string_view name, const TokenTree& token) : name_(name), token_(&token) {}
+  Binding(std::string_view name, const Ident& i) : name_(name), owned_token_(i), token_(&*owned_token_) {}
+  Binding(std::string_view name, const Literal& l) : name_(name), owned_token_(l), token_(&*owned_token_) {}
+  Binding(std::string_view name, const Punct& p) : name_(name), owned_token_(p), token_(&*owned_token_) {}
   Binding(std::string_view name, const Group& g) : Binding(name, TokenStream{TokenTree(g)}) {}
   Binding(std::string_view name, const std::vector<TokenStream>& list)
       : name_(name), list_(&list) {}
@@ -63,7 +66,9 @@ class Binding {
   Binding& operator=(const Binding&) = delete;
 
   std::string_view name() const { return name_; }
-  // The stream, or null for a list.
+  // The one token, or null.
+  const TokenTree* token() const { return token_; }
+  // The stream, or null for a list or one token.
   const TokenStream* stream() const { return stream_; }
   // The list, or null for a stream.
   const std::vector<TokenStream>* list() const { return list_; }
@@ -79,6 +84,8 @@ class Binding {
   // elements of an initializer list.
   mutable TokenStream owned_;
   mutable std::vector<TokenStream> owned_list_;
+  std::optional<TokenTree> owned_token_;
+  const TokenTree* token_ = nullptr;
   const TokenStream* stream_ = nullptr;
   const std::vector<TokenStream>* list_ = nullptr;
 };
