@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# Fuzzes the core: builds the libFuzzer targets of vexil_macros/core/fuzz with
+# AddressSanitizer and UndefinedBehaviorSanitizer, replays the saved
+# reproducers, then runs each target for a bounded time. Fails on any finding.
+#
+#   scripts/fuzz.sh [SECONDS_PER_TARGET]      default 20
+#
+# Environment:
+#   VEXIL_FUZZ_WORKERS  parallel fuzzing processes per target (default 1)
+#
+# clang, CMake and Ninja are installed from Debian's packages when missing.
+# Everything is built and kept under ${CARGO_TARGET_DIR:-target}/fuzz/: the
+# targets, the corpus each target grows (reused by the next run), and the
+# inputs of any finding. See vexil_macros/core/fuzz/README.md.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-20}
+workers=${VEXIL_FUZZ_WORKERS:-1}
+[[ "$seconds" =~ ^[0-9]+$ ]] || {
+  echo "usage: scripts/fuzz.sh [SECONDS_PER_TARGET]" >&2
+  exit 2
+}
+[[ "$workers" =~ ^[1-9][0-9]*$ ]] || {
+  echo "fuzz.sh: VEXIL_FUZZ_WORKERS must be a positive number" >&2
+  exit 2
+}
+
+fuzz_src=vexil_macros/core/fuzz
+out="${CARGO_TARGET_DIR:-target}/fuzz"
+targets=(lex_fuzz wire_fuzz derive_fuzz)
+
+say() { printf '%s\n' "$*"; }
+fail() {
+  say "fuzz.sh: $*" >&2
+  exit 1
+}
+
+# --- tools -------------------------------------------------------------------
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    fail "needs root (or sudo) to run: $*"
+  fi
+}
+
+# libFuzzer comes with Debian's clang (libclang-rt-*-dev, which clang pulls
+# in); the check is a link of an empty target.
+have_libfuzzer() {
+  local probe
+  probe=$(mktemp -d)
+  printf 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }\n' \
+    >"$probe/probe.cpp"
+  clang++ -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" >/dev/null 2>&1
+  local status=$?
+  rm -rf "$probe"
+  return $status
+}
+
+install_tools() {
+  local need=()
+  command -v clang++ >/dev/null || need+=(clang)
+  command -v cmake >/dev/null || need+=(cmake)
+  command -v ninja >/dev/null || need+=(ninja-build)
+  if [ ${#need[@]} -gt 0 ]; then
+    command -v apt-get >/dev/null || fail "missing ${need[*]}, and no apt-get to install them"
+    say "installing from Debian's packages: ${need[*]}"
+    as_root apt-get update -q || fail "apt-get update failed"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${need[@]}" ||
+      fail "could not install: ${need[*]}"
+  fi
+  have_libfuzzer || fail "clang++ cannot link a libFuzzer target with ASan and UBSan"
+  say "$(clang++ --version | head -n1)"
+}
+
+# --- build -------------------------------------------------------------------
+
+build() {
+  cmake -S "$fuzz_src" -B "$out/build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  cmake --build "$out/build"
+  mkdir -p "$out/corpus" "$out/findings" "$out/seeds/wire"
+  for t in "${targets[@]}"; do
+    cp "$out/build/$t" "$out/$t"
+    mkdir -p "$out/corpus/$t"
+  done
+  rm -f "$out/seeds/wire"/*
+  "$out/build/wire_seeds" "$out/seeds/wire" "$fuzz_src"/corpus/*.rs
+}
+
+# --- runs --------------------------------------------------------------------
+
+# Every report aborts, so libFuzzer saves the input; leaks count as findings.
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:symbolize=1"
+export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
+
+# The committed corpus each target starts from (read only: new inputs go to
+# the target's own corpus under $out).
+seed_dirs() {
+  case $1 in
+    wire_fuzz) say "$out/seeds/wire" ;;
+    *) say "$fuzz_src/corpus" ;;
+  esac
+}
+
+# Runs the target on every saved reproducer of it; they must all pass.
+replay() {
+  local t=$1 dir="$fuzz_src/regressions/${1%_fuzz}"
+  local files=()
+  [ -d "$dir" ] && mapfile -t files < <(find "$dir" -type f ! -name '*.md' | sort)
+  if [ ${#files[@]} -eq 0 ]; then
+    say "$t: no reproducers to replay"
+    return 0
+  fi
+  if "$out/$t" "${files[@]}" >"$out/findings/$t.replay.log" 2>&1; then
+    say "$t: ${#files[@]} reproducers replayed, all pass"
+  else
+    tail -n 40 "$out/findings/$t.replay.log" >&2
+    say "$t: a reproducer fails (log: $out/findings/$t.replay.log)" >&2
+    return 1
+  fi
+}
+
+# Fuzzes one target for $seconds; prints its executions and result.
+fuzz() {
+  local t=$1 log="$out/findings/$t.log"
+  local args=(
+    -max_total_time="$seconds" -max_len=4096 -timeout=20 -rss_limit_mb=4096
+    -dict="$fuzz_src/vexil.dict" -artifact_prefix="$out/findings/$t-"
+    -print_final_stats=1
+  )
+  [ "$workers" -gt 1 ] && args+=(-fork="$workers")
+  local status=0
+  "$out/$t" "${args[@]}" "$out/corpus/$t" "$(seed_dirs "$t")" >"$log" 2>&1 || status=$?
+  local runs
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
+  if [ -z "$runs" ]; then
+    # In fork mode the parent prints only its progress lines.
+    runs=$(grep -o '#[0-9]*' "$log" | tail -n1 | tr -d '#')
+  fi
+  if [ "$status" -eq 0 ]; then
+    say "$t: ${runs:-?} executions in ${seconds} s, no finding"
+  else
+    grep -E -A30 'ERROR:|vexil fuzz check failed|runtime error:' "$log" | head -n 60 >&2 || tail -n 40 "$log" >&2
+    say "$t: FINDING after ${runs:-?} executions (log: $log; input: $out/findings/$t-*)" >&2
+    return 1
+  fi
+}
+
+install_tools
+build
+failed=0
+for t in "${targets[@]}"; do
+  replay "$t" || failed=1
+done
+[ "$failed" -eq 0 ] || fail "a saved reproducer fails"
+for t in "${targets[@]}"; do
+  fuzz "$t" || failed=1
+done
+[ "$failed" -eq 0 ] || fail "the fuzzer found a fault"
+say "fuzzing passed: ${#targets[@]} targets, ${seconds} s each"

@@ -1,0 +1,2 @@
+#[vexil(crate = "vexil::<{ struct Evil; 1 }>")]
+enum E { A }

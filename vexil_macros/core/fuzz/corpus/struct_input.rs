@@ -1,0 +1,2 @@
+#[vexil(crate = "rt")]
+struct S<'a>(&'a u8);

@@ -1,0 +1,2 @@
+#[vexil(serialize_all = "lowercase")]
+pub enum Direction { North, East, South, West }

@@ -1,0 +1,1 @@
+enum Ω { Ünï, 東京, ǅemal(String), ＡＢ }

@@ -1,0 +1,1 @@
+enum Week { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday }

@@ -1,0 +1,105 @@
+// Fuzz target: every derive on lexed text, through the entry frame.
+//
+// The text is lexed with numbered spans and handed to the frame as the
+// compiler would hand it over: as the item when it parses as one, otherwise
+// wrapped as the variants of `enum Fuzz { ... }` (and once as it is, for the
+// parser's errors). Whatever the derive answers, expansion or compile error,
+// it is never the internal error, holds only identifiers and literals the
+// compiler accepts, and points only at spans of the input.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checks.h"
+#include "frame.h"
+#include "syntax/diagnostic.h"
+#include "syntax/item.h"
+#include "syntax/lex.h"
+#include "syntax/print.h"
+#include "syntax/wire.h"
+
+namespace {
+
+using namespace vexil;
+using syntax::TokenStream;
+
+const std::vector<Generator>& generators() {
+  static const std::vector<Generator> all = [] {
+    std::vector<Generator> out;
+    for (std::string_view name : fuzz::kDerives) {
+      const Generator g = find_generator(name);
+      if (g == nullptr) {
+        std::fprintf(stderr, "no generator registered for %.*s\n", static_cast<int>(name.size()),
+                     name.data());
+        std::abort();
+      }
+      out.push_back(g);
+    }
+    return out;
+  }();
+  return all;
+}
+
+bool parses(const TokenStream& tokens) {
+  try {
+    (void)syntax::parse_item(tokens);
+    return true;
+  } catch (const syntax::Diagnostic&) {
+    return false;
+  }
+}
+
+// `enum Fuzz { «tokens» }`, the wrapper at the call site.
+TokenStream as_variants(TokenStream tokens) {
+  syntax::Group body;
+  body.delimiter = syntax::Delimiter::Brace;
+  body.stream = std::move(tokens);
+  return {syntax::Ident{"enum", syntax::Span::call_site()},
+          syntax::Ident{"Fuzz", syntax::Span::call_site()}, std::move(body)};
+}
+
+void run(std::string_view derive, Generator generate, const TokenStream& item,
+         const fuzz::SpanSet& spans, std::string_view input) {
+  const std::vector<std::uint8_t> wire = syntax::encode(item);
+  const std::vector<std::uint8_t> out = run_frame(generate, wire.data(), wire.size());
+  const std::string context = std::string(derive) + " on:\n" + std::string(input);
+  TokenStream output;
+  try {
+    output = syntax::decode(out.data(), out.size());
+  } catch (...) {
+    fuzz::fail("the frame's answer does not decode", context);
+  }
+  if (fuzz::is_internal_error(output)) {
+    fuzz::fail("internal error", context + "\n--- answer:\n" + syntax::to_source(output));
+  }
+  fuzz::check_tokens(output, spans, context + "\n--- answer:\n" + syntax::to_source(output));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  // The compiler hands over UTF-8 only; the lexer's own target covers the rest.
+  if (!fuzz::is_utf8(input)) return 0;
+  syntax::SourceMap map;
+  TokenStream tokens;
+  try {
+    tokens = syntax::lex(input, map);
+  } catch (...) {
+    return 0;
+  }
+  const fuzz::SpanSet spans = fuzz::spans_of(tokens);
+  if (!parses(tokens)) {
+    // Every derive parses first, so one of them shows the parser's error.
+    run(fuzz::kDerives[0], generators()[0], tokens, spans, input);
+    tokens = as_variants(std::move(tokens));
+  }
+  for (std::size_t i = 0; i < generators().size(); ++i) {
+    run(fuzz::kDerives[i], generators()[i], tokens, spans, input);
+  }
+  return 0;
+}
