@@ -146,18 +146,33 @@ impl<K, V> Map<K, V> {
 
 impl<V> Map<&'static str, V> {
     /// The value of `key`, if the map has it.
+    #[inline]
     pub fn get(&self, key: &str) -> Option<&V> {
-        let hash = hash(self.seed, key.as_bytes());
-        let displacement = self.displacements[bucket(hash, self.displacements.len())];
-        let index = self.slots[slot(hash, displacement, self.slots.len())];
-        // `EMPTY` lies past the end of `entries`, so `get` also says "no key".
-        let (stored, value) = self.entries.get(index as usize)?;
-        (*stored == key).then_some(value)
+        let bytes = key.as_bytes();
+        if bytes.len() <= 16 {
+            let words = short_words(bytes);
+            let (stored, value) = self.entry(short_hash(self.seed, words, bytes.len()))?;
+            let stored = stored.as_bytes();
+            // The words hold every byte of a key of this length.
+            (stored.len() == bytes.len() && short_words(stored) == words).then_some(value)
+        } else {
+            let (stored, value) = self.entry(long_hash(self.seed, bytes))?;
+            (stored.as_bytes() == bytes).then_some(value)
+        }
     }
 
     /// Whether the map has `key`.
     pub fn contains_key(&self, key: &str) -> bool {
         self.get(key).is_some()
+    }
+
+    /// The entry in the slot of a key with this hash, if the slot holds one.
+    #[inline]
+    fn entry(&self, hash: u64) -> Option<&(&'static str, V)> {
+        let displacement = self.displacements[bucket(hash, self.displacements.len())];
+        let index = self.slots[slot(hash, displacement, self.slots.len())];
+        // `EMPTY` lies past the end of `entries`, so `get` also says "no key".
+        self.entries.get(index as usize)
     }
 }
 
@@ -213,18 +228,18 @@ pub const EMPTY: u32 = u32::MAX;
 const SEEDS: u64 = 32;
 
 /// The number of slots of a map of `keys` keys: a power of two with at least
-/// 1.25 slots per key, and at least one slot.
+/// 1.5 slots per key, and at least one slot.
 pub const fn slot_count(keys: usize) -> usize {
-    (keys + keys / 4 + 1).next_power_of_two()
+    (keys + keys / 2 + 1).next_power_of_two()
 }
 
-/// The number of buckets of a map of `keys` keys: four keys per bucket on
+/// The number of buckets of a map of `keys` keys: three keys per bucket on
 /// average, and at least one bucket.
 pub const fn bucket_count(keys: usize) -> usize {
-    if keys < 4 {
+    if keys < 3 {
         1
     } else {
-        keys.div_ceil(4)
+        keys.div_ceil(3)
     }
 }
 
@@ -242,6 +257,113 @@ pub struct Tables<const M: usize, const B: usize> {
     pub slots: [u32; M],
 }
 
+// While the compiler evaluates a constant, it counts every function call and
+// every turn of a loop against a fixed budget (past it, the build fails with
+// "constant evaluation is taking a long time"), and each statement it runs
+// costs about a thousand times what it costs at run time, a call several
+// times more. So the building code calls no function per key that it can
+// avoid: what it shares with `get` is written as macros.
+
+/// The bucket, out of `$buckets`, of a key with hash `$hash`: the high half
+/// of the hash scaled to the bucket count.
+macro_rules! bucket_of {
+    ($hash:expr, $buckets:expr) => {
+        ((($hash >> 32) * $buckets as u64) >> 32) as usize
+    };
+}
+
+/// The slot, out of `$slots` (a power of two, at most 2^31), of a key with
+/// hash `$hash` in a bucket with displacements `$d0` and `$d1`: `f1 + d0 *
+/// f2 + d1` where `f1` is the low half of the hash and `f2` the high half
+/// made odd, so that `d0 * f2` runs through every residue of the slot count.
+macro_rules! slot_of {
+    ($hash:expr, $d0:expr, $d1:expr, $slots:expr) => {
+        // Cannot overflow: `d0 * f2 < 2^63` since `d0 < slots <= 2^31`.
+        ((($hash & 0xFFFF_FFFF) + $d0 as u64 * ($hash >> 32 | 1) + $d1 as u64)
+            & ($slots as u64 - 1)) as usize
+    };
+}
+
+/// `$x * $y` in 128 bits with the halves folded together: every bit of the
+/// result depends on every bit of both factors.
+macro_rules! fold {
+    ($x:expr, $y:expr) => {{
+        let product = $x as u128 * $y as u128;
+        product as u64 ^ (product >> 64) as u64
+    }};
+}
+
+/// The bytes, eight or four, as one little-endian integer of type `$t`
+/// (`from_le_bytes` would cost the evaluator two more calls per word).
+macro_rules! word {
+    ($t:ty; $($b:ident),+) => {{
+        let word = <$t>::from_ne_bytes([$($b),+]);
+        if cfg!(target_endian = "big") {
+            word.swap_bytes()
+        } else {
+            word
+        }
+    }};
+}
+
+/// The 64-bit hash of the `$len` bytes `$bytes` under `$seed`, written for
+/// the compiler's evaluator; `get` computes the same with word loads
+/// (`short_words`, `short_hash`, `long_hash`).
+///
+/// A key of up to 16 bytes is read as two words `a` and `b` that between
+/// them hold every byte: two overlapping words of eight, or of four, or
+/// (`a` alone) the first, middle and last byte. A longer key is first folded
+/// sixteen bytes at a time into the state, all but its last sixteen, which
+/// make the words. The hash is then `fold(a ^ state, (b ^ K1) + len *
+/// (seed | 1))`, the state starting at `seed ^ K0`: the length enters
+/// multiplied by the seed, so that keys of different lengths that give the
+/// same words still hash apart under all but a few seeds.
+macro_rules! hash {
+    ($seed:expr, $bytes:expr, $len:expr) => {{
+        let (seed, bytes, len): (u64, &[u8], usize) = ($seed, $bytes, $len);
+        let mut state = seed ^ K0;
+        let (a, b): (u64, u64) = if len > 16 {
+            let mut rest = bytes;
+            let mut left = len;
+            while left > 16 {
+                let &[b0, b1, b2, b3, b4, b5, b6, b7, c0, c1, c2, c3, c4, c5, c6, c7, ref tail @ ..] =
+                    rest
+                else {
+                    unreachable!()
+                };
+                let a: u64 = word!(u64; b0, b1, b2, b3, b4, b5, b6, b7);
+                let b: u64 = word!(u64; c0, c1, c2, c3, c4, c5, c6, c7);
+                state = fold!(state ^ a, K1 ^ b);
+                rest = tail;
+                left -= 16;
+            }
+            let &[.., b0, b1, b2, b3, b4, b5, b6, b7, c0, c1, c2, c3, c4, c5, c6, c7] = bytes else {
+                unreachable!()
+            };
+            (word!(u64; b0, b1, b2, b3, b4, b5, b6, b7), word!(u64; c0, c1, c2, c3, c4, c5, c6, c7))
+        } else if len >= 8 {
+            let (&[b0, b1, b2, b3, b4, b5, b6, b7, ..], &[.., c0, c1, c2, c3, c4, c5, c6, c7]) =
+                (bytes, bytes)
+            else {
+                unreachable!()
+            };
+            (word!(u64; b0, b1, b2, b3, b4, b5, b6, b7), word!(u64; c0, c1, c2, c3, c4, c5, c6, c7))
+        } else if len >= 4 {
+            let (&[b0, b1, b2, b3, ..], &[.., c0, c1, c2, c3]) = (bytes, bytes) else {
+                unreachable!()
+            };
+            let (a, b): (u32, u32) = (word!(u32; b0, b1, b2, b3), word!(u32; c0, c1, c2, c3));
+            (a as u64, b as u64)
+        } else if len > 0 {
+            let a = bytes[0] as u64 | (bytes[len / 2] as u64) << 8 | (bytes[len - 1] as u64) << 16;
+            (a, 0)
+        } else {
+            (0, 0)
+        };
+        fold!(a ^ state, ((b ^ K1) as u128 + len as u128 * (seed | 1) as u128) as u64)
+    }};
+}
+
 /// Computes the tables of a perfect hash of `keys`, trying seed after seed.
 ///
 /// `M` and `B` must be [`slot_count`] and [`bucket_count`] of `keys.len()`.
@@ -252,14 +374,18 @@ pub const fn build<const M: usize, const B: usize>(keys: &[&str]) -> Tables<M, B
     if M != slot_count(keys.len()) || B != bucket_count(keys.len()) {
         panic!("vexil: phf tables sized for another number of keys");
     }
-    // Slot indices are `u32`, and `slot` needs `M <= 2^31`.
+    // Slot indices are `u32`, and `slot_of!` needs `M <= 2^31`.
     if M > 1 << 31 {
         panic!("vexil: too many keys for one phf map");
     }
+    // SAFETY: `str` has the layout of `[u8]`, so `&str` has the layout of
+    // `&[u8]` (which is how `str::as_bytes` is written); this saves a call of
+    // `as_bytes` per key and seed.
+    let keys: &[&[u8]] = unsafe { core::mem::transmute(keys) };
     let mut attempt = 0;
     while attempt < SEEDS {
         // Any odd multiplier spreads the attempt numbers over the seed space.
-        let seed = (attempt + 1).wrapping_mul(0x9E37_79B9_7F4A_7C15);
+        let seed = ((attempt + 1) as u128 * 0x9E37_79B9_7F4A_7C15) as u64;
         if let Some(tables) = try_seed(keys, seed) {
             return tables;
         }
@@ -271,174 +397,57 @@ pub const fn build<const M: usize, const B: usize>(keys: &[&str]) -> Tables<M, B
 /// One attempt of [`build`]: `None` when `seed` cannot separate the keys, or
 /// needs too many probes to do so.
 const fn try_seed<const M: usize, const B: usize>(
-    keys: &[&str],
+    keys: &[&[u8]],
     seed: u64,
 ) -> Option<Tables<M, B>> {
-    let mut hashes = [0u64; M];
+    let n = keys.len();
+    let mask = M as u64 - 1;
+
+    // Per key: `f1` and `f2` of `slot_of!`, reduced to the slot count, and
+    // the bucket; per bucket: the number of keys.
+    let mut f1 = [0u64; M];
+    let mut f2 = [0u64; M];
+    let mut bucket = [0u32; M];
+    let mut size = [0u32; B];
     let mut i = 0;
-    while i < keys.len() {
-        hashes[i] = hash(seed, keys[i].as_bytes());
+    while i < n {
+        let h = hash!(seed, keys[i], keys[i].len());
+        let b = bucket_of!(h, B);
+        f1[i] = h & mask;
+        f2[i] = (h >> 32 | 1) & mask;
+        bucket[i] = b as u32;
+        size[b] += 1;
         i += 1;
     }
-    let Buckets {
-        start,
-        size,
-        mut members,
-    } = Buckets::<M, B>::group(&hashes, keys.len());
-    let order = by_size::<M, B>(&size);
 
-    let mut slots = [EMPTY; M];
-    let mut displacements = [(0u32, 0u32); B];
-    let mut len = 0;
-    // `claimed[slot] == probe` marks the slots that the current probe has
-    // given to keys of the bucket, so that two of them cannot share one.
-    let mut claimed = [0usize; M];
-    let mut probe = 0;
-    // Far above what a seed needs on average (a few probes per key).
-    let budget = 16 * M + 1024;
-
-    let mut k = 0;
-    // The empty buckets come last and keep the pair `(0, 0)`.
-    while k < B && size[order[k] as usize] > 0 {
-        let b = order[k] as usize;
-        let lo = start[b] as usize;
-
-        // Keep the first of repeated keys, compacting the bucket to
-        // `members[lo..kept]`; give the seed up when two distinct keys would
-        // share a slot under every pair.
-        let mut kept = lo;
-        let mut j = lo;
-        while j < lo + size[b] as usize {
-            let hj = hashes[members[j] as usize];
-            let mut repeated = false;
-            let mut i = lo;
-            while i < kept {
-                let hi = hashes[members[i] as usize];
-                if hi == hj
-                    && bytes_eq(
-                        keys[members[i] as usize].as_bytes(),
-                        keys[members[j] as usize].as_bytes(),
-                    )
-                {
-                    repeated = true;
-                    break;
-                }
-                if inseparable(hi, hj, M) {
-                    return None;
-                }
-                i += 1;
-            }
-            if !repeated {
-                members[kept] = members[j];
-                kept += 1;
-            }
-            j += 1;
-        }
-
-        // Probe the pairs in order until every key lands on a free slot of
-        // its own.
-        let (mut d0, mut d1) = (0u32, 0u32);
-        loop {
-            probe += 1;
-            if probe > budget {
-                return None;
-            }
-            let mut fits = true;
-            let mut i = lo;
-            while i < kept {
-                let at = slot(hashes[members[i] as usize], (d0, d1), M);
-                if slots[at] != EMPTY || claimed[at] == probe {
-                    fits = false;
-                    break;
-                }
-                claimed[at] = probe;
-                i += 1;
-            }
-            if fits {
-                break;
-            }
-            d1 += 1;
-            if d1 as usize == M {
-                d1 = 0;
-                d0 += 1;
-                if d0 as usize == M {
-                    return None;
-                }
-            }
-        }
-        let mut i = lo;
-        while i < kept {
-            slots[slot(hashes[members[i] as usize], (d0, d1), M)] = members[i];
-            i += 1;
-        }
-        displacements[b] = (d0, d1);
-        len += kept - lo;
-        k += 1;
-    }
-
-    Some(Tables {
-        seed,
-        len,
-        displacements,
-        slots,
-    })
-}
-
-/// The key indices grouped by bucket: bucket `b` owns
-/// `members[start[b]..start[b] + size[b]]`, in input order.
-struct Buckets<const M: usize, const B: usize> {
-    start: [u32; B],
-    size: [u32; B],
-    members: [u32; M],
-}
-
-impl<const M: usize, const B: usize> Buckets<M, B> {
-    /// Groups the first `n` hashes (a counting sort, hence stable).
-    const fn group(hashes: &[u64; M], n: usize) -> Self {
-        let mut size = [0u32; B];
-        let mut i = 0;
-        while i < n {
-            size[bucket(hashes[i], B)] += 1;
-            i += 1;
-        }
-        let mut start = [0u32; B];
-        let mut b = 1;
-        while b < B {
-            start[b] = start[b - 1] + size[b - 1];
-            b += 1;
-        }
-        let mut members = [0u32; M];
-        let mut next = start;
-        i = 0;
-        while i < n {
-            let b = bucket(hashes[i], B);
-            members[next[b] as usize] = i as u32;
-            next[b] += 1;
-            i += 1;
-        }
-        Buckets {
-            start,
-            size,
-            members,
-        }
-    }
-}
-
-/// The buckets ordered by size, largest first: a counting sort, since a
-/// bucket holds fewer than `M` keys.
-const fn by_size<const M: usize, const B: usize>(size: &[u32; B]) -> [u32; B] {
-    // `first[s]` counts the buckets of size `s`, then becomes the position of
-    // the first of them.
+    // Lay the keys out bucket after bucket, in input order within each
+    // (bucket `b` owns `members[start[b]..start[b] + size[b]]`), and count
+    // the buckets of each size in `first[size]`, which then becomes the
+    // position in `order` of the first bucket of that size.
+    let mut start = [0u32; B];
     let mut first = [0u32; M];
     let mut largest = 0;
+    let mut total = 0;
     let mut b = 0;
     while b < B {
+        start[b] = total;
+        total += size[b];
         first[size[b] as usize] += 1;
         if size[b] > largest {
             largest = size[b];
         }
         b += 1;
     }
+    let mut members = [0u32; M];
+    let mut next = start;
+    i = 0;
+    while i < n {
+        let b = bucket[i] as usize;
+        members[next[b] as usize] = i as u32;
+        next[b] += 1;
+        i += 1;
+    }
+    // The buckets by size, largest first.
     let mut position = 0;
     let mut s = largest as usize + 1;
     while s > 0 {
@@ -454,138 +463,169 @@ const fn by_size<const M: usize, const B: usize>(size: &[u32; B]) -> [u32; B] {
         first[size[b] as usize] += 1;
         b += 1;
     }
-    order
+
+    let mut slots = [EMPTY; M];
+    let mut displacements = [(0u32, 0u32); B];
+    let mut len = 0;
+    // `claimed[slot] == probe` marks the slots that the current probe has
+    // given to keys of its bucket, `owner[slot]` the key given each one.
+    let mut claimed = [0u32; M];
+    let mut owner = [0u32; M];
+    let mut probe = 0u32;
+    // Far above what a seed needs: about two probes per key on average.
+    let budget = 16 * n + 1024;
+
+    let mut k = 0;
+    // The empty buckets come last and keep the pair `(0, 0)`.
+    while k < B && size[order[k] as usize] > 0 {
+        let b = order[k] as usize;
+        let lo = start[b] as usize;
+        let mut hi = lo + size[b] as usize;
+
+        // Try the pairs in order until every key of the bucket lands on a
+        // free slot of its own.
+        let (mut d0, mut d1) = (0u64, 0u64);
+        'probe: loop {
+            probe += 1;
+            if probe as usize > budget {
+                return None;
+            }
+            let mut i = lo;
+            while i < hi {
+                let key = members[i] as usize;
+                let at = ((f1[key] + d0 * f2[key] + d1) & mask) as usize;
+                if claimed[at] == probe {
+                    // Two keys of a bucket keep their distance whatever
+                    // `d1` is: only another `d0` can part them, and none
+                    // can when they agree on `f1` and `f2`.
+                    let other = owner[at] as usize;
+                    if f1[other] != f1[key] || f2[other] != f2[key] {
+                        d0 += 1;
+                        d1 = 0;
+                        if d0 == M as u64 {
+                            return None;
+                        }
+                        continue 'probe;
+                    }
+                    if !bytes_eq(keys[other], keys[key]) {
+                        return None;
+                    }
+                    // The same key again, later in the input (the bucket
+                    // is in input order): drop it, keeping the order.
+                    let mut j = i + 1;
+                    while j < hi {
+                        members[j - 1] = members[j];
+                        j += 1;
+                    }
+                    hi -= 1;
+                    continue;
+                }
+                if slots[at] != EMPTY {
+                    d1 += 1;
+                    if d1 == M as u64 {
+                        d1 = 0;
+                        d0 += 1;
+                        if d0 == M as u64 {
+                            return None;
+                        }
+                    }
+                    continue 'probe;
+                }
+                claimed[at] = probe;
+                owner[at] = key as u32;
+                i += 1;
+            }
+            break;
+        }
+        let mut i = lo;
+        while i < hi {
+            let key = members[i] as usize;
+            slots[((f1[key] + d0 * f2[key] + d1) & mask) as usize] = key as u32;
+            i += 1;
+        }
+        displacements[b] = (d0 as u32, d1 as u32);
+        len += hi - lo;
+        k += 1;
+    }
+
+    Some(Tables {
+        seed,
+        len,
+        displacements,
+        slots,
+    })
 }
 
-// The helpers below use plain operators rather than methods such as
-// `wrapping_add`: the compiler counts every call made while it evaluates a
-// constant against its limit, and `build` calls `slot` once per key and probe.
-// Those that `get` uses are `#[inline]` so that they reach the crate that
-// instantiates it.
-
-/// The bucket, out of `buckets`, of a key with this hash: the high half of
-/// the hash scaled to the bucket count.
 #[inline]
 const fn bucket(hash: u64, buckets: usize) -> usize {
-    (((hash >> 32) * buckets as u64) >> 32) as usize
+    bucket_of!(hash, buckets)
 }
 
-/// The slot, out of `slots` (a power of two, at most 2^31), of a key with
-/// this hash in a bucket with this displacement pair.
 #[inline]
 const fn slot(hash: u64, (d0, d1): (u32, u32), slots: usize) -> usize {
-    let f1 = hash & 0xFFFF_FFFF;
-    let f2 = hash >> 32 | 1;
-    // Cannot overflow: `d0 * f2 < 2^63` since `d0 < slots`, and reducing
-    // modulo `slots` gives what 32-bit wrapping arithmetic would.
-    ((f1 + d0 as u64 * f2 + d1 as u64) & (slots as u64 - 1)) as usize
-}
-
-/// Whether keys with these hashes share a slot under every displacement
-/// pair, in a table of `slots` slots: their `f1` and their `f2` of [`slot`]
-/// are equal modulo `slots`.
-const fn inseparable(a: u64, b: u64, slots: usize) -> bool {
-    let mask = slots as u64 - 1;
-    let diff = a ^ b;
-    // `f2` has its lowest bit set in both.
-    diff & mask == 0 && (diff >> 32) & mask & !1 == 0
+    slot_of!(hash, d0, d1, slots)
 }
 
 // Odd constants with well-mixed bits (fractional digits of pi).
 const K0: u64 = 0x243F_6A88_85A3_08D3;
 const K1: u64 = 0x1319_8A2E_0370_7345;
-const K2: u64 = 0xA409_3822_299F_31D1;
 
-/// The 64-bit hash of `bytes` under `seed`, the same at compile time and at
-/// run time, on every target.
-///
-/// A longer key is read in words of eight bytes, the last word overlapping
-/// the one before; a shorter one is packed whole into one word. Both are
-/// unambiguous because the length is mixed in first.
-#[inline]
-const fn hash(seed: u64, bytes: &[u8]) -> u64 {
-    // Mixing the seed in before any byte makes every pair of keys that
-    // collides under one seed a different pair under the next.
-    let mut h = fold(seed ^ bytes.len() as u64, K0);
+// The hash as `get` computes it, the same function as `hash!` but with word
+// loads in place of the byte patterns that the compiler's evaluator needs;
+// the tests below hold the two to the same results.
+
+/// The two words of a key of at most 16 bytes: see `hash!`.
+#[inline(always)]
+fn short_words(bytes: &[u8]) -> (u64, u64) {
     let len = bytes.len();
-    let last = match len {
-        0 => 0,
-        1..=3 => bytes[0] as u64 | (bytes[len / 2] as u64) << 8 | (bytes[len - 1] as u64) << 16,
-        4..=8 => first4(bytes) | last4(bytes) << 32,
-        _ => {
-            let mut rest = bytes;
-            while rest.len() > 8 {
-                let (word, tail) = split_word(rest);
-                h = fold(h ^ word, K1);
-                rest = tail;
-            }
-            last_word(bytes)
+    if let (Some(a), Some(b)) = (bytes.first_chunk::<8>(), bytes.last_chunk::<8>()) {
+        (u64::from_le_bytes(*a), u64::from_le_bytes(*b))
+    } else if let (Some(a), Some(b)) = (bytes.first_chunk::<4>(), bytes.last_chunk::<4>()) {
+        (u32::from_le_bytes(*a) as u64, u32::from_le_bytes(*b) as u64)
+    } else if len > 0 {
+        let a = bytes[0] as u64 | (bytes[len / 2] as u64) << 8 | (bytes[len - 1] as u64) << 16;
+        (a, 0)
+    } else {
+        (0, 0)
+    }
+}
+
+/// The hash of a key of `len` bytes, at most 16, with these words.
+#[inline(always)]
+fn short_hash(seed: u64, (a, b): (u64, u64), len: usize) -> u64 {
+    finish(seed, seed ^ K0, (a, b), len)
+}
+
+/// The hash of a key of more than 16 bytes.
+#[inline]
+fn long_hash(seed: u64, bytes: &[u8]) -> u64 {
+    let mut state = seed ^ K0;
+    let mut rest = bytes;
+    while let Some((chunk, tail)) = rest.split_first_chunk::<16>() {
+        if tail.is_empty() {
+            break;
         }
-    };
-    fold(fold(h ^ last, K1), K2)
-}
-
-/// Multiplies in 128 bits and folds the halves together: every bit of the
-/// result depends on every bit of `x`.
-#[inline]
-const fn fold(x: u64, multiplier: u64) -> u64 {
-    let product = x as u128 * multiplier as u128;
-    product as u64 ^ (product >> 64) as u64
-}
-
-// The readers below take their bytes with slice patterns: one length check,
-// which vanishes once inlined into `hash`, instead of one per index.
-
-/// The first eight bytes of `bytes` as a little-endian word, and the rest.
-#[inline]
-const fn split_word(bytes: &[u8]) -> (u64, &[u8]) {
-    match *bytes {
-        [b0, b1, b2, b3, b4, b5, b6, b7, ref rest @ ..] => {
-            (le([b0, b1, b2, b3, b4, b5, b6, b7]), rest)
-        }
-        _ => unreachable!(),
+        let (a, b) = words16(chunk);
+        state = fold!(state ^ a, K1 ^ b);
+        rest = tail;
     }
+    let last = bytes.last_chunk::<16>().expect("a long key");
+    finish(seed, state, words16(last), bytes.len())
 }
 
-/// The last eight bytes of `bytes` as a little-endian word.
-#[inline]
-const fn last_word(bytes: &[u8]) -> u64 {
-    match *bytes {
-        [.., b0, b1, b2, b3, b4, b5, b6, b7] => le([b0, b1, b2, b3, b4, b5, b6, b7]),
-        _ => unreachable!(),
-    }
+/// Sixteen bytes as two little-endian words.
+#[inline(always)]
+fn words16(chunk: &[u8; 16]) -> (u64, u64) {
+    let both = u128::from_le_bytes(*chunk);
+    (both as u64, (both >> 64) as u64)
 }
 
-/// The first four bytes of `bytes` as a little-endian number.
-#[inline]
-const fn first4(bytes: &[u8]) -> u64 {
-    match *bytes {
-        [b0, b1, b2, b3, ..] => le([b0, b1, b2, b3, 0, 0, 0, 0]),
-        _ => unreachable!(),
-    }
-}
-
-/// The last four bytes of `bytes` as a little-endian number.
-#[inline]
-const fn last4(bytes: &[u8]) -> u64 {
-    match *bytes {
-        [.., b0, b1, b2, b3] => le([b0, b1, b2, b3, 0, 0, 0, 0]),
-        _ => unreachable!(),
-    }
-}
-
-/// `u64::from_le_bytes`, which would cost the compiler several calls per
-/// word while it builds a map.
-#[inline]
-const fn le(b: [u8; 8]) -> u64 {
-    b[0] as u64
-        | (b[1] as u64) << 8
-        | (b[2] as u64) << 16
-        | (b[3] as u64) << 24
-        | (b[4] as u64) << 32
-        | (b[5] as u64) << 40
-        | (b[6] as u64) << 48
-        | (b[7] as u64) << 56
+#[inline(always)]
+fn finish(seed: u64, state: u64, (a, b): (u64, u64), len: usize) -> u64 {
+    fold!(
+        a ^ state,
+        (b ^ K1).wrapping_add((len as u64).wrapping_mul(seed | 1))
+    )
 }
 
 /// `a == b`, which `const fn` cannot write with `==` on slices.
@@ -601,4 +641,56 @@ const fn bytes_eq(a: &[u8], b: &[u8]) -> bool {
         i += 1;
     }
     true
+}
+
+#[cfg(test)]
+mod tests {
+    use super::*;
+
+    const fn hash_as_built(seed: u64, bytes: &[u8]) -> u64 {
+        hash!(seed, bytes, bytes.len())
+    }
+
+    fn hash_as_looked_up(seed: u64, bytes: &[u8]) -> u64 {
+        if bytes.len() <= 16 {
+            short_hash(seed, short_words(bytes), bytes.len())
+        } else {
+            long_hash(seed, bytes)
+        }
+    }
+
+    #[test]
+    fn build_and_lookup_hash_alike() {
+        // Every length through several chunks of sixteen, bytes of every
+        // value, seeds with their high and low bits set.
+        let mut state = 0x0123_4567_89AB_CDEFu64;
+        let mut buffer = [0u8; 70];
+        for len in 0..=buffer.len() {
+            for _ in 0..16 {
+                for byte in &mut buffer[..len] {
+                    state ^= state << 13;
+                    state ^= state >> 7;
+                    state ^= state << 17;
+                    *byte = state as u8;
+                }
+                let bytes = &buffer[..len];
+                for seed in [0, 1, u64::MAX, 0x9E37_79B9_7F4A_7C15] {
+                    assert_eq!(
+                        hash_as_built(seed, bytes),
+                        hash_as_looked_up(seed, bytes),
+                        "seed {seed:#x}, bytes {bytes:?}"
+                    );
+                }
+            }
+        }
+    }
+
+    #[test]
+    fn the_evaluator_hashes_like_the_machine() {
+        const KEY: &[u8] = b"a key of more than sixteen bytes, in three chunks";
+        const SHORT: u64 = hash_as_built(7, b"seven b");
+        const LONG: u64 = hash_as_built(7, KEY);
+        assert_eq!(SHORT, hash_as_looked_up(7, b"seven b"));
+        assert_eq!(LONG, hash_as_looked_up(7, KEY));
+    }
 }
