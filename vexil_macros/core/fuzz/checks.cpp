@@ -107,8 +107,12 @@ void check_literal(const Literal& literal, std::string_view context) {
   }
 }
 
+int kind_of(const TokenTree& t) {
+  return t.group() != nullptr ? 0 : t.ident() != nullptr ? 1 : t.punct() != nullptr ? 2 : 3;
+}
+
 bool same_tree(const TokenTree& a, const TokenTree& b) {
-  if (a.value.index() != b.value.index()) return false;
+  if (kind_of(a) != kind_of(b)) return false;
   if (const Group* g = a.group()) {
     return g->delimiter == b.group()->delimiter && same_tokens(g->stream, b.group()->stream);
   }
