@@ -443,9 +443,11 @@ fn is_identifier(text: &str) -> bool {
 fn is_literal_shaped(text: &str) -> bool {
     let text = text.strip_prefix('-').unwrap_or(text);
     if text.starts_with(|c: char| c.is_ascii_digit()) {
-        return text
-            .bytes()
-            .all(|b| b.is_ascii_alphanumeric() || matches!(b, b'_' | b'.' | b'+' | b'-'));
+        // A number's suffix is an identifier, which may be non-ASCII, as
+        // the compiler's lexer reads it (`2unΩ`); the compiler judges it.
+        return text.bytes().all(|b| {
+            b.is_ascii_alphanumeric() || b >= 0x80 || matches!(b, b'_' | b'.' | b'+' | b'-')
+        });
     }
     let (prefix, body) = ["br", "cr", "b", "c", "r"]
         .iter()
@@ -701,6 +703,7 @@ mod tests {
             ("-1", true),
             ("1.5e-3f32", true),
             ("0xffusize", true),
+            ("2unΩ", true),
             (r#""a\"b""#, true),
             (r#""a\\""#, true),
             (r###"r##"x"#y"##"###, true),

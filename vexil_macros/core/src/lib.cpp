@@ -31,6 +31,7 @@
 #include "syntax/item.h"
 #include "syntax/print.h"
 #include "syntax/wire.h"
+#include "text/unicode_xid.h"
 
 namespace vexil {
 namespace {
@@ -72,21 +73,27 @@ constexpr Registration kGenerators[] = {
     {"EnumCount", macros::enum_count_inner},
 };
 
-// True when `s` is well-formed UTF-8 (the environment may hold any bytes).
-bool is_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                         : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > s.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
+// `s` with each byte that is not part of well-formed UTF-8 replaced by
+// U+FFFD, so that any text can go into a string literal.
+std::string valid_utf8(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  while (!s.empty()) {
+    char32_t c = 0;
+    std::size_t n = text::decode_utf8(s, c);
+    if (n == 0) {
+      out += "\xEF\xBF\xBD";
+      n = 1;
+    } else {
+      out.append(s.substr(0, n));
     }
-    i += length;
+    s.remove_prefix(n);
   }
-  return true;
+  return out;
 }
+
+// True when `s` is well-formed UTF-8 (the environment may hold any bytes).
+bool is_utf8(std::string_view s) { return valid_utf8(s) == s; }
 
 // Prints the output of this invocation when VEXIL_DEBUG is "1" or the
 // enum's name; prints nothing when it is unset, empty or not UTF-8.
@@ -144,7 +151,8 @@ void check_identifiers(const TokenStream& tokens) {
 }
 
 std::vector<std::uint8_t> internal_error(const char* what) {
-  std::string message = std::string("internal error in vexil: ") + what;
+  // The message may quote generated text that is not UTF-8.
+  std::string message = "internal error in vexil: " + valid_utf8(what);
   return syntax::encode(Diagnostic(syntax::Span::call_site(), message).render());
 }
 

@@ -67,6 +67,11 @@ TEST(Frame, EveryFailureOfOursBecomesTheInternalError) {
          return TokenStream{syntax::Ident{"not an ident", syntax::Span::call_site()}};
        },
        item},
+      {"an identifier that is not even UTF-8",
+       [](const InputItem&) {
+         return TokenStream{syntax::Ident{"a\xFF", syntax::Span::call_site()}};
+       },
+       item},
       {"an undecodable buffer", [](const InputItem&) { return TokenStream{}; },
        {0xFF, 0xFF, 0xFF}},
       {"a truncated buffer", [](const InputItem&) { return TokenStream{}; },
