@@ -9,7 +9,8 @@
 # is and the longest units in it.
 #
 # Usage: scripts/bench-build.sh [CORES]   (default 2; RUNS=n sets the number
-# of runs, default 3)
+# of runs, default 3; CPUS=list pins to other cores, as taskset -c reads it,
+# on a machine whose first cores are busy)
 #
 # The reference crate's dependencies come from crates.io: the first run
 # fetches them (before any timing).
@@ -73,7 +74,8 @@ echo "fetching dependencies (not timed)"
 (cd "$ref" && cargo fetch -q)
 cargo fetch -q
 
-pin="taskset -c 0-$((cores - 1))"
+cpus=${CPUS:-0-$((cores - 1))}
+pin="taskset -c $cpus"
 # Seconds, with two decimals, of one clean build: `build DIR TARGET ARGS...`.
 build() {
   local dir=$1 target=$2
@@ -88,7 +90,7 @@ build() {
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(((${#@} + 1) / 2))p"; }
 
-echo "clean builds on $cores cores (taskset -c 0-$((cores - 1))), $runs runs each, interleaved"
+echo "clean builds on $cores cores (taskset -c $cpus), $runs runs each, interleaved"
 vexil_times=()
 ref_times=()
 for run in $(seq "$runs"); do

@@ -11,7 +11,9 @@
 #    10,000 variants: the driver in vexil_macros/core/bench, built with CMake
 #    at -O2 and run on one core.
 #
-# Usage: scripts/bench-expand.sh      (RUNS=n sets the number of runs)
+# Usage: scripts/bench-expand.sh      (RUNS=n sets the number of runs; CPUS=a,b
+# pins to two other cores than 0 and 1, on a machine whose first cores are
+# busy; the driver runs on the first of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -30,7 +32,8 @@ variants=20
 
 work=$(mktemp -d /tmp/vexil-bench-expand.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-pin="taskset -c 0,1"
+cpus=${CPUS:-0,1}
+pin="taskset -c $cpus"
 
 # `crate DIR FEATURES`: a crate that depends on vexil with these features.
 crate() {
@@ -107,7 +110,7 @@ check() {
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(((${#@} + 1) / 2))p"; }
 
 echo
-echo "touch src/lib.rs && cargo check, $enums enums x $variants variants, pinned to 2 cores, $runs runs each"
+echo "touch src/lib.rs && cargo check, $enums enums x $variants variants, taskset -c $cpus, $runs runs each"
 check "$derived" >/dev/null
 check "$by_hand" >/dev/null
 d_times=()
@@ -128,4 +131,4 @@ echo
 echo "core time per output token (vexil_macros/core/bench, -O2, one core)"
 cmake -S vexil_macros/core/bench -B "$work/core-bench" -G Ninja >/dev/null
 cmake --build "$work/core-bench" >/dev/null
-env -u VEXIL_DEBUG taskset -c 0 "$work/core-bench/vexil_core_bench"
+env -u VEXIL_DEBUG taskset -c "${cpus%%[,-]*}" "$work/core-bench/vexil_core_bench"
