@@ -35,13 +35,16 @@
 //! [`phf_map!`] expands to a constant expression whose tables come from
 //! [`build`], a `const fn`: keys are grouped by bucket, buckets are placed
 //! largest first, and each tries displacement pairs in order until its keys
-//! all land on distinct free slots. A seed is given up when two keys of one
-//! bucket can never be told apart (equal hash parts) or when a probing budget
-//! linear in the number of keys runs out; then the next seed is tried. The
-//! table has at least 1.25 slots per key and buckets hold four keys on
-//! average, which keeps the whole search roughly linear: a map of 10,000
-//! keys takes a small part of the compiler's default budget for evaluating
-//! one constant, and about 40,000 keys still fit in it.
+//! all land on distinct free slots; when two keys of the bucket clash, the
+//! next `d0` is tried at once, since no `d1` can part them. A repeated key is
+//! dropped when it meets its first occurrence. A seed is given up when two
+//! keys of one bucket can never be told apart (equal hash parts) or when a
+//! probing budget linear in the number of keys runs out; then the next seed
+//! is tried. The table has at least 1.5 slots per key and buckets hold three
+//! keys on average, which keeps probing short: a map of 50,000 entries
+//! takes about a tenth of the steps the compiler allows one constant, and
+//! about 150,000 entries still fit in them (a key longer than 16 bytes costs
+//! one more step per 16 bytes).
 //!
 //! The building code avoids `&mut` so that it runs as `const fn` on the
 //! crate's oldest supported compiler: arrays are locals, filled in place.
