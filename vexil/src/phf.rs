@@ -42,7 +42,7 @@
 //! probing budget linear in the number of keys runs out; then the next seed
 //! is tried. The table has at least 1.5 slots per key and buckets hold three
 //! keys on average, which keeps probing short: a map of 50,000 entries
-//! takes about a tenth of the steps the compiler allows one constant, and
+//! takes about a third of the steps the compiler allows one constant, and
 //! about 150,000 entries still fit in them (a key longer than 16 bytes costs
 //! one more step per 16 bytes).
 //!
