@@ -5,8 +5,9 @@
 #   -O2 with g++, with clang++, and with AddressSanitizer and
 #   UndefinedBehaviorSanitizer; the core's formatting (clang-format);
 #   cargo test (behaviour, compile-error and doc tests); clippy; rustfmt;
-#   rustdoc with warnings denied; a no_std crate using every derive; and the
-#   build script's message when there is no C++ compiler.
+#   rustdoc with warnings denied; a no_std crate using every derive, with and
+#   without alloc; and the build script's message when there is no C++
+#   compiler.
 #
 # Tools that are missing are installed from Debian's packages (g++, CMake,
 # Ninja, GoogleTest, clang, clang-format, and Rust when there is no cargo);
@@ -173,7 +174,7 @@ no_std_build() {
   target=$(no_std_target)
   # The workspace's lock file pins the same dependency versions as the other
   # phases, so the macro crate built by `cargo test` is reused, not rebuilt.
-  cp Cargo.lock "$no_std_fixture/Cargo.lock"
+  cp Cargo.lock "$no_std_fixture/Cargo.lock" || return 1
   local args=(build --manifest-path "$no_std_fixture/Cargo.toml" --target-dir "$build_root")
   if [ -n "$target" ]; then
     say "building for $target, which has no std"
@@ -181,7 +182,8 @@ no_std_build() {
   else
     say "no target without std installed: building #![no_std] for the host"
   fi
-  cargo "${args[@]}"
+  say "without an allocator:" && cargo "${args[@]}" &&
+    say "with alloc:" && cargo "${args[@]}" --features alloc
 }
 
 # With CXX naming a compiler that does not exist, the macro crate's build must
