@@ -65,20 +65,12 @@ TEST(EnumString, Expansions) {
            "exact" => E::Exact,
            _ => return ::core::result::Result::Ok(E::Other(__vexil_s.into())),
        }))"},
-      {.input = R"(#[vexil(use_phf)] enum E { A, #[vexil(serialize = "b")] B })",
-       .body = std::string(R"(use ::vexil::_private_phf_reexport_for_macro_if_phf_feature as phf;
-           static PHF: phf::Map<&'static str, E> = phf::phf_map! { "A" => E::A, "b" => E::B, };
-           if let ::core::option::Option::Some(__vexil_value) = PHF.get(__vexil_s).cloned() { return ::core::result::Result::Ok(__vexil_value); }
-       )") + kNotFound},
+      // Below a few dozen texts a map is slower than the match, which then
+      // parses alone.
       {.input = R"(#[vexil(use_phf)] enum E { #[vexil(ascii_case_insensitive)] Black, white })",
-       .body = std::string(R"(use ::vexil::_private_phf_reexport_for_macro_if_phf_feature as phf;
-           static PHF: phf::Map<&'static str, E> = phf::phf_map! {
-               "Black" => E::Black, "black" => E::Black, "BLACK" => E::Black,
-               "white" => E::white,
-           };
-           if let ::core::option::Option::Some(__vexil_value) = PHF.get(__vexil_s).cloned() { return ::core::result::Result::Ok(__vexil_value); }
-           ::core::result::Result::Ok(match __vexil_s {
+       .body = std::string(R"(::core::result::Result::Ok(match __vexil_s {
                __vexil_s if __vexil_s.eq_ignore_ascii_case("Black") => E::Black,
+               "white" => E::white,
                _ => return )") + kNotFound + ", })"},
       // The prefix only changes printed names, never what is parsed.
       {.input = R"(#[vexil(prefix = "p_", use_phf)] enum E { #[vexil(default)] D(String) })",
@@ -112,11 +104,61 @@ TEST(EnumString, GenericsAndCratePath) {
          })"));
 }
 
+// `#[vexil(use_phf)] enum E«generics» { V0, ..., V«n-1» }` with every
+// `every`-th variant ignoring case.
+std::string numbered_enum(std::size_t n, std::size_t every, const std::string& generics = "") {
+  std::string source = "#[vexil(use_phf)] enum E" + generics + " { ";
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i % every == 0) source += "#[vexil(ascii_case_insensitive)] ";
+    source += "V" + std::to_string(i) + ", ";
+  }
+  return source + "}";
+}
+
+TEST(EnumString, UsePhfMapsEveryTextOnceAndIgnoringCaseTextsInThreeSpellings) {
+  std::string entries;
+  std::string guarded;
+  for (std::size_t i = 0; i < 64; ++i) {
+    const std::string v = "V" + std::to_string(i);
+    entries += "\"" + v + "\" => E::" + v + ", ";
+    if (i % 32 == 0) {
+      entries += "\"v" + std::to_string(i) + "\" => E::" + v + ", ";
+      entries += "\"" + v + "\" => E::" + v + ", ";
+      guarded += "__vexil_s if __vexil_s.eq_ignore_ascii_case(\"" + v + "\") => E::" + v + ", ";
+    }
+  }
+  EXPECT_TRUE(tokens_eq(
+      expand(from_string_inner, numbered_enum(64, 32)),
+      from_str_impl("E", R"(use ::vexil::_private_phf_reexport_for_macro_if_phf_feature as phf;
+          static PHF: phf::Map<&'static str, E> = phf::phf_map! { )" +
+                             entries + R"( };
+          if let ::core::option::Option::Some(__vexil_value) = PHF.get(__vexil_s).cloned() {
+              return ::core::result::Result::Ok(__vexil_value);
+          }
+          ::core::result::Result::Ok(match __vexil_s { )" +
+                             guarded + " _ => return " + kNotFound + ", })")));
+}
+
+TEST(EnumString, UsePhfBeyondWhatTheCompilerBuildsIsRefused) {
+  // `n` variants that all ignore case give 3n map entries.
+  const auto ignoring_case = [](std::size_t n) {
+    std::string source = "#[vexil(use_phf, ascii_case_insensitive)] enum E { ";
+    for (std::size_t i = 0; i < n; ++i) source += "V" + std::to_string(i) + ", ";
+    return source + "}";
+  };
+  syntax::SourceMap map;
+  const std::string too_many = ignoring_case(33334);
+  EXPECT_EQ(testing::diagnostic_of([&] { from_string_inner(testing::parse(too_many, map)); }, map),
+            "0:0: #[vexil(use_phf)] would build a map of 100002 texts (an ignoring-case text counts "
+            "three times), more than the 100000 the compiler can build as one constant: remove "
+            "`use_phf` for this enum");
+}
+
 TEST(EnumString, GenericEnumWithUsePhfParsesThroughTheMatch) {
-  const std::string out = syntax::to_source(
-      expand(from_string_inner, R"(#[vexil(use_phf)] enum G<T> { A, B(T) })"));
+  const std::string out =
+      syntax::to_source(expand(from_string_inner, numbered_enum(64, 1000, "<T>")));
   EXPECT_EQ(out.find("phf"), std::string::npos) << out;
-  EXPECT_NE(out.find("\"A\" =>"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"V1\" =>"), std::string::npos) << out;
 }
 
 TEST(EnumString, TryFromReturnTypeClosesWithOneShiftToken) {

@@ -19,7 +19,7 @@ TEST(ToString, ArmsReturnNamesVerbatim) {
             #[vexil(default)] Other(String),
             #[vexil(disabled)] Gone,
         })"),
-      R"(#[allow(clippy::use_self)]
+      R"(#[allow(clippy::use_self, clippy::to_string_trait_impl)]
          impl<T> ::vexil::__private::ToString for E<T> {
              fn to_string(&self) -> ::vexil::__private::String {
                  let __vexil_text: &str = match *self {
@@ -35,14 +35,14 @@ TEST(ToString, ArmsReturnNamesVerbatim) {
          })"));
   // With no text to pick, each arm is the result.
   EXPECT_TRUE(tokens_eq(expand(to_string_inner, "enum E { #[vexil(default)] A(String) }"),
-                        R"(#[allow(clippy::use_self)]
+                        R"(#[allow(clippy::use_self, clippy::to_string_trait_impl)]
          impl ::vexil::__private::ToString for E {
              fn to_string(&self) -> ::vexil::__private::String {
                  match *self { E::A(ref __vexil_value) => ::vexil::__private::String::from(__vexil_value) }
              }
          })"));
   EXPECT_TRUE(tokens_eq(expand(to_string_inner, "enum E {}"),
-                        R"(#[allow(clippy::use_self)]
+                        R"(#[allow(clippy::use_self, clippy::to_string_trait_impl)]
          impl ::vexil::__private::ToString for E {
              fn to_string(&self) -> ::vexil::__private::String { match *self {} }
          })"));

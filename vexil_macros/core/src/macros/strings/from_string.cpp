@@ -66,6 +66,20 @@ TokenStream constructor(const syntax::InputItem& item, const syntax::EnumVariant
   return helpers::variant_path(item, variant, std::move(fields));
 }
 
+// Fewer map entries than this parse faster through the `match`.
+constexpr std::size_t kSmallestMap = 64;
+// The compiler builds the map as one constant within a fixed budget of
+// evaluation steps; this many entries stay well inside it.
+constexpr std::size_t kLargestMap = 100000;
+
+syntax::Diagnostic map_too_large(std::size_t entries) {
+  return Diagnostic(syntax::Span::call_site(),
+                    "#[vexil(use_phf)] would build a map of " + std::to_string(entries) +
+                        " texts (an ignoring-case text counts three times), more than the " +
+                        std::to_string(kLargestMap) +
+                        " the compiler can build as one constant: remove `use_phf` for this enum");
+}
+
 Literal ascii_cased(const Literal& literal, bool upper) {
   std::string text = syntax::string_value(literal).value_or("");
   for (char& c : text) {
@@ -81,16 +95,20 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
   const helpers::ItemContext ctx(item, type_props);
-  // The map is a `static`, which cannot name a generic enum: such an enum
-  // parses through the `match` alone, with the same result.
-  const bool use_phf = type_props.use_phf && item.generics.params.empty();
 
   TokenStream fallback =
       quote("::core::result::Result::Err(#krate::ParseError::VariantNotFound)", ctx.shared());
   std::optional<helpers::KeywordToken> default_keyword;
-  std::vector<TokenStream> arms;
-  std::vector<TokenStream> entries;
 
+  // Every text that parses to a variant, with the variant's constructor.
+  struct Text {
+    Literal lit;
+    std::size_t ctor;
+    bool case_insensitive;
+  };
+  std::vector<TokenStream> ctors;
+  std::vector<Text> texts;
+  std::size_t map_entries = 0;  // an ignoring-case text adds its two cased forms
   for (const syntax::EnumVariant& variant : item.variants) {
     const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
     if (props.disabled) continue;
@@ -101,8 +119,7 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
                        {{"constructor", helpers::variant_path(item, variant, quote("(__vexil_s.into())"))}});
       continue;
     }
-
-    const TokenStream ctor = constructor(item, variant, props);
+    ctors.push_back(constructor(item, variant, props));
     const bool case_insensitive =
         props.ascii_case_insensitive.value_or(type_props.ascii_case_insensitive);
     // A text given twice (as `serialize` and as `to_string`) is matched once.
@@ -111,21 +128,36 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
       std::string text = syntax::string_value(lit).value_or("");
       if (std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
       seen.push_back(std::move(text));
-      if (use_phf) {
-        entries.push_back(quote("#lit => #ctor,", {{"lit", lit}, {"ctor", ctor}}));
-        if (case_insensitive) {
-          for (bool upper : {false, true}) {
-            entries.push_back(
-                quote("#lit => #ctor,", {{"lit", ascii_cased(lit, upper)}, {"ctor", ctor}}));
-          }
+      texts.push_back(Text{lit, ctors.size() - 1, case_insensitive});
+      map_entries += case_insensitive ? 3 : 1;
+    }
+  }
+
+  // The map is a `static`, which cannot name a generic enum, and below a
+  // few dozen texts a `match` is faster than any hashing: then the `match`
+  // alone parses, with the same result.
+  const bool use_map = type_props.use_phf && item.generics.params.empty() &&
+                       map_entries >= kSmallestMap;
+  if (use_map && map_entries > kLargestMap) throw map_too_large(map_entries);
+
+  std::vector<TokenStream> arms;
+  std::vector<TokenStream> entries;
+  for (const Text& t : texts) {
+    const TokenStream& ctor = ctors[t.ctor];
+    if (use_map) {
+      entries.push_back(quote("#lit => #ctor,", {{"lit", t.lit}, {"ctor", ctor}}));
+      if (t.case_insensitive) {
+        for (bool upper : {false, true}) {
+          entries.push_back(
+              quote("#lit => #ctor,", {{"lit", ascii_cased(t.lit, upper)}, {"ctor", ctor}}));
         }
       }
-      if (case_insensitive) {
-        arms.push_back(quote("__vexil_s if __vexil_s.eq_ignore_ascii_case(#lit) => #ctor,",
-                             {{"lit", lit}, {"ctor", ctor}}));
-      } else if (!use_phf) {
-        arms.push_back(quote("#lit => #ctor,", {{"lit", lit}, {"ctor", ctor}}));
-      }
+    }
+    if (t.case_insensitive) {
+      arms.push_back(quote("__vexil_s if __vexil_s.eq_ignore_ascii_case(#lit) => #ctor,",
+                           {{"lit", t.lit}, {"ctor", ctor}}));
+    } else if (!use_map) {
+      arms.push_back(quote("#lit => #ctor,", {{"lit", t.lit}, {"ctor", ctor}}));
     }
   }
 
