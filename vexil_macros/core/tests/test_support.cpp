@@ -11,7 +11,7 @@ using syntax::TokenTree;
 bool same(const TokenStream& a, const TokenStream& b);
 
 bool same(const TokenTree& a, const TokenTree& b) {
-  if (a.value.index() != b.value.index()) return false;
+  if (a.kind() != b.kind()) return false;
   if (const auto* g = a.group()) {
     return g->delimiter == b.group()->delimiter && same(g->stream, b.group()->stream);
   }

@@ -20,7 +20,7 @@ using Bytes = std::vector<std::uint8_t>;
 bool same(const TokenStream& a, const TokenStream& b);
 
 bool same(const TokenTree& a, const TokenTree& b) {
-  if (a.value.index() != b.value.index()) return false;
+  if (a.kind() != b.kind()) return false;
   if (const Group* g = a.group()) {
     const Group* h = b.group();
     return g->delimiter == h->delimiter && g->span == h->span && g->open == h->open &&

@@ -3,7 +3,6 @@
 // enum, collected in source order.
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +19,9 @@ struct EnumMeta {
   enum class Kind : std::uint8_t { SerializeAll, Crate, AsciiCaseInsensitive, UsePhf, Prefix };
   Kind kind{};
   KeywordToken keyword{};
-  CaseStyle case_style{};       // SerializeAll
-  syntax::TokenStream path{};     // Crate: at the call site
-  syntax::Literal prefix{};       // Prefix
+  CaseStyle case_style{};      // SerializeAll
+  syntax::TokenStream path{};  // Crate: at the call site
+  syntax::Literal prefix{};    // Prefix
 };
 
 // An item of `#[vexil_discriminants(...)]`.
@@ -58,10 +57,10 @@ struct VariantMeta {
     Documentation,
   };
   Kind kind{};
-  KeywordToken keyword{};    // all but Documentation
-  syntax::Literal value{};   // the string literal of the items that have one
-  bool flag = true;        // AsciiCaseInsensitive
-  std::vector<Prop> props{}; // Props
+  KeywordToken keyword{};     // all but Documentation
+  syntax::Literal value{};    // the string literal of the items that have one
+  bool flag = true;           // AsciiCaseInsensitive
+  std::vector<Prop> props{};  // Props
 };
 
 // An item of a field-level `#[vexil(...)]`: only `default_with`.
@@ -89,7 +88,7 @@ std::vector<InnerVariantMeta> get_named_metadata(const syntax::VariantField& fie
 template <class Meta>
 std::vector<Meta> get_metadata_inner(std::string_view name,
                                      const std::vector<syntax::Attribute>& attrs,
-                                     const std::function<Meta(syntax::Cursor&)>& parse_one) {
+                                     Meta (*parse_one)(syntax::Cursor&)) {
   std::vector<Meta> items;
   for (const syntax::Attribute& attr : attrs) {
     if (!syntax::path_is(attr, name)) continue;

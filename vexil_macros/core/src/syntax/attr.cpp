@@ -21,12 +21,11 @@ bool path_is(const Attribute& attr, std::string_view name) {
   return attr.path.size() == 1 && attr.path[0].is_ident(name);
 }
 
-void parse_nested_meta(const Attribute& attr, const std::function<void(Cursor&)>& parse_one) {
+void parse_nested_meta(const Attribute& attr, ItemParser parse_one) {
   switch (attr.style) {
     case AttrStyle::Word:
-      throw Diagnostic::spanning(
-          attr.tokens,
-          "expected attribute arguments in parentheses: #[" + path_text(attr) + "(...)]");
+      throw Diagnostic::spanning(attr.tokens, "expected attribute arguments in parentheses: #[" +
+                                                  path_text(attr) + "(...)]");
     case AttrStyle::NameValue:
       throw Diagnostic(attr.eq.span, "expected parentheses: #[" + path_text(attr) + "(...)]");
     case AttrStyle::List:

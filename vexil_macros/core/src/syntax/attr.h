@@ -1,8 +1,8 @@
 // Attribute helpers used by the attribute grammar.
 #pragma once
 
-#include <functional>
 #include <string_view>
+#include <type_traits>
 
 #include "syntax/cursor.h"
 #include "syntax/item.h"
@@ -13,14 +13,32 @@ namespace vexil::syntax {
 // (no leading `::`, no further segments).
 bool path_is(const Attribute& attr, std::string_view name);
 
+// A callable that parses one item of an attribute's list, borrowed for the
+// length of one parse_nested_meta call.
+class ItemParser {
+ public:
+  template <class F>
+  requires(!std::is_same_v<std::remove_cvref_t<F>, ItemParser>)
+      ItemParser(F&& f)  // NOLINT: implicit, so that a lambda can be passed
+      : object_(const_cast<void*>(static_cast<const void*>(&f))),
+        call_([](void* object, Cursor& c) {
+          (*static_cast<std::remove_reference_t<F>*>(object))(c);
+        }) {}
+
+  void operator()(Cursor& c) const { call_(object_, c); }
+
+ private:
+  void* object_;
+  void (*call_)(void*, Cursor&);
+};
+
 // Parses the attribute's arguments as zero or more items separated by
 // commas, a trailing comma allowed, calling `parse_one` once per item with a
 // cursor positioned at it (it must take exactly one item). A `#[path]`
 // attribute fails with "expected attribute arguments in parentheses:
 // #[«path»(...)]" over the whole attribute, a `#[path = ...]` one with
 // "expected parentheses: #[«path»(...)]" at the `=`.
-void parse_nested_meta(const Attribute& attr,
-                       const std::function<void(Cursor&)>& parse_one);
+void parse_nested_meta(const Attribute& attr, ItemParser parse_one);
 
 // Requires the list form and returns the tokens inside its delimiters;
 // fails with "expected attribute arguments in parentheses: `«path»(...)`"

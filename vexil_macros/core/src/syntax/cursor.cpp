@@ -58,7 +58,7 @@ bool is_joint_minus(const TokenTree& t) {
 
 TokenStream detached(TokenStream tokens) {
   if (!tokens.empty()) {
-    if (auto* p = std::get_if<Punct>(&tokens.back().value)) p->spacing = Spacing::Alone;
+    if (auto* p = tokens.back().punct()) p->spacing = Spacing::Alone;
   }
   return tokens;
 }
@@ -267,14 +267,14 @@ TokenStream Cursor::parse_visibility() {
     in.expect_end();
     restricted = true;
   } else if (inside.size() == 1) {
-    restricted = inside[0].is_ident("crate") || inside[0].is_ident("self") ||
-                 inside[0].is_ident("super");
+    restricted =
+        inside[0].is_ident("crate") || inside[0].is_ident("self") || inside[0].is_ident("super");
   }
   if (restricted) out.push_back(parse_group(Delimiter::Parenthesis));
   return out;
 }
 
-TokenStream Cursor::parse_until(const std::function<bool(const TokenTree&)>& stop) {
+TokenStream Cursor::parse_until(bool (*stop)(const TokenTree&)) {
   TokenStream out;
   int depth = 0;
   bool after_joint_minus = false;
@@ -294,8 +294,8 @@ TokenStream Cursor::parse_until(const std::function<bool(const TokenTree&)>& sto
 
 TokenStream Cursor::parse_type() {
   const TokenTree* first = peek();
-  if (first == nullptr || first->is_punct(',') || first->is_punct(';') ||
-      first->is_punct('=') || first->is_punct('>')) {
+  if (first == nullptr || first->is_punct(',') || first->is_punct(';') || first->is_punct('=') ||
+      first->is_punct('>')) {
     throw error("expected type");
   }
   return detached(parse_until(
@@ -383,7 +383,8 @@ bool Lookahead::peek_group(Delimiter delimiter) {
 Diagnostic Lookahead::error() const {
   if (expected_.empty()) return cursor_.error("unexpected token");
   if (expected_.size() == 1) return cursor_.error("expected " + expected_[0]);
-  if (expected_.size() == 2) return cursor_.error("expected " + expected_[0] + " or " + expected_[1]);
+  if (expected_.size() == 2)
+    return cursor_.error("expected " + expected_[0] + " or " + expected_[1]);
   std::string message = "expected one of: ";
   for (std::size_t i = 0; i < expected_.size(); ++i) {
     if (i > 0) message += ", ";

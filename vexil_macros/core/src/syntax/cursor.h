@@ -9,7 +9,6 @@
 // the end); type, expression and path operations keep such a group whole.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,7 +73,7 @@ class Cursor {
   // Takes every token up to the first top-level one for which `stop` holds,
   // or up to a `>` that closes an enclosing `<`, spacing as written; `<...>`
   // nest, and the `>` of `->` is no closer. Invisible groups stay whole.
-  TokenStream parse_until(const std::function<bool(const TokenTree&)>& stop);
+  TokenStream parse_until(bool (*stop)(const TokenTree&));
   // Takes a type: every token up to a top-level `,`, `;` or `=` (a const
   // parameter's default), a `>` closing an enclosing `<`, or the end,
   // keeping `<...>` nesting (`->` does not close). Fails with "expected

@@ -107,7 +107,7 @@ class Compiler {
       const bool before_slot = out[k + 1].kind == Node::Kind::Placeholder ||
                                out[k + 1].kind == Node::Kind::Repetition;
       if (out[k].kind != Node::Kind::Token || !before_slot) continue;
-      if (auto* p = std::get_if<Punct>(&out[k].token->value)) {
+      if (auto* p = out[k].token->punct()) {
         p->spacing = Spacing::Alone;
       }
     }
@@ -247,7 +247,7 @@ class Filler {
     // What follows a placeholder is the template's: the bound tokens' last
     // punctuation described their old neighbour and must not join it.
     if (out.size() > before) {
-      if (auto* p = std::get_if<Punct>(&out.back().value)) p->spacing = Spacing::Alone;
+      if (auto* p = out.back().punct()) p->spacing = Spacing::Alone;
     }
   }
 

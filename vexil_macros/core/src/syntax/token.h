@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace vexil::syntax {
@@ -22,7 +21,7 @@ struct Span {
 enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
 enum class Spacing : std::uint8_t { Alone, Joint };
 
-struct TokenTree;
+class TokenTree;
 using TokenStream = std::vector<TokenTree>;
 
 // An identifier or keyword. A raw identifier keeps its "r#" in `text`.
@@ -56,38 +55,56 @@ struct Group {
   Span close;
 };
 
-struct TokenTree {
-  std::variant<Group, Ident, Punct, Literal> value;
+// One token tree: a group, an identifier, a punctuation character or a
+// literal. The four kinds share storage, and the special members are defined
+// once, in token.cpp, rather than instantiated wherever tokens are copied.
+class TokenTree {
+ public:
+  enum class Kind : std::uint8_t { Group, Ident, Punct, Literal };
 
-  TokenTree(Group g) : value(std::move(g)) {}
-  TokenTree(Ident i) : value(std::move(i)) {}
-  TokenTree(Punct p) : value(p) {}
-  TokenTree(Literal l) : value(std::move(l)) {}
+  // Implicit, as each kind of token is a token tree.
+  TokenTree(Group g);
+  TokenTree(Ident i);
+  TokenTree(Punct p);
+  TokenTree(Literal l);
+  TokenTree(const TokenTree& other);
+  TokenTree(TokenTree&& other) noexcept;
+  TokenTree& operator=(const TokenTree& other);
+  TokenTree& operator=(TokenTree&& other) noexcept;
+  ~TokenTree();
 
-  const Group* group() const { return std::get_if<Group>(&value); }
-  const Ident* ident() const { return std::get_if<Ident>(&value); }
-  const Punct* punct() const { return std::get_if<Punct>(&value); }
-  const Literal* literal() const { return std::get_if<Literal>(&value); }
-  Group* group() { return std::get_if<Group>(&value); }
+  Kind kind() const { return kind_; }
+  const Group* group() const { return kind_ == Kind::Group ? &group_ : nullptr; }
+  const Ident* ident() const { return kind_ == Kind::Ident ? &ident_ : nullptr; }
+  const Punct* punct() const { return kind_ == Kind::Punct ? &punct_ : nullptr; }
+  const Literal* literal() const { return kind_ == Kind::Literal ? &literal_ : nullptr; }
+  Group* group() { return kind_ == Kind::Group ? &group_ : nullptr; }
+  Punct* punct() { return kind_ == Kind::Punct ? &punct_ : nullptr; }
 
   // True for an identifier whose text is exactly `text`.
-  bool is_ident(std::string_view text) const {
-    const Ident* i = ident();
-    return i != nullptr && i->text == text;
-  }
+  bool is_ident(std::string_view text) const { return kind_ == Kind::Ident && ident_.text == text; }
   // True for the punctuation character `ch`.
-  bool is_punct(char ch) const {
-    const Punct* p = punct();
-    return p != nullptr && p->ch == ch;
-  }
+  bool is_punct(char ch) const { return kind_ == Kind::Punct && punct_.ch == ch; }
   // True for a group with delimiter `d`.
-  bool is_group(Delimiter d) const {
-    const Group* g = group();
-    return g != nullptr && g->delimiter == d;
-  }
+  bool is_group(Delimiter d) const { return kind_ == Kind::Group && group_.delimiter == d; }
 
   // The whole span of the token (for a group, of the whole group).
   Span span() const;
+
+ private:
+  // Construct the member `kind_` names from `other`'s, which has that kind.
+  void copy_from(const TokenTree& other);
+  void move_from(TokenTree& other) noexcept;
+  // Ends the lifetime of the member `kind_` names.
+  void destroy() noexcept;
+
+  Kind kind_;
+  union {
+    Group group_;
+    Ident ident_;
+    Punct punct_;
+    Literal literal_;
+  };
 };
 
 // Appends `tail` to `head`.
@@ -95,11 +112,11 @@ void append(TokenStream& head, const TokenStream& tail);
 
 // Conversions used wherever a syntax element is turned into tokens
 // (template bindings, diagnostics over an element).
-inline TokenStream to_tokens(const TokenStream& s) { return s; }
-inline TokenStream to_tokens(const TokenTree& t) { return {t}; }
-inline TokenStream to_tokens(const Ident& i) { return {TokenTree(i)}; }
-inline TokenStream to_tokens(const Literal& l) { return {TokenTree(l)}; }
-inline TokenStream to_tokens(const Punct& p) { return {TokenTree(p)}; }
-inline TokenStream to_tokens(const Group& g) { return {TokenTree(g)}; }
+TokenStream to_tokens(const TokenStream& s);
+TokenStream to_tokens(const TokenTree& t);
+TokenStream to_tokens(const Ident& i);
+TokenStream to_tokens(const Literal& l);
+TokenStream to_tokens(const Punct& p);
+TokenStream to_tokens(const Group& g);
 
 }  // namespace vexil::syntax
