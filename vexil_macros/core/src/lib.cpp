@@ -133,9 +133,7 @@ TokenStream run_derive(Generator generate, const TokenStream& input) {
 // True when the compiler makes an identifier token of `text`: keywords and
 // `_` included, and raw identifiers other than the few that cannot be raw,
 // by the compiler's XID character classes.
-bool is_identifier_token(std::string_view text) {
-  return syntax::is_identifier_token(text);
-}
+bool is_identifier_token(std::string_view text) { return syntax::is_identifier_token(text); }
 
 // Every identifier the compiler receives must be one it accepts; anything
 // else is a bug of the core and is reported as such rather than left to

@@ -18,8 +18,7 @@ struct VexilBuffer {
 // buffer: for an unknown name or any internal failure it holds a compile
 // error saying so, at the call site. Release it with vexil_free.
 VexilBuffer vexil_expand(const std::uint8_t* derive, std::size_t derive_len,
-                         const std::uint8_t* input,
-                         std::size_t len);
+                         const std::uint8_t* input, std::size_t len);
 
 // Releases a buffer returned by vexil_expand.
 void vexil_free(VexilBuffer buffer);

@@ -1,4 +1,5 @@
 #include "macros/strings/as_ref_str.h"
+
 #include "test_support.h"
 
 namespace vexil::macros {
@@ -19,8 +20,7 @@ constexpr const char* kDisabledArm =
     R"(_ => ::core::panic!("AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() called on disabled variant.",))";
 
 TEST(AsRefStr, ArmsByShapeWithNamesVerbatim) {
-  EXPECT_TRUE(tokens_eq(
-      expand(as_ref_str_inner, R"(
+  EXPECT_TRUE(tokens_eq(expand(as_ref_str_inner, R"(
         #[vexil(prefix = "/")]
         enum Color {
             Red,
@@ -29,7 +29,7 @@ TEST(AsRefStr, ArmsByShapeWithNamesVerbatim) {
             #[vexil(to_string = "saturation is {sat}")] Purple { sat: usize },
             #[vexil(serialize = "b", serialize = "yellow", default)] Yellow(String),
         })"),
-      R"(impl ::core::convert::AsRef<str> for Color {
+                        R"(impl ::core::convert::AsRef<str> for Color {
              fn as_ref(&self) -> &str {
                  match *self {
                      Color::Red => "/Red",
@@ -44,8 +44,7 @@ TEST(AsRefStr, ArmsByShapeWithNamesVerbatim) {
 
 TEST(AsRefStr, DisabledVariantsShareOneWildcardArmLast) {
   EXPECT_TRUE(tokens_eq(
-      expand(as_ref_str_inner,
-             "enum E { #[vexil(disabled)] A, B, #[vexil(disabled)] C }"),
+      expand(as_ref_str_inner, "enum E { #[vexil(disabled)] A, B, #[vexil(disabled)] C }"),
       std::string(R"(impl ::core::convert::AsRef<str> for E {
              fn as_ref(&self) -> &str { match *self { E::B => "B", )") +
           kDisabledArm + " } } }"));
@@ -59,9 +58,8 @@ TEST(AsRefStr, DisabledVariantsShareOneWildcardArmLast) {
 }
 
 TEST(IntoStaticStr, AddsItsOwnLifetimeAfterTheEnumsLifetimes) {
-  EXPECT_TRUE(tokens_eq(
-      expand(into_static_str, "enum State<'a, T> { Initial(&'a T), Finished }"),
-      R"(impl<'a, T> ::core::convert::From<State<'a, T> > for &'static str {
+  EXPECT_TRUE(tokens_eq(expand(into_static_str, "enum State<'a, T> { Initial(&'a T), Finished }"),
+                        R"(impl<'a, T> ::core::convert::From<State<'a, T> > for &'static str {
              fn from(__vexil_value: State<'a, T>) -> &'static str {
                  <&'static str as ::core::convert::From<&State<'a, T> >>::from(&__vexil_value)
              }
@@ -72,9 +70,8 @@ TEST(IntoStaticStr, AddsItsOwnLifetimeAfterTheEnumsLifetimes) {
                  match *__vexil_value { State::Initial(..) => "Initial", State::Finished => "Finished" }
              }
          })"));
-  EXPECT_TRUE(tokens_eq(
-      expand(into_static_str, "enum E {}"),
-      R"(impl ::core::convert::From<E> for &'static str {
+  EXPECT_TRUE(tokens_eq(expand(into_static_str, "enum E {}"),
+                        R"(impl ::core::convert::From<E> for &'static str {
              fn from(__vexil_value: E) -> &'static str {
                  <&'static str as ::core::convert::From<&E>>::from(&__vexil_value)
              }
@@ -85,7 +82,8 @@ TEST(IntoStaticStr, AddsItsOwnLifetimeAfterTheEnumsLifetimes) {
 
 TEST(AsStaticStr, ImplementsTheRuntimeTraitUnderTheCratePath) {
   EXPECT_TRUE(tokens_eq(
-      expand(as_static_ref, R"(#[vexil(crate = "rt", serialize_all = "kebab-case")] enum E { MyVariant })"),
+      expand(as_static_ref,
+             R"(#[vexil(crate = "rt", serialize_all = "kebab-case")] enum E { MyVariant })"),
       R"(impl rt::AsStaticRef<str> for E {
              fn as_static(&self) -> &'static str { match *self { E::MyVariant => "my-variant" } }
          })"));

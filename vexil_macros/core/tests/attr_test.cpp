@@ -88,8 +88,7 @@ TEST(ParseNestedMeta, EndOfTheListPointsAtItsCloserAndBareSpansTheAttribute) {
 
 TEST(RequireList, ReturnsTheArgumentsOrPointsAtWhatIsMissing) {
   SourceMap map;
-  std::vector<Attribute> attrs =
-      attrs_of("#[vexil(a = 1)] #[vexil] #[a::b] #[vexil = \"x\"]", map);
+  std::vector<Attribute> attrs = attrs_of("#[vexil(a = 1)] #[vexil] #[a::b] #[vexil = \"x\"]", map);
   ASSERT_EQ(attrs.size(), 4u);
   EXPECT_TRUE(tokens_eq(require_list(attrs[0]), "a = 1"));
   EXPECT_EQ(diagnostic_of([&] { require_list(attrs[1]); }, map),

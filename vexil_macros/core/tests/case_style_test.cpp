@@ -127,9 +127,9 @@ TEST(CaseStyle, WordStylesKeepOnlyAsciiLettersAndDigits) {
 }
 
 TEST(CaseStyle, TextWithoutAsciiWordsIsEmptyInEveryWordStyle) {
-  for (std::string_view style : {"camelCase", "PascalCase", "kebab-case", "snake_case",
-                                 "SCREAMING_SNAKE_CASE", "SCREAMING-KEBAB-CASE", "title_case",
-                                 "mixed_case", "Train-Case"}) {
+  for (std::string_view style :
+       {"camelCase", "PascalCase", "kebab-case", "snake_case", "SCREAMING_SNAKE_CASE",
+        "SCREAMING-KEBAB-CASE", "title_case", "mixed_case", "Train-Case"}) {
     EXPECT_EQ(convert("Ωμέγα", style_named(style)), "") << "style: " << style;
     EXPECT_EQ(convert("_", style_named(style)), "") << "style: " << style;
   }
@@ -195,9 +195,9 @@ TEST(CaseStyleName, AcceptsEveryNameAndAlias) {
 }
 
 TEST(CaseStyleName, RejectsEveryOtherText) {
-  for (std::string_view name : {"Snake_Case", "SNAKE_CASE", "snake-case", " snake_case",
-                                "snake_case ", "snake", "camelcase", "pascal_case", "Title_Case",
-                                "screaming_kebab_case", "train-case", ""}) {
+  for (std::string_view name :
+       {"Snake_Case", "SNAKE_CASE", "snake-case", " snake_case", "snake_case ", "snake",
+        "camelcase", "pascal_case", "Title_Case", "screaming_kebab_case", "train-case", ""}) {
     EXPECT_FALSE(case_style_from_str(name).has_value()) << "name: \"" << name << "\"";
   }
 }

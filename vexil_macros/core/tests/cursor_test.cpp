@@ -22,7 +22,9 @@ TEST(Lookahead, NamesEveryAlternativeTestedInOrder) {
   } cases[] = {
       {.source = "x", .keywords = {"a"}, .expected = "1:1: expected `a`"},
       {.source = "x", .keywords = {"a", "b"}, .expected = "1:1: expected `a` or `b`"},
-      {.source = "  x", .keywords = {"a", "b", "c"}, .expected = "1:3: expected one of: `a`, `b`, `c`"},
+      {.source = "  x",
+       .keywords = {"a", "b", "c"},
+       .expected = "1:3: expected one of: `a`, `b`, `c`"},
       {.source = "7",
        .keywords = {"a"},
        .also_literals = true,
@@ -109,20 +111,30 @@ TEST(Cursor, SingleTokenFailures) {
        .parse = [](Cursor& c) { c.parse_type(); },
        .expected = "0:0: unexpected end of input, expected type"},
       {.source = "a b",
-       .parse = [](Cursor& c) { c.parse_ident(); c.expect_end(); },
+       .parse =
+           [](Cursor& c) {
+             c.parse_ident();
+             c.expect_end();
+           },
        .expected = "1:3: unexpected token"},
       // Accepted forms, for contrast.
-      {.source = "r#fn",
-       .parse = [](Cursor& c) { c.parse_ident(); },
-       .expected = "no diagnostic"},
+      {.source = "r#fn", .parse = [](Cursor& c) { c.parse_ident(); }, .expected = "no diagnostic"},
       {.source = "r#\"x\"# \"y\"",
-       .parse = [](Cursor& c) { c.parse_lit_str(); c.parse_lit_str(); },
+       .parse =
+           [](Cursor& c) {
+             c.parse_lit_str();
+             c.parse_lit_str();
+           },
        .expected = "no diagnostic"},
       {.source = "false",
        .parse = [](Cursor& c) { EXPECT_FALSE(c.parse_lit_bool()); },
        .expected = "no diagnostic"},
       {.source = "'static",
-       .parse = [](Cursor& c) { c.parse_lifetime(); c.expect_end(); },
+       .parse =
+           [](Cursor& c) {
+             c.parse_lifetime();
+             c.expect_end();
+           },
        .expected = "no diagnostic"},
   };
   for (const Case& c : cases) {
@@ -231,14 +243,10 @@ TokenTree invisible(TokenStream tokens) {
 TEST(Cursor, SingleTokenOperationsEnterInvisibleGroups) {
   SourceMap map;
   // ⟦a⟧ = ⟦⟦"s"⟧⟧ , ⟦⟧ ⟦true⟧ ⟦b⟧ c
-  TokenStream tokens = {invisible(lex("a", map)),
-                        lex("=", map)[0],
-                        invisible({invisible(lex("\"s\"", map))}),
-                        lex(",", map)[0],
-                        invisible({}),
-                        invisible(lex("true", map)),
-                        invisible(lex("b", map)),
-                        lex("c", map)[0]};
+  TokenStream tokens = {
+      invisible(lex("a", map)), lex("=", map)[0], invisible({invisible(lex("\"s\"", map))}),
+      lex(",", map)[0],         invisible({}),    invisible(lex("true", map)),
+      invisible(lex("b", map)), lex("c", map)[0]};
   Cursor c(tokens);
   EXPECT_EQ(c.parse_ident().text, "a");
   c.parse_punct('=');

@@ -28,8 +28,7 @@ std::string padded(const std::string& arms) {
 }
 
 TEST(Display, ArmsByShape) {
-  EXPECT_TRUE(tokens_eq(
-      expand(display_inner, R"(
+  EXPECT_TRUE(tokens_eq(expand(display_inner, R"(
         #[vexil(serialize_all = "snake_case", prefix = "p:")]
         enum E {
             #[vexil(to_string = "purple with {sat} saturation")] Purple { sat: usize, other: u8 },
@@ -40,7 +39,7 @@ TEST(Display, ArmsByShape) {
             #[vexil(default, to_string = "other")] Named(String),
             #[vexil(disabled)] Gone,
         })"),
-      display_impl(padded(R"(
+                        display_impl(padded(R"(
           #[allow(unused_variables)]
           E::Purple { ref sat, ref other } => return ::core::fmt::Display::fmt(
               &::vexil::__private::format!("p:purple with {sat} saturation", sat = sat), __vexil_f),
@@ -55,8 +54,9 @@ TEST(Display, ArmsByShape) {
 
 TEST(Display, EachFieldIsPassedOnceInFieldOrder) {
   EXPECT_TRUE(tokens_eq(
-      expand(display_inner,
-             R"(enum E { #[vexil(to_string = "{b} {a:>5} {b} {missing}")] V { a: u8, b: u8, c: u8 } })"),
+      expand(
+          display_inner,
+          R"(enum E { #[vexil(to_string = "{b} {a:>5} {b} {missing}")] V { a: u8, b: u8, c: u8 } })"),
       display_impl(R"(match *self {
           #[allow(unused_variables)]
           E::V { ref a, ref b, ref c } => ::core::fmt::Display::fmt(
@@ -90,7 +90,9 @@ TEST(Display, CaptureFormatStringIdents) {
       {.text = "{}", .captured = {}, .error = "Invalid identifier inside format string bracket"},
       {.text = "{0}", .captured = {}, .error = "Invalid identifier inside format string bracket"},
       {.text = "{a b}", .captured = {}, .error = "Invalid identifier inside format string bracket"},
-      {.text = "{type}", .captured = {}, .error = "Invalid identifier inside format string bracket"},
+      {.text = "{type}",
+       .captured = {},
+       .error = "Invalid identifier inside format string bracket"},
       {.text = "{_}", .captured = {}, .error = "Invalid identifier inside format string bracket"},
       {.text = "{\"}", .captured = {}, .error = "Invalid identifier inside format string bracket"},
       {.text = "a}b", .captured = {}, .error = "Bracket closed without previous opened bracket"},
@@ -117,10 +119,10 @@ TEST(Display, CaptureFormatStringIdents) {
 
 TEST(Display, DefaultVariantMustBeANewtype) {
   syntax::SourceMap map;
-  EXPECT_EQ(testing::diagnostic_of(
-                [&] { display_inner(testing::parse("enum E { A,\n #[vexil(default)] B }", map)); },
-                map),
-            "2:2: Default only works on newtype structs with a single String field");
+  EXPECT_EQ(
+      testing::diagnostic_of(
+          [&] { display_inner(testing::parse("enum E { A,\n #[vexil(default)] B }", map)); }, map),
+      "2:2: Default only works on newtype structs with a single String field");
   EXPECT_EQ(testing::diagnostic_of(
                 [&] {
                   display_inner(testing::parse(

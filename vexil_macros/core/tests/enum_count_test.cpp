@@ -1,4 +1,5 @@
 #include "macros/enum_count.h"
+
 #include "test_support.h"
 
 namespace vexil::macros {
@@ -43,19 +44,20 @@ TEST(EnumCount, CountsTheVariantsNotDisabled) {
 
 TEST(EnumCount, VariantErrorsComeBeforeEnumErrors) {
   syntax::SourceMap map;
-  EXPECT_EQ(testing::diagnostic_of(
-                [&] {
-                  enum_count_inner(testing::parse(
-                      R"(#[vexil(word)] enum E { A, #[vexil(disabled, disabled)] B, #[vexil(x)] C })",
-                      map));
-                },
-                map),
-            "1:46: Found multiple occurrences of vexil(disabled)\n1:36: first one here");
-  EXPECT_EQ(testing::diagnostic_of(
-                [&] { enum_count_inner(testing::parse(R"(#[vexil(word)] enum E { A })", map)); },
-                map),
-            "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
-            "`use_phf`, `prefix`");
+  EXPECT_EQ(
+      testing::diagnostic_of(
+          [&] {
+            enum_count_inner(testing::parse(
+                R"(#[vexil(word)] enum E { A, #[vexil(disabled, disabled)] B, #[vexil(x)] C })",
+                map));
+          },
+          map),
+      "1:46: Found multiple occurrences of vexil(disabled)\n1:36: first one here");
+  EXPECT_EQ(
+      testing::diagnostic_of(
+          [&] { enum_count_inner(testing::parse(R"(#[vexil(word)] enum E { A })", map)); }, map),
+      "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
+      "`use_phf`, `prefix`");
 }
 
 }  // namespace

@@ -54,12 +54,11 @@ TEST(Frame, EveryFailureOfOursBecomesTheInternalError) {
   const Case cases[] = {
       {"a generator throwing a logic error",
        [](const InputItem&) -> TokenStream { throw std::logic_error("broken invariant"); }, item},
-      {"a generator throwing anything else",
-       [](const InputItem&) -> TokenStream { throw 42; }, item},
-      {"memory exhaustion", [](const InputItem&) -> TokenStream { throw std::bad_alloc(); },
+      {"a generator throwing anything else", [](const InputItem&) -> TokenStream { throw 42; },
        item},
-      {"a template mistake",
-       [](const InputItem&) { return syntax::quote("struct #missing;"); }, item},
+      {"memory exhaustion", [](const InputItem&) -> TokenStream { throw std::bad_alloc(); }, item},
+      {"a template mistake", [](const InputItem&) { return syntax::quote("struct #missing;"); },
+       item},
       {"a template that does not lex", [](const InputItem&) { return syntax::quote("fn f() {"); },
        item},
       {"an identifier the compiler would reject",
@@ -72,14 +71,14 @@ TEST(Frame, EveryFailureOfOursBecomesTheInternalError) {
          return TokenStream{syntax::Ident{"a\xFF", syntax::Span::call_site()}};
        },
        item},
-      {"an undecodable buffer", [](const InputItem&) { return TokenStream{}; },
-       {0xFF, 0xFF, 0xFF}},
+      {"an undecodable buffer", [](const InputItem&) { return TokenStream{}; }, {0xFF, 0xFF, 0xFF}},
       {"a truncated buffer", [](const InputItem&) { return TokenStream{}; },
        std::vector<std::uint8_t>(item.begin(), item.end() - 1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_TRUE(is_internal_error(output_of(c.generate, c.input))) << output_of(c.generate, c.input);
+    EXPECT_TRUE(is_internal_error(output_of(c.generate, c.input)))
+        << output_of(c.generate, c.input);
   }
 }
 
@@ -142,10 +141,10 @@ TEST(Frame, DerivesAreFoundByName) {
   EXPECT_TRUE(is_internal_error(via_c_interface("enumcount", item)));
   // The empty name echoes the input, for the bridge's round trip.
   EXPECT_EQ(via_c_interface("", item), "enum E { A }");
-  for (const char* name : {"EnumString", "AsRefStr", "VariantNames", "EnumVariantNames",
-                           "VariantArray", "AsStaticStr", "IntoStaticStr", "ToString", "Display",
-                           "EnumIter", "EnumIs", "EnumTryAs", "EnumTable", "FromRepr",
-                           "EnumMessage", "EnumProperty", "EnumDiscriminants", "EnumCount"}) {
+  for (const char* name :
+       {"EnumString", "AsRefStr", "VariantNames", "EnumVariantNames", "VariantArray", "AsStaticStr",
+        "IntoStaticStr", "ToString", "Display", "EnumIter", "EnumIs", "EnumTryAs", "EnumTable",
+        "FromRepr", "EnumMessage", "EnumProperty", "EnumDiscriminants", "EnumCount"}) {
     EXPECT_NE(find_generator(name), nullptr) << name;
   }
 }

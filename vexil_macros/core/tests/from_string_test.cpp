@@ -14,22 +14,26 @@ using testing::tokens_eq;
 // is `body`.
 std::string from_str_impl(const std::string& name, const std::string& body) {
   return R"(#[allow(clippy::use_self)]
-      impl ::core::str::FromStr for )" + name + R"( {
+      impl ::core::str::FromStr for )" +
+         name + R"( {
           type Err = ::vexil::ParseError;
-          fn from_str(__vexil_s: &str) -> ::core::result::Result<)" + name +
-         R"(, <Self as ::core::str::FromStr>::Err> { )" + body + R"( }
+          fn from_str(__vexil_s: &str) -> ::core::result::Result<)" +
+         name + R"(, <Self as ::core::str::FromStr>::Err> { )" + body + R"( }
       }
       #[allow(clippy::use_self)]
-      impl ::core::convert::TryFrom<&str> for )" + name + R"( {
+      impl ::core::convert::TryFrom<&str> for )" +
+         name + R"( {
           type Error = ::vexil::ParseError;
-          fn try_from(__vexil_s: &str) -> ::core::result::Result<)" + name +
+          fn try_from(__vexil_s: &str) -> ::core::result::Result<)" +
+         name +
          R"(, <Self as ::core::convert::TryFrom<&str>>::Error> {
               ::core::str::FromStr::from_str(__vexil_s)
           }
       })";
 }
 
-constexpr const char* kNotFound = "::core::result::Result::Err(::vexil::ParseError::VariantNotFound)";
+constexpr const char* kNotFound =
+    "::core::result::Result::Err(::vexil::ParseError::VariantNotFound)";
 
 struct Case {
   const char* input;
@@ -57,7 +61,8 @@ TEST(EnumString, Expansions) {
            "Wrap" => E::Wrap(make()),
            "Empty" => E::Empty(),
            "Unit" => E::Unit,
-           _ => return )") + kNotFound + ", })"},
+           _ => return )") +
+               kNotFound + ", })"},
       {.input = R"(#[vexil(ascii_case_insensitive, serialize_all = "snake_case")]
        enum E { RedGreen, #[vexil(ascii_case_insensitive = false)] Exact, #[vexil(default)] Other(String) })",
        .body = R"(::core::result::Result::Ok(match __vexil_s {
@@ -71,7 +76,8 @@ TEST(EnumString, Expansions) {
        .body = std::string(R"(::core::result::Result::Ok(match __vexil_s {
                __vexil_s if __vexil_s.eq_ignore_ascii_case("Black") => E::Black,
                "white" => E::white,
-               _ => return )") + kNotFound + ", })"},
+               _ => return )") +
+               kNotFound + ", })"},
       // The prefix only changes printed names, never what is parsed.
       {.input = R"(#[vexil(prefix = "p_", use_phf)] enum E { #[vexil(default)] D(String) })",
        .body = "::core::result::Result::Ok(E::D(__vexil_s.into()))"},
@@ -83,9 +89,10 @@ TEST(EnumString, Expansions) {
 }
 
 TEST(EnumString, GenericsAndCratePath) {
-  EXPECT_TRUE(tokens_eq(
-      expand(from_string_inner, R"(#[vexil(crate = "rt")] enum G<'a, T: Default> where T: Clone { V(T) })"),
-      R"(#[allow(clippy::use_self)]
+  EXPECT_TRUE(
+      tokens_eq(expand(from_string_inner,
+                       R"(#[vexil(crate = "rt")] enum G<'a, T: Default> where T: Clone { V(T) })"),
+                R"(#[allow(clippy::use_self)]
          impl<'a, T: Default> ::core::str::FromStr for G<'a, T> where T: Clone {
              type Err = rt::ParseError;
              fn from_str(__vexil_s: &str) -> ::core::result::Result<G<'a, T>, <Self as ::core::str::FromStr>::Err> {
@@ -148,10 +155,11 @@ TEST(EnumString, UsePhfBeyondWhatTheCompilerBuildsIsRefused) {
   };
   syntax::SourceMap map;
   const std::string too_many = ignoring_case(33334);
-  EXPECT_EQ(testing::diagnostic_of([&] { from_string_inner(testing::parse(too_many, map)); }, map),
-            "0:0: #[vexil(use_phf)] would build a map of 100002 texts (an ignoring-case text counts "
-            "three times), more than the 100000 the compiler can build as one constant: remove "
-            "`use_phf` for this enum");
+  EXPECT_EQ(
+      testing::diagnostic_of([&] { from_string_inner(testing::parse(too_many, map)); }, map),
+      "0:0: #[vexil(use_phf)] would build a map of 100002 texts (an ignoring-case text counts "
+      "three times), more than the 100000 the compiler can build as one constant: remove "
+      "`use_phf` for this enum");
 }
 
 TEST(EnumString, GenericEnumWithUsePhfParsesThroughTheMatch) {

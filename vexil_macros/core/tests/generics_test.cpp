@@ -65,9 +65,9 @@ TEST(SplitForImpl, InputTokensKeepTheirSpansAddedOnesAreAtTheCallSite) {
   Generics g = parse_item(lex("enum E<T: Clone = u8> where T: Copy {}", map)).generics;
   GenericsSplit split = split_for_impl(g);
   ASSERT_TRUE(tokens_eq(split.impl_generics, "<T: Clone>"));
-  EXPECT_EQ(split.impl_generics[0].span(), Span::call_site());  // `<`
-  EXPECT_EQ(map.range(split.impl_generics[1].span()).start.column, 8u);  // `T`
-  EXPECT_EQ(split.impl_generics[2].span(), Span::call_site());  // `:`
+  EXPECT_EQ(split.impl_generics[0].span(), Span::call_site());            // `<`
+  EXPECT_EQ(map.range(split.impl_generics[1].span()).start.column, 8u);   // `T`
+  EXPECT_EQ(split.impl_generics[2].span(), Span::call_site());            // `:`
   EXPECT_EQ(map.range(split.impl_generics[3].span()).start.column, 11u);  // `Clone`
   ASSERT_TRUE(tokens_eq(split.where_clause, "where T: Copy"));
   EXPECT_EQ(split.where_clause[0].span(), Span::call_site());
@@ -88,8 +88,8 @@ TEST(Generics, ListsAndAddsLifetimes) {
   EXPECT_EQ(g.params.size(), 5u);  // the original is untouched
   ASSERT_EQ(with.params.size(), 6u);
   EXPECT_EQ(with.params[5].kind, GenericParamKind::Lifetime);
-  EXPECT_TRUE(tokens_eq(split_for_impl(with).impl_generics,
-                        "<'a, 'b, '__vexil, T, const N: usize, U>"));
+  EXPECT_TRUE(
+      tokens_eq(split_for_impl(with).impl_generics, "<'a, 'b, '__vexil, T, const N: usize, U>"));
 }
 
 }  // namespace

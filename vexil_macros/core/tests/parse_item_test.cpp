@@ -1,9 +1,8 @@
-#include "syntax/item.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "syntax/item.h"
 #include "test_support.h"
 
 namespace vexil::syntax {
@@ -187,7 +186,8 @@ TEST(ParseItem, RejectsWhatIsNoDeriveInputAtTheOffendingToken) {
       {.source = "enum E {} x", .expected = "1:11: unexpected token"},
       {.source = "enum E { A B }", .expected = "1:12: expected `,`"},
       {.source = "enum E {\n    A,\n    B: u8,\n}", .expected = "3:6: expected `,`"},
-      {.source = "enum E { A = }", .expected = "1:14: unexpected end of input, expected expression"},
+      {.source = "enum E { A = }",
+       .expected = "1:14: unexpected end of input, expected expression"},
       {.source = "enum E { A(u8,,) }", .expected = "1:15: expected type"},
       {.source = "enum E { A { x u8 } }", .expected = "1:16: expected `:`"},
       {.source = "enum E { #[vexil] }",
@@ -198,7 +198,8 @@ TEST(ParseItem, RejectsWhatIsNoDeriveInputAtTheOffendingToken) {
       {.source = "enum E where , {}", .expected = "1:14: expected where predicate"},
       {.source = "#![allow(x)] enum E {}", .expected = "1:2: unexpected inner attribute"},
       {.source = "# enum E {}", .expected = "1:3: expected square brackets"},
-      {.source = "#[a =] enum E {}", .expected = "1:6: unexpected end of input, expected expression"},
+      {.source = "#[a =] enum E {}",
+       .expected = "1:6: unexpected end of input, expected expression"},
       {.source = "#[a(b) c] enum E {}", .expected = "1:8: unexpected token"},
       {.source = "struct S(u8)", .expected = "0:0: unexpected end of input, expected `;`"},
       {.source = "struct S",

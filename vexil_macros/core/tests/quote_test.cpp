@@ -54,18 +54,30 @@ TEST(Quote, MistakesInTemplatesAreProgrammingErrors) {
   std::vector<TokenStream> three = {lex("a"), lex("b"), lex("c")};
   const std::function<TokenStream()> mistakes[] = {
       [] { return quote("a #missing"); },
-      [] { return quote("a", {{"extra", TokenStream{}}}); },
+      [] {
+        return quote("a", {{"extra", TokenStream{}}});
+      },
       // Templates that do not lex must not surface as the user's error.
       [] { return quote("struct S {"); },
-      [] { return quote("fn is_#name() {}", {{"name", lex("a")}}); },
+      [] {
+        return quote("fn is_#name() {}", {{"name", lex("a")}});
+      },
       // `#` is a placeholder, a repetition or an attribute, nothing else.
       [] { return quote("match x { # }"); },
       [] { return quote("a #1"); },
-      [] { return quote("#(#xs)", {{"xs", std::vector<TokenStream>{}}}); },
+      [] {
+        return quote("#(#xs)", {{"xs", std::vector<TokenStream>{}}});
+      },
       [] { return quote("#(a)*"); },
-      [&] { return quote("#(#xs #ys)*", {{"xs", two}, {"ys", three}}); },
-      [&] { return quote("#xs", {{"xs", two}}); },
-      [&] { return quote("#(#(#xs)*)*", {{"xs", two}}); },
+      [&] {
+        return quote("#(#xs #ys)*", {{"xs", two}, {"ys", three}});
+      },
+      [&] {
+        return quote("#xs", {{"xs", two}});
+      },
+      [&] {
+        return quote("#(#(#xs)*)*", {{"xs", two}});
+      },
   };
   for (const auto& mistake : mistakes) EXPECT_THROW(mistake(), std::logic_error);
 }
@@ -74,9 +86,9 @@ TEST(Quote, RepetitionsIterateListsAndRepeatSingleStreams) {
   std::vector<TokenStream> names = {lex("A"), lex("B"), lex("C")};
   std::vector<TokenStream> values = {lex("1"), lex("2"), lex("3")};
   TokenStream ty = lex("E");
-  EXPECT_TRUE(tokens_eq(
-      quote("match x { #(#ty::#names => #values,)* }", {{"ty", ty}, {"names", names}, {"values", values}}),
-      "match x { E::A => 1, E::B => 2, E::C => 3, }"));
+  EXPECT_TRUE(tokens_eq(quote("match x { #(#ty::#names => #values,)* }",
+                              {{"ty", ty}, {"names", names}, {"values", values}}),
+                        "match x { E::A => 1, E::B => 2, E::C => 3, }"));
   EXPECT_TRUE(tokens_eq(quote("[#(#values),*]", {{"values", values}}), "[1, 2, 3]"));
   EXPECT_TRUE(tokens_eq(quote("[#(#values),*]", {{"values", std::vector<TokenStream>{}}}), "[]"));
   // `#[...]` inside a repetition stays an attribute.
@@ -88,8 +100,8 @@ TEST(Quote, PlaceholderIsATokenBoundaryWhateverIsBound) {
   // The template's `:` was lexed as joined to the `#` that follows it.
   EXPECT_TRUE(tokens_eq(quote("struct S { a:#ty }", {{"ty", lex("::core::X")}}),
                         "struct S { a: ::core::X }"));
-  EXPECT_TRUE(tokens_eq(quote("x =#(#v)*", {{"v", std::vector<TokenStream>{lex("=1")}}}),
-                        "x = =1"));
+  EXPECT_TRUE(
+      tokens_eq(quote("x =#(#v)*", {{"v", std::vector<TokenStream>{lex("=1")}}}), "x = =1"));
   // A bound stream whose last punctuation was joined to its old neighbour
   // does not join the template's next token.
   TokenStream minus = {Punct{'-', Spacing::Joint, Span::call_site()}};

@@ -29,9 +29,9 @@ bool same(const TokenTree& a, const TokenTree& b) {
 // punctuation characters that can begin one operator (`: ::a` against
 // `:::a`, `> =` against `>=`); `> ,` and `>,` are the same tokens.
 bool same_spacing(const TokenStream& a, const TokenStream& b, std::size_t i) {
-  static constexpr std::string_view kPairs[] = {"::", "->", "=>", "==", "!=", "<=", ">=",
-                                                "&&", "||", "+=", "-=", "*=", "/=", "%=",
-                                                "^=", "&=", "|=", "<<", ">>", "..", "<-"};
+  static constexpr std::string_view kPairs[] = {
+      "::", "->", "=>", "==", "!=", "<=", ">=", "&&", "||", "+=", "-=",
+      "*=", "/=", "%=", "^=", "&=", "|=", "<<", ">>", "..", "<-"};
   const auto* p = a[i].punct();
   if (p == nullptr || i + 1 == a.size() || a[i + 1].punct() == nullptr) return true;
   const char pair[] = {p->ch, a[i + 1].punct()->ch};

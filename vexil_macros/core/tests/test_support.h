@@ -18,18 +18,15 @@ namespace vexil::testing {
 // Compares two token streams by kind and text, and by spacing between two
 // punctuation characters (spans ignored): `expected`
 // is Rust source, lexed. On mismatch both are printed.
-::testing::AssertionResult tokens_eq(const syntax::TokenStream& actual,
-                                     std::string_view expected);
+::testing::AssertionResult tokens_eq(const syntax::TokenStream& actual, std::string_view expected);
 
 // What a thrown Diagnostic said: each message with the line and column of
 // its start span, formatted "«line»:«column»: «text»", joined by "\n".
-std::string describe(const syntax::Diagnostic& diagnostic,
-                     const syntax::SourceMap& map);
+std::string describe(const syntax::Diagnostic& diagnostic, const syntax::SourceMap& map);
 
 // Runs `body`, which must throw a Diagnostic, and returns describe() of it;
 // returns "no diagnostic" when nothing was thrown.
-std::string diagnostic_of(const std::function<void()>& body,
-                          const syntax::SourceMap& map);
+std::string diagnostic_of(const std::function<void()>& body, const syntax::SourceMap& map);
 
 // Lexes `source` with spans recorded in `map` and parses it as an item.
 syntax::InputItem parse(std::string_view source, syntax::SourceMap& map);

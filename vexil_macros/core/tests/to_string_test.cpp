@@ -9,8 +9,7 @@ using testing::expand;
 using testing::tokens_eq;
 
 TEST(ToString, ArmsReturnNamesVerbatim) {
-  EXPECT_TRUE(tokens_eq(
-      expand(to_string_inner, R"(
+  EXPECT_TRUE(tokens_eq(expand(to_string_inner, R"(
         #[vexil(serialize_all = "kebab-case", prefix = "x-")]
         enum E<T> {
             #[vexil(serialize = "redred")] Red,
@@ -19,7 +18,7 @@ TEST(ToString, ArmsReturnNamesVerbatim) {
             #[vexil(default)] Other(String),
             #[vexil(disabled)] Gone,
         })"),
-      R"(#[allow(clippy::use_self, clippy::to_string_trait_impl)]
+                        R"(#[allow(clippy::use_self, clippy::to_string_trait_impl)]
          impl<T> ::vexil::__private::ToString for E<T> {
              fn to_string(&self) -> ::vexil::__private::String {
                  let __vexil_text: &str = match *self {
@@ -49,8 +48,8 @@ TEST(ToString, ArmsReturnNamesVerbatim) {
 }
 
 TEST(ToString, DefaultVariantMustBeANewtype) {
-  for (const char* input : {"enum E {\n #[vexil(default)] A(String, u8) }",
-                            "enum E {\n #[vexil(default)] A }"}) {
+  for (const char* input :
+       {"enum E {\n #[vexil(default)] A(String, u8) }", "enum E {\n #[vexil(default)] A }"}) {
     syntax::SourceMap map;
     EXPECT_EQ(testing::diagnostic_of([&] { to_string_inner(testing::parse(input, map)); }, map),
               "2:2: Default only works on newtype structs with a single String field")

@@ -78,16 +78,26 @@ std::string convert_case(const syntax::Ident& ident, std::optional<CaseStyle> st
       if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] + 32);
       return out;
     }
-    case CaseStyle::KebabCase: return text::to_word_style(name, WordStyle::Kebab);
-    case CaseStyle::MixedCase: return text::to_word_style(name, WordStyle::LowerCamel);
-    case CaseStyle::ShoutySnakeCase: return text::to_word_style(name, WordStyle::ShoutySnake);
-    case CaseStyle::SnakeCase: return text::to_word_style(name, WordStyle::Snake);
-    case CaseStyle::TitleCase: return text::to_word_style(name, WordStyle::Title);
-    case CaseStyle::UpperCase: return text::to_upper(name);
-    case CaseStyle::LowerCase: return text::to_lower(name);
-    case CaseStyle::ScreamingKebabCase: return text::to_upper(text::to_word_style(name, WordStyle::Kebab));
-    case CaseStyle::PascalCase: return text::to_word_style(name, WordStyle::UpperCamel);
-    case CaseStyle::TrainCase: return text::to_word_style(name, WordStyle::Train);
+    case CaseStyle::KebabCase:
+      return text::to_word_style(name, WordStyle::Kebab);
+    case CaseStyle::MixedCase:
+      return text::to_word_style(name, WordStyle::LowerCamel);
+    case CaseStyle::ShoutySnakeCase:
+      return text::to_word_style(name, WordStyle::ShoutySnake);
+    case CaseStyle::SnakeCase:
+      return text::to_word_style(name, WordStyle::Snake);
+    case CaseStyle::TitleCase:
+      return text::to_word_style(name, WordStyle::Title);
+    case CaseStyle::UpperCase:
+      return text::to_upper(name);
+    case CaseStyle::LowerCase:
+      return text::to_lower(name);
+    case CaseStyle::ScreamingKebabCase:
+      return text::to_upper(text::to_word_style(name, WordStyle::Kebab));
+    case CaseStyle::PascalCase:
+      return text::to_word_style(name, WordStyle::UpperCamel);
+    case CaseStyle::TrainCase:
+      return text::to_word_style(name, WordStyle::Train);
   }
   throw std::logic_error("convert_case: invalid CaseStyle");
 }

@@ -31,9 +31,7 @@ class Keyword {
   // keyword.
   bool peek(const syntax::Cursor& cursor) const { return cursor.peek_ident(text_); }
   // Tests for the keyword as one alternative of `lookahead`.
-  bool peek(syntax::Lookahead& lookahead) const {
-    return lookahead.peek_ident(text_, display());
-  }
+  bool peek(syntax::Lookahead& lookahead) const { return lookahead.peek_ident(text_, display()); }
   // Takes the keyword, or fails with "expected `«keyword»`".
   KeywordToken parse(syntax::Cursor& cursor) const {
     return KeywordToken{text_, cursor.parse_keyword(text_).span};

@@ -20,9 +20,9 @@ syntax::TokenStream ignore_fields(syntax::FieldShape shape) {
 
 syntax::TokenStream variant_path(const syntax::InputItem& item, const syntax::EnumVariant& variant,
                                  syntax::TokenStream fields) {
-  return syntax::quote("#name::#variant #fields", {{"name", item.name},
-                                                   {"variant", variant.name},
-                                                   {"fields", std::move(fields)}});
+  return syntax::quote(
+      "#name::#variant #fields",
+      {{"name", item.name}, {"variant", variant.name}, {"fields", std::move(fields)}});
 }
 
 syntax::TokenStream default_fields(const syntax::EnumVariant& variant) {

@@ -19,15 +19,16 @@ void TextArms::add_result(TokenStream pattern, TokenStream result) {
 }
 
 TokenStream TextArms::finish(TokenStream use_text, TokenStream disabled) {
-  const bool picks_text = std::any_of(arms_.begin(), arms_.end(), [](const Arm& a) { return a.is_text; });
+  const bool picks_text =
+      std::any_of(arms_.begin(), arms_.end(), [](const Arm& a) { return a.is_text; });
   std::vector<TokenStream> arms;
   arms.reserve(arms_.size() + 1);
   for (Arm& arm : arms_) {
     arms.push_back(picks_text && !arm.is_text
-                       ? quote("#pattern => return #value",
-                               {{"pattern", std::move(arm.pattern)}, {"value", std::move(arm.value)}})
-                       : quote("#pattern => #value",
-                               {{"pattern", std::move(arm.pattern)}, {"value", std::move(arm.value)}}));
+                       ? quote("#pattern => return #value", {{"pattern", std::move(arm.pattern)},
+                                                             {"value", std::move(arm.value)}})
+                       : quote("#pattern => #value", {{"pattern", std::move(arm.pattern)},
+                                                      {"value", std::move(arm.value)}}));
   }
   if (any_disabled) arms.push_back(quote("_ => #disabled", {{"disabled", std::move(disabled)}}));
   if (!picks_text) return quote("match *self { #(#arms),* }", {{"arms", std::move(arms)}});

@@ -100,10 +100,10 @@ TokenStream from_repr_inner(const syntax::InputItem& item) {
     if (!disabled) {
       // Default::default() is no const fn: fields make `from_repr` non-const.
       has_data = has_data || variant.shape != syntax::FieldShape::Unit;
-      arms.push_back(
-          quote("__vexil_v if __vexil_v == #const_name => ::core::option::Option::Some(#value)",
-                {{"const_name", const_name},
-                 {"value", helpers::variant_path(item, variant, helpers::default_fields(variant))}}));
+      arms.push_back(quote(
+          "__vexil_v if __vexil_v == #const_name => ::core::option::Option::Some(#value)",
+          {{"const_name", const_name},
+           {"value", helpers::variant_path(item, variant, helpers::default_fields(variant))}}));
     }
     previous = const_name;
   }

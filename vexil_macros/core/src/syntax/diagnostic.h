@@ -29,8 +29,7 @@ class Diagnostic {
   static Diagnostic spanning(const Element& element, std::string message) {
     return spanning_tokens(to_tokens(element), std::move(message));
   }
-  static Diagnostic spanning_tokens(const TokenStream& tokens,
-                                    std::string message);
+  static Diagnostic spanning_tokens(const TokenStream& tokens, std::string message);
 
   // Adds the messages of `other` after this one's.
   void append(const Diagnostic& other);

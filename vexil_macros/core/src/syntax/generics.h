@@ -19,7 +19,7 @@ struct GenericParam {
 };
 
 struct Generics {
-  std::vector<GenericParam> params;         // in source order
+  std::vector<GenericParam> params;           // in source order
   std::vector<TokenStream> where_predicates;  // each without its comma
 };
 

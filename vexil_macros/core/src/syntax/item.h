@@ -16,9 +16,9 @@ struct Attribute {
   TokenStream tokens;  // `#` and the bracketed group, as written
   TokenStream path;    // the path inside the brackets
   AttrStyle style = AttrStyle::Word;
-  Group args;          // List: the delimited group after the path
-  Punct eq;            // NameValue: the `=`
-  TokenStream value;   // NameValue: the tokens after `=`
+  Group args;         // List: the delimited group after the path
+  Punct eq;           // NameValue: the `=`
+  TokenStream value;  // NameValue: the tokens after `=`
 };
 
 enum class FieldShape : std::uint8_t { Unit, Named, Unnamed };
@@ -36,7 +36,7 @@ struct EnumVariant {
   FieldShape shape = FieldShape::Unit;
   std::vector<VariantField> fields;
   std::optional<TokenStream> discriminant;  // the expression after `=`
-  TokenStream tokens;  // the whole variant as written, attributes included
+  TokenStream tokens;                       // the whole variant as written, attributes included
 };
 
 enum class ItemKind : std::uint8_t { Enum, Struct, Union };
@@ -47,8 +47,8 @@ struct InputItem {
   ItemKind kind = ItemKind::Enum;
   Ident name;
   Generics generics;
-  std::vector<EnumVariant> variants;  // Enum only
-  Span variants_span;                 // Enum only: the braces around the variants
+  std::vector<EnumVariant> variants;           // Enum only
+  Span variants_span;                          // Enum only: the braces around the variants
   FieldShape struct_shape = FieldShape::Unit;  // Struct and Union only
   std::vector<VariantField> struct_fields;     // Struct and Union only
 };

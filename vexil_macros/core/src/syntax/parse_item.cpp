@@ -81,7 +81,8 @@ std::vector<GenericParam> parse_generic_params(Cursor& c) {
       p.name = to_tokens(c.parse_ident());
       if (c.peek_punct(':')) {
         c.parse_punct(':');
-        p.bounds = take_until(c, [](const TokenTree& t) { return t.is_punct(',') || t.is_punct('='); });
+        p.bounds =
+            take_until(c, [](const TokenTree& t) { return t.is_punct(',') || t.is_punct('='); });
       }
       if (c.peek_punct('=')) {
         c.parse_punct('=');
@@ -283,11 +284,11 @@ InputItem parse_item(const TokenStream& tokens) {
   switch (item.kind) {
     case ItemKind::Enum:
       parse_where_clause(c, item.generics);
-    {
-      const Group& body = c.parse_group(Delimiter::Brace);
-      item.variants_span = body.span;
-      item.variants = parse_variants(body);
-    }
+      {
+        const Group& body = c.parse_group(Delimiter::Brace);
+        item.variants_span = body.span;
+        item.variants = parse_variants(body);
+      }
       break;
     case ItemKind::Struct:
       parse_struct_body(c, item);

@@ -20,11 +20,11 @@ struct Node {
   enum class Kind : std::uint8_t { Token, Group, Placeholder, Repetition };
   explicit Node(Kind k) : kind(k) {}
   Kind kind = Kind::Token;
-  std::optional<TokenTree> token;   // Token
-  Delimiter delimiter{};            // Group
-  std::vector<Node> children;       // Group contents, Repetition body
-  std::string name;                 // Placeholder
-  std::optional<Punct> separator;   // Repetition
+  std::optional<TokenTree> token;  // Token
+  Delimiter delimiter{};           // Group
+  std::vector<Node> children;      // Group contents, Repetition body
+  std::string name;                // Placeholder
+  std::optional<Punct> separator;  // Repetition
   // Placeholder: how often the template uses this name; a use that is the
   // only one may move owned tokens instead of copying them.
   std::size_t uses = 0;
@@ -83,9 +83,9 @@ class Compiler {
           i = star;
           continue;
         }
-        const bool attribute = next.is_group(Delimiter::Bracket) ||
-                               (next.is_punct('!') && i + 2 < tokens.size() &&
-                                tokens[i + 2].is_group(Delimiter::Bracket));
+        const bool attribute =
+            next.is_group(Delimiter::Bracket) || (next.is_punct('!') && i + 2 < tokens.size() &&
+                                                  tokens[i + 2].is_group(Delimiter::Bracket));
         if (!attribute) template_error(text_, "has `#` before neither a name nor `(` nor `[`");
       } else if (t.is_punct('#')) {
         template_error(text_, "ends in `#`");
@@ -104,8 +104,8 @@ class Compiler {
     // Punctuation before a placeholder or repetition was lexed as joined
     // to the `#`; a placeholder is a token boundary, so it stands alone.
     for (std::size_t k = 0; k + 1 < out.size(); ++k) {
-      const bool before_slot = out[k + 1].kind == Node::Kind::Placeholder ||
-                               out[k + 1].kind == Node::Kind::Repetition;
+      const bool before_slot =
+          out[k + 1].kind == Node::Kind::Placeholder || out[k + 1].kind == Node::Kind::Repetition;
       if (out[k].kind != Node::Kind::Token || !before_slot) continue;
       if (auto* p = out[k].token->punct()) {
         p->spacing = Spacing::Alone;
@@ -163,8 +163,8 @@ class Filler {
     fill_into(nodes, out, std::nullopt);
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
       if ((used_ & (std::uint64_t{1} << i)) == 0) {
-        template_error(text_, "binding #" + std::string(bindings_.begin()[i].name()) +
-                                  " is never used");
+        template_error(text_,
+                       "binding #" + std::string(bindings_.begin()[i].name()) + " is never used");
       }
     }
     return out;

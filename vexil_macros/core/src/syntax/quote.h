@@ -53,9 +53,12 @@ class Binding {
   // One token is referenced too, so that binding an identifier costs no
   // allocation.
   Binding(std::string_view name, const TokenTree& token) : name_(name), token_(&token) {}
-  Binding(std::string_view name, const Ident& i) : name_(name), owned_token_(i), token_(&*owned_token_) {}
-  Binding(std::string_view name, const Literal& l) : name_(name), owned_token_(l), token_(&*owned_token_) {}
-  Binding(std::string_view name, const Punct& p) : name_(name), owned_token_(p), token_(&*owned_token_) {}
+  Binding(std::string_view name, const Ident& i)
+      : name_(name), owned_token_(i), token_(&*owned_token_) {}
+  Binding(std::string_view name, const Literal& l)
+      : name_(name), owned_token_(l), token_(&*owned_token_) {}
+  Binding(std::string_view name, const Punct& p)
+      : name_(name), owned_token_(p), token_(&*owned_token_) {}
   Binding(std::string_view name, const Group& g) : Binding(name, TokenStream{TokenTree(g)}) {}
   Binding(std::string_view name, const std::vector<TokenStream>& list)
       : name_(name), list_(&list) {}

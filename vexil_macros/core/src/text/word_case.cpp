@@ -65,13 +65,20 @@ struct Joining {
 
 Joining joining(WordStyle style) {
   switch (style) {
-    case WordStyle::Snake: return {"_", append_lower, append_lower};
-    case WordStyle::Kebab: return {"-", append_lower, append_lower};
-    case WordStyle::ShoutySnake: return {"_", append_upper, append_upper};
-    case WordStyle::Train: return {"-", append_capitalized, append_capitalized};
-    case WordStyle::Title: return {" ", append_capitalized, append_capitalized};
-    case WordStyle::UpperCamel: return {"", append_capitalized, append_capitalized};
-    case WordStyle::LowerCamel: return {"", append_lower, append_capitalized};
+    case WordStyle::Snake:
+      return {"_", append_lower, append_lower};
+    case WordStyle::Kebab:
+      return {"-", append_lower, append_lower};
+    case WordStyle::ShoutySnake:
+      return {"_", append_upper, append_upper};
+    case WordStyle::Train:
+      return {"-", append_capitalized, append_capitalized};
+    case WordStyle::Title:
+      return {" ", append_capitalized, append_capitalized};
+    case WordStyle::UpperCamel:
+      return {"", append_capitalized, append_capitalized};
+    case WordStyle::LowerCamel:
+      return {"", append_lower, append_capitalized};
   }
   throw std::logic_error("to_word_style: invalid WordStyle");
 }

@@ -24,11 +24,10 @@ std::vector<TokenStream> get_arms(const syntax::InputItem& item) {
       any_disabled = true;
       continue;
     }
-    arms.push_back(quote("#pattern => #lit",
-                         {{"pattern", helpers::variant_path(
-                                          item, variant, helpers::ignore_fields(variant.shape))},
-                          {"lit", props.get_preferred_name(type_props.case_style,
-                                                           type_props.prefix)}}));
+    arms.push_back(quote(
+        "#pattern => #lit",
+        {{"pattern", helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape))},
+         {"lit", props.get_preferred_name(type_props.case_style, type_props.prefix)}}));
   }
   if (any_disabled) {
     arms.push_back(quote(R"(

@@ -18,7 +18,6 @@ syntax::TokenStream as_ref_str_inner(const syntax::InputItem& item);
 
 // `From<Enum>` and `From<&Enum>` for `&'static str` (mode From), or
 // `AsStaticRef<str>` (mode AsStaticRef).
-syntax::TokenStream as_static_str_inner(const syntax::InputItem& item,
-                                        const StaticStrTrait& mode);
+syntax::TokenStream as_static_str_inner(const syntax::InputItem& item, const StaticStrTrait& mode);
 
 }  // namespace vexil::macros

@@ -131,14 +131,15 @@ TokenStream display_inner(const syntax::InputItem& item) {
       arms.add_text(std::move(pattern), lit);
       continue;
     }
-    arms.add_result(quote("#[allow(unused_variables)] #pattern", {{"pattern", std::move(pattern)}}),
-                    quote("::core::fmt::Display::fmt(&#krate::__private::format!(#lit, #args), "
-                          "__vexil_f)",
-                          ctx.shared(),
-                          {{"lit", lit}, {"args", format_arguments(variant, captured)}}));
+    arms.add_result(
+        quote("#[allow(unused_variables)] #pattern", {{"pattern", std::move(pattern)}}),
+        quote("::core::fmt::Display::fmt(&#krate::__private::format!(#lit, #args), "
+              "__vexil_f)",
+              ctx.shared(), {{"lit", lit}, {"args", format_arguments(variant, captured)}}));
   }
 
-  return quote(R"(
+  return quote(
+      R"(
       impl #impl_generics ::core::fmt::Display for #name #ty_generics #where_clause {
           fn fmt(&self, __vexil_f: &mut ::core::fmt::Formatter)
               -> ::core::result::Result<(), ::core::fmt::Error> {
@@ -146,9 +147,9 @@ TokenStream display_inner(const syntax::InputItem& item) {
           }
       }
   )",
-               ctx.shared(),
-               {{"body", arms.finish(quote("::core::fmt::Display::fmt(__vexil_text, __vexil_f)"),
-                                     quote(R"(::core::panic!("fmt() called on disabled variant."))"))}});
+      ctx.shared(),
+      {{"body", arms.finish(quote("::core::fmt::Display::fmt(__vexil_text, __vexil_f)"),
+                            quote(R"(::core::panic!("fmt() called on disabled variant."))"))}});
 }
 
 }  // namespace vexil::macros

@@ -59,7 +59,8 @@ TokenStream constructor(const syntax::InputItem& item, const syntax::EnumVariant
       }
       fields = quote("(#call)", {{"call", call_default_with(*props.default_with)}});
     } else {
-      std::vector<TokenStream> defaults(variant.fields.size(), quote("::core::default::Default::default()"));
+      std::vector<TokenStream> defaults(variant.fields.size(),
+                                        quote("::core::default::Default::default()"));
       fields = quote("(#(#defaults),*)", {{"defaults", std::move(defaults)}});
     }
   }
@@ -115,8 +116,9 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
     if (props.default_) {
       helpers::record_once(default_keyword, *props.default_, "default");
       if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
-      fallback = quote("::core::result::Result::Ok(#constructor)",
-                       {{"constructor", helpers::variant_path(item, variant, quote("(__vexil_s.into())"))}});
+      fallback = quote(
+          "::core::result::Result::Ok(#constructor)",
+          {{"constructor", helpers::variant_path(item, variant, quote("(__vexil_s.into())"))}});
       continue;
     }
     ctors.push_back(constructor(item, variant, props));
@@ -136,8 +138,8 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
   // The map is a `static`, which cannot name a generic enum, and below a
   // few dozen texts a `match` is faster than any hashing: then the `match`
   // alone parses, with the same result.
-  const bool use_map = type_props.use_phf && item.generics.params.empty() &&
-                       map_entries >= kSmallestMap;
+  const bool use_map =
+      type_props.use_phf && item.generics.params.empty() && map_entries >= kSmallestMap;
   if (use_map && map_entries > kLargestMap) throw map_too_large(map_entries);
 
   std::vector<TokenStream> arms;
@@ -173,11 +175,14 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
                      ctx.shared(), {{"entries", std::move(entries)}});
   }
   const TokenStream match_part =
-      arms.empty() ? fallback
-                   : quote("::core::result::Result::Ok(match __vexil_s { #(#arms)* _ => return #fallback, })",
-                           {{"arms", std::move(arms)}, {"fallback", fallback}});
+      arms.empty()
+          ? fallback
+          : quote(
+                "::core::result::Result::Ok(match __vexil_s { #(#arms)* _ => return #fallback, })",
+                {{"arms", std::move(arms)}, {"fallback", fallback}});
 
-  TokenStream out = quote(R"(
+  TokenStream out = quote(
+      R"(
       #[allow(clippy::use_self)]
       impl #impl_generics ::core::str::FromStr for #name #ty_generics #where_clause {
           type Err = #krate::ParseError;
@@ -188,8 +193,7 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
           }
       }
   )",
-                          ctx.shared(),
-                          {{"map_part", std::move(map_part)}, {"match_part", std::move(match_part)}});
+      ctx.shared(), {{"map_part", std::move(map_part)}, {"match_part", std::move(match_part)}});
   syntax::append(out, try_from_str(ctx));
   return out;
 }

@@ -33,12 +33,12 @@ TokenStream to_string_inner(const syntax::InputItem& item) {
                       quote("#krate::__private::String::from(__vexil_value)", ctx.shared()));
       continue;
     }
-    arms.add_text(
-        helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape)),
-        props.get_preferred_name(type_props.case_style, type_props.prefix));
+    arms.add_text(helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape)),
+                  props.get_preferred_name(type_props.case_style, type_props.prefix));
   }
 
-  return quote(R"(
+  return quote(
+      R"(
       #[allow(clippy::use_self, clippy::to_string_trait_impl)]
       impl #impl_generics #krate::__private::ToString for #name #ty_generics #where_clause {
           fn to_string(&self) -> #krate::__private::String {
@@ -46,9 +46,10 @@ TokenStream to_string_inner(const syntax::InputItem& item) {
           }
       }
   )",
-               ctx.shared(),
-               {{"body", arms.finish(quote("#krate::__private::String::from(__vexil_text)", ctx.shared()),
-                                     quote(R"(::core::panic!("to_string() called on disabled variant."))"))}});
+      ctx.shared(),
+      {{"body",
+        arms.finish(quote("#krate::__private::String::from(__vexil_text)", ctx.shared()),
+                    quote(R"(::core::panic!("to_string() called on disabled variant."))"))}});
 }
 
 }  // namespace vexil::macros
