@@ -158,9 +158,23 @@ core_tests() {
 
 core_format() {
   local files=()
-  mapfile -t files < <(find "$core_dir/src" "$core_dir/tests" -name '*.cpp' -o -name '*.h' | sort)
+  mapfile -t files < <(find "$core_dir/src" "$core_dir/tests" "$core_dir/fuzz" "$core_dir/bench" \
+    -name '*.cpp' -o -name '*.h' | sort)
   say "$(clang-format --version); ${#files[@]} files"
   clang-format --dry-run --Werror "${files[@]}"
+}
+
+# The build script puts any number of sources into one translation unit, so
+# every file-scope name must be unique across the core: compile all of them
+# as one unit, whatever the number of jobs here.
+core_one_unit() {
+  local unit="$build_root/core-one-unit.cpp" file
+  mkdir -p "$build_root"
+  : >"$unit"
+  while IFS= read -r file; do
+    printf '#include "%s"\n' "$PWD/$file" >>"$unit"
+  done < <(find "$core_dir/src" -name '*.cpp' | sort)
+  g++ -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror -I "$core_dir/src" "$unit"
 }
 
 # A target without std, if the toolchain has one installed; none otherwise.
@@ -222,7 +236,9 @@ run_phase "core: clang++" core_tests clang \
 # g++ for the sanitizers: its runtimes come with it, clang's are packaged apart.
 run_phase "core: AddressSanitizer + UndefinedBehaviorSanitizer" core_tests sanitize \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ -DVEXIL_SANITIZE=ON
+run_phase "core: all sources as one unit" core_one_unit
 run_phase "core: clang-format" core_format
+run_phase "core: fuzzing, 20 s per target" ./scripts/fuzz.sh 20
 
 run_phase "cargo test --workspace" cargo test --workspace
 run_phase "cargo clippy" cargo clippy --workspace --all-targets -- -D warnings

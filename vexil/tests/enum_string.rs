@@ -345,22 +345,26 @@ enum ThroughReexport {
     A,
 }
 
-#[derive(Debug, Clone, PartialEq, EnumString)]
-#[vexil(crate = "crate::runtime", use_phf)]
-enum ThroughReexportPhf {
-    A,
+include!("fixtures/variants_1000.rs");
+
+// Enough variants for the map to be used.
+variants_1000! {
+    #[derive(Debug, Clone, PartialEq, EnumString)]
+    #[vexil(crate = "crate::runtime", use_phf)]
+    enum ThroughReexportPhf
 }
 
 #[test]
 fn crate_path_names_a_reexport() {
     let missed: runtime::ParseError = ThroughReexport::from_str("B").unwrap_err();
     assert_eq!(missed, runtime::ParseError::VariantNotFound);
-    assert_eq!(ThroughReexportPhf::from_str("A"), Ok(ThroughReexportPhf::A));
+    assert_eq!(
+        ThroughReexportPhf::from_str("Vefocota"),
+        Ok(ThroughReexportPhf::Vefocota)
+    );
     let missed: runtime::ParseError = ThroughReexportPhf::try_from("B").unwrap_err();
     assert_eq!(missed, runtime::ParseError::VariantNotFound);
 }
-
-include!("fixtures/variants_1000.rs");
 
 variants_1000! {
     #[derive(Debug, Clone, Copy, PartialEq, EnumString, VariantNames, VariantArray)]
@@ -433,5 +437,8 @@ enum Generic<T: Default> {
 fn use_phf_on_a_generic_enum_parses_like_match() {
     assert_eq!(Generic::<u8>::from_str("plain"), Ok(Generic::Plain));
     assert_eq!(Generic::<u8>::from_str("WRAPPED"), Ok(Generic::Wrapped(0)));
-    assert_eq!(Generic::<u8>::from_str("other"), Err(ParseError::VariantNotFound));
+    assert_eq!(
+        Generic::<u8>::from_str("other"),
+        Err(ParseError::VariantNotFound)
+    );
 }

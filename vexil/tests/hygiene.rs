@@ -18,7 +18,9 @@ mod user_constants {
     enum Color {
         Red,
         #[vexil(to_string = "dark {shade}")]
-        Dark { shade: u8 },
+        Dark {
+            shade: u8,
+        },
         #[vexil(default)]
         Other(String),
     }
@@ -34,7 +36,10 @@ mod user_constants {
     fn derives_ignore_constants_of_their_local_names() {
         use std::str::FromStr;
         assert!(matches!(Color::from_str("RED"), Ok(Color::Red)));
-        assert!(matches!(Color::try_from("dark {shade}"), Ok(Color::Dark { shade: 0 })));
+        assert!(matches!(
+            Color::try_from("dark {shade}"),
+            Ok(Color::Dark { shade: 0 })
+        ));
         assert!(matches!(Color::from_str("teal"), Ok(Color::Other(ref t)) if t == "teal"));
         assert_eq!(format!("{:>5}", Color::Red), "  Red");
         assert_eq!(Plain::Other("y".into()).to_string(), "y");
@@ -52,8 +57,13 @@ mod user_fields {
     #[derive(vexil::Display, vexil::EnumString)]
     enum Shape {
         #[vexil(to_string = "f={f} s={s}")]
-        Point { f: u8, s: u8 },
-        Line { f: u8 },
+        Point {
+            f: u8,
+            s: u8,
+        },
+        Line {
+            f: u8,
+        },
     }
 
     #[test]
@@ -90,7 +100,9 @@ mod user_macros_and_traits {
     #[derive(vexil::Display, vexil::EnumString)]
     enum Message {
         #[vexil(to_string = "code {code}")]
-        Code { code: u16 },
+        Code {
+            code: u16,
+        },
         Tuple(u8, u8),
         #[vexil(disabled)]
         Hidden,
@@ -99,7 +111,10 @@ mod user_macros_and_traits {
     #[test]
     fn shadowing_macros_and_traits_change_nothing() {
         assert_eq!(std::format!("{}", Message::Code { code: 7 }), "code 7");
-        assert!(matches!("Tuple".parse::<Message>(), Ok(Message::Tuple(0, 0))));
+        assert!(matches!(
+            "Tuple".parse::<Message>(),
+            Ok(Message::Tuple(0, 0))
+        ));
         assert_eq!(Message::Tuple(1, 2).to_string(), "Tuple");
         assert_eq!(Plain::A.to_string(), "A");
         assert!(std::panic::catch_unwind(|| std::format!("{}", Message::Hidden)).is_err());
