@@ -20,7 +20,10 @@ std::string conversions(const std::string& name, const std::string& disc, const 
          " { match __vexil_val { " + arms + " } } }";
 }
 
-constexpr const char* kDoc = R"(#[doc = r" Auto-generated discriminant enum variants"])";
+// A string object rather than a literal, so that `kDoc + "..."` builds a
+// new string (g++ 12 at -O2 misjudges the bounds when a temporary is
+// appended to).
+const std::string kDoc = R"(#[doc = r" Auto-generated discriminant enum variants"])";
 
 struct ExpansionCase {
   const char* input;
@@ -30,7 +33,7 @@ struct ExpansionCase {
 TEST(EnumDiscriminants, CompanionEnumAndConversions) {
   const ExpansionCase cases[] = {
       {.input = "pub enum MyEnum { Variant0(NonDefault), Variant1 { a: NonDefault }, Unit }",
-       .expected = std::string(kDoc) + R"(
+       .expected = kDoc + R"(
           #[derive(Clone, Copy, Debug, PartialEq, Eq,)]
           pub enum MyEnumDiscriminants { Variant0, Variant1, Unit })" +
                    conversions("MyEnum", "MyEnumDiscriminants",
@@ -40,14 +43,14 @@ TEST(EnumDiscriminants, CompanionEnumAndConversions) {
       // Variant-level vexil settings play no part: a disabled variant keeps
       // its place, a malformed attribute is dropped unread.
       {.input = "pub(crate) enum E { #[vexil(disabled)] A, #[vexil(no such thing)] B }",
-       .expected = std::string(kDoc) + R"(
+       .expected = kDoc + R"(
           #[derive(Clone, Copy, Debug, PartialEq, Eq,)]
           pub(crate) enum EDiscriminants { A, B })" +
                    conversions("E", "EDiscriminants",
                                "E::A => EDiscriminants::A, E::B => EDiscriminants::B")},
       // An empty enum is matched by value in both impls: matching a
       // reference with no arms does not compile.
-      {.input = "enum Empty {}", .expected = std::string(kDoc) + R"(
+      {.input = "enum Empty {}", .expected = kDoc + R"(
           #[derive(Clone, Copy, Debug, PartialEq, Eq,)]
           enum EmptyDiscriminants {}
           impl ::core::convert::From<Empty> for EmptyDiscriminants {
@@ -62,7 +65,7 @@ TEST(EnumDiscriminants, CompanionEnumAndConversions) {
       // `typeDiscriminants`.
       {.input = "enum r#type { A }",
        .expected =
-           std::string(kDoc) + R"(
+           kDoc + R"(
           #[derive(Clone, Copy, Debug, PartialEq, Eq,)]
           enum r#typeDiscriminants { A })" +
            conversions("r#type", "r#typeDiscriminants", "r#type::A => r#typeDiscriminants::A")},
@@ -80,7 +83,7 @@ TEST(EnumDiscriminants, EnumLevelSettings) {
           #[vexil_discriminants(derive(vexil::EnumString, Hash))]
           #[vexil_discriminants(vis(pub), serde(rename_all = "snake_case"), allow(dead_code))]
           enum E { A })",
-       .expected = std::string(kDoc) + R"(
+       .expected = kDoc + R"(
           #[derive(Clone, Copy, Debug, PartialEq, Eq, EnumIter, vexil::EnumString, Hash)]
           #[serde(rename_all = "snake_case")]
           #[allow(dead_code)]
@@ -91,7 +94,7 @@ TEST(EnumDiscriminants, EnumLevelSettings) {
       {.input = R"(
           #[repr(C)] #[vexil_discriminants(cfg_attr(test, derive(Hash)))] #[repr(u8)]
           enum E { A = 1, B = 1 << 2, C(u8) = BASE + 1 })",
-       .expected = std::string(kDoc) + R"(
+       .expected = kDoc + R"(
           #[derive(Clone, Copy, Debug, PartialEq, Eq,)]
           #[repr(u8)]
           #[cfg_attr(test, derive(Hash))]
@@ -120,7 +123,7 @@ TEST(EnumDiscriminants, VariantAttributesPassedThrough) {
           #[vexil_discriminants[serde(rename = "b"), other]]
           B(u8),
       })"),
-                std::string(kDoc) + R"(
+                kDoc + R"(
       #[derive(Clone, Copy, Debug, PartialEq, Eq,)]
       enum EDiscriminants {
           #[doc = r" text"] #[allow(dead_code)] #[vexil(serialize = "y")] A,
@@ -135,7 +138,7 @@ TEST(EnumDiscriminants, GenericsOfTheConversions) {
   // after the enum's own.
   EXPECT_TRUE(tokens_eq(expand(enum_discriminants_inner,
                                "enum G<'a, T: 'a, const N: usize> where T: Copy { A(&'a T), B }"),
-                        std::string(kDoc) + R"(
+                        kDoc + R"(
       #[derive(Clone, Copy, Debug, PartialEq, Eq,)]
       enum GDiscriminants { A, B }
       impl<'a, T: 'a, const N: usize> ::core::convert::From<G<'a, T, N> > for GDiscriminants

@@ -32,7 +32,9 @@ std::string from_str_impl(const std::string& name, const std::string& body) {
       })";
 }
 
-constexpr const char* kNotFound =
+// A string object, so that pieces appended to it build new strings (g++ 12
+// at -O2 misjudges the bounds when a temporary is appended to).
+const std::string kNotFound =
     "::core::result::Result::Err(::vexil::ParseError::VariantNotFound)";
 
 struct Case {
@@ -52,7 +54,7 @@ TEST(EnumString, Expansions) {
            Empty(),
            Unit,
        })",
-       .body = std::string(R"(::core::result::Result::Ok(match __vexil_s {
+       .body = R"(::core::result::Result::Ok(match __vexil_s {
            "blue" => E::Blue(::core::default::Default::default()),
            "b" => E::Blue(::core::default::Default::default()),
            "bl" => E::Blue(::core::default::Default::default()),
@@ -61,7 +63,7 @@ TEST(EnumString, Expansions) {
            "Wrap" => E::Wrap(make()),
            "Empty" => E::Empty(),
            "Unit" => E::Unit,
-           _ => return )") +
+           _ => return )" +
                kNotFound + ", })"},
       {.input = R"(#[vexil(ascii_case_insensitive, serialize_all = "snake_case")]
        enum E { RedGreen, #[vexil(ascii_case_insensitive = false)] Exact, #[vexil(default)] Other(String) })",
@@ -73,10 +75,10 @@ TEST(EnumString, Expansions) {
       // Below a few dozen texts a map is slower than the match, which then
       // parses alone.
       {.input = R"(#[vexil(use_phf)] enum E { #[vexil(ascii_case_insensitive)] Black, white })",
-       .body = std::string(R"(::core::result::Result::Ok(match __vexil_s {
+       .body = R"(::core::result::Result::Ok(match __vexil_s {
                __vexil_s if __vexil_s.eq_ignore_ascii_case("Black") => E::Black,
                "white" => E::white,
-               _ => return )") +
+               _ => return )" +
                kNotFound + ", })"},
       // The prefix only changes printed names, never what is parsed.
       {.input = R"(#[vexil(prefix = "p_", use_phf)] enum E { #[vexil(default)] D(String) })",

@@ -44,7 +44,8 @@ std::string variant_props_error(const char* source) {
       map);
 }
 
-constexpr const char* kValidStyles =
+// A string object: see kNotFound in from_string_test.cpp.
+const std::string kValidStyles =
     "`[\"camelCase\", \"PascalCase\", \"kebab-case\", \"snake_case\", \"SCREAMING_SNAKE_CASE\", "
     "\"SCREAMING-KEBAB-CASE\", \"lowercase\", \"UPPERCASE\", \"title_case\", \"mixed_case\", "
     "\"Train-Case\"]`";
@@ -68,8 +69,7 @@ TEST(TypeProperties, ReportsMalformedAndRepeatedItemsAtTheirTokens) {
       {.source = R"(#[vexil(use_phf, ascii_case_insensitive, use_phf)] enum E {})",
        .expected = "1:42: Found multiple occurrences of vexil(use_phf)\n1:9: first one here"},
       {.source = R"(#[vexil(serialize_all = "snake")] enum E {})",
-       .expected = std::string("1:25: Unexpected case style for serialize_all: `snake`. Valid "
-                               "values are: ") +
+       .expected = "1:25: Unexpected case style for serialize_all: `snake`. Valid values are: " +
                    kValidStyles},
       {.source = R"(#[vexil(serialize_all = 1)] enum E {})",
        .expected = "1:25: expected string literal"},
