@@ -34,8 +34,7 @@ std::string from_str_impl(const std::string& name, const std::string& body) {
 
 // A string object, so that pieces appended to it build new strings (g++ 12
 // at -O2 misjudges the bounds when a temporary is appended to).
-const std::string kNotFound =
-    "::core::result::Result::Err(::vexil::ParseError::VariantNotFound)";
+const std::string kNotFound = "::core::result::Result::Err(::vexil::ParseError::VariantNotFound)";
 
 struct Case {
   const char* input;
