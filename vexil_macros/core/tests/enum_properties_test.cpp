@@ -8,6 +8,7 @@ namespace vexil::macros {
 namespace {
 
 using testing::expand;
+using testing::find_literal;
 using testing::tokens_eq;
 
 std::string property_impl(const std::string& body,
@@ -16,20 +17,6 @@ std::string property_impl(const std::string& body,
       fn get_str(&self, __vexil_prop: &str) -> ::core::option::Option<&'static str> { )" +
          body + R"( }
   })";
-}
-
-// The first literal in `tokens` (searching groups too) whose text starts
-// with `prefix`, or "" when there is none.
-std::string find_literal(const syntax::TokenStream& tokens, std::string_view prefix) {
-  for (const syntax::TokenTree& t : tokens) {
-    if (const syntax::Literal* l = t.literal(); l != nullptr && l->text.starts_with(prefix)) {
-      return l->text;
-    }
-    if (const syntax::Group* g = t.group()) {
-      if (std::string found = find_literal(g->stream, prefix); !found.empty()) return found;
-    }
-  }
-  return "";
 }
 
 TEST(EnumProperty, OneKeyMatchPerVariant) {

@@ -77,6 +77,18 @@ std::string diagnostic_of(const std::function<void()>& body, const syntax::Sourc
   return "no diagnostic";
 }
 
+std::string find_literal(const syntax::TokenStream& tokens, std::string_view prefix) {
+  for (const syntax::TokenTree& t : tokens) {
+    if (const syntax::Literal* l = t.literal(); l != nullptr && l->text.starts_with(prefix)) {
+      return l->text;
+    }
+    if (const syntax::Group* g = t.group()) {
+      if (std::string found = find_literal(g->stream, prefix); !found.empty()) return found;
+    }
+  }
+  return "";
+}
+
 syntax::InputItem parse(std::string_view source, syntax::SourceMap& map) {
   return syntax::parse_item(syntax::lex(source, map));
 }

@@ -28,6 +28,10 @@ std::string describe(const syntax::Diagnostic& diagnostic, const syntax::SourceM
 // returns "no diagnostic" when nothing was thrown.
 std::string diagnostic_of(const std::function<void()>& body, const syntax::SourceMap& map);
 
+// The first literal in `tokens` (searching groups too) whose text starts
+// with `prefix`, or "" when there is none.
+std::string find_literal(const syntax::TokenStream& tokens, std::string_view prefix);
+
 // Lexes `source` with spans recorded in `map` and parses it as an item.
 syntax::InputItem parse(std::string_view source, syntax::SourceMap& map);
 
