@@ -130,11 +130,6 @@ TokenStream run_derive(Generator generate, const TokenStream& input) {
   return output;
 }
 
-// True when the compiler makes an identifier token of `text`: keywords and
-// `_` included, and raw identifiers other than the few that cannot be raw,
-// by the compiler's XID character classes.
-bool is_identifier_token(std::string_view text) { return syntax::is_identifier_token(text); }
-
 // Every identifier the compiler receives must be one it accepts; anything
 // else is a bug of the core and is reported as such rather than left to
 // abort the compiler.
@@ -142,7 +137,8 @@ void check_identifiers(const TokenStream& tokens) {
   for (const syntax::TokenTree& t : tokens) {
     if (const syntax::Group* g = t.group()) {
       check_identifiers(g->stream);
-    } else if (const syntax::Ident* i = t.ident(); i != nullptr && !is_identifier_token(i->text)) {
+    } else if (const syntax::Ident* i = t.ident();
+               i != nullptr && !syntax::is_identifier_token(i->text)) {
       throw std::logic_error("invalid identifier `" + i->text + "` generated");
     }
   }
