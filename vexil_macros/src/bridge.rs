@@ -61,9 +61,9 @@ const PUNCT_CHARS: &[u8] = b"=<>!~+-*/%^&|@.,;:#$?'";
 /// compile error.
 type Error = String;
 
-/// Runs derive number `derive` (its row in the registration table; 0 echoes
-/// the input) on `input` and returns the core's output, or an internal
-/// compile error if the output cannot be decoded.
+/// Runs the derive named `derive` (the empty name echoes the input) on
+/// `input` and returns the core's output, or an internal compile error if
+/// the output cannot be decoded.
 pub fn expand(derive: &str, input: TokenStream) -> TokenStream {
     let mut encoder = Encoder::default();
     if let Err(e) = encoder.stream(input) {
