@@ -2,7 +2,7 @@
 # Expansion benchmark, in two parts.
 #
 # 1. A generated crate of 50 enums of 20 unit variants, each deriving every
-#    available derive of vexil, against the same crate with those
+#    derive of vexil that fits on one enum, against the same crate with those
 #    expansions written out by hand (captured with VEXIL_DEBUG=1, which
 #    prints every derive's output): `touch src/lib.rs && cargo check`,
 #    pinned to two cores, RUNS times each (default 5), interleaved after a
@@ -22,8 +22,7 @@ runs=${RUNS:-5}
 # Every derive of vexil that can sit on one enum next to the others:
 # `ToString` is left out because `Display` already gives `to_string` (the
 # two impls would conflict), and `EnumVariantNames` because it is the
-# deprecated name of `VariantNames`. Those that answer "not available yet"
-# are found and dropped below.
+# deprecated name of `VariantNames`.
 derives=(EnumString AsRefStr VariantNames VariantArray AsStaticStr IntoStaticStr Display
   EnumIter EnumIs EnumTryAs EnumTable FromRepr EnumMessage EnumProperty EnumDiscriminants
   EnumCount)
@@ -70,23 +69,11 @@ enum_items() {
   done
 }
 
-# Drop the derives that are not available yet.
-probe=$work/probe
-crate "$probe" '"std", "derive"'
-enum_items "${derives[@]}" >"$probe/src/lib.rs"
-echo "building vexil and finding the available derives (not timed)"
-missing=$(cd "$probe" && CARGO_TARGET_DIR=$work/target cargo check -q 2>&1 |
-  sed -n 's/.*#\[derive(\([A-Za-z]*\))\] is not available yet.*/\1/p' | sort -u || true)
-available=()
-for d in "${derives[@]}"; do
-  grep -qx "$d" <<<"$missing" || available+=("$d")
-done
-echo "derives: ${available[*]}"
-[ -n "$missing" ] && echo "not available yet: $(echo $missing)"
+echo "derives: ${derives[*]}"
 
 derived=$work/derived
 crate "$derived" '"std", "derive"'
-enum_items "${available[@]}" >"$derived/src/lib.rs"
+enum_items "${derives[@]}" >"$derived/src/lib.rs"
 # The same enums with the expansion written out: every line the debug print
 # gives, after the plain enums.
 by_hand=$work/by_hand
@@ -95,7 +82,7 @@ enum_items >"$by_hand/src/lib.rs"
 (cd "$derived" && VEXIL_DEBUG=1 CARGO_TARGET_DIR=$work/target cargo check -q 2>/dev/null) \
   >>"$by_hand/src/lib.rs"
 expanded=$(($(wc -l <"$by_hand/src/lib.rs") - $(enum_items | wc -l)))
-echo "captured $expanded expansions ($enums enums x ${#available[@]} derives)"
+echo "captured $expanded expansions ($enums enums x ${#derives[@]} derives)"
 (cd "$by_hand" && CARGO_TARGET_DIR=$work/target cargo check -q)
 
 # Seconds, with two decimals, of `touch src/lib.rs && cargo check` in DIR.

@@ -1,6 +1,6 @@
 // The core's time per output token: one enum of 10, 100, 1,000 and 10,000
 // unit variants, lexed as the compiler would hand it over and encoded in the
-// wire format, then run through every derive that is available, each phase
+// wire format, then run through every derive, each phase
 // timed on its own (wire decode, parse and generate, wire encode) and the
 // whole frame as the C function runs it. Output tokens are counted in the
 // encoded output, every token tree at every depth. Each figure is the median
@@ -145,33 +145,12 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // The derives that answer with more than a "not available yet" error.
   std::vector<std::pair<std::string_view, vexil::Generator>> derives;
-  std::string skipped;
-  {
-    const TokenStream sample = vexil::syntax::lex(enum_source(3));
-    for (std::string_view name : kDerives) {
-      vexil::Generator generate = vexil::find_generator(name);
-      bool available = generate != nullptr;
-      if (available) {
-        try {
-          generate(vexil::syntax::parse_item(sample));
-        } catch (const Diagnostic& d) {
-          available = d.messages().empty() ||
-                      d.messages()[0].text.find("not available yet") == std::string::npos;
-        }
-      }
-      if (available) {
-        derives.emplace_back(name, generate);
-      } else {
-        skipped += " " + std::string(name);
-      }
-    }
-  }
+  for (std::string_view name : kDerives) derives.emplace_back(name, vexil::find_generator(name));
   std::printf("derives run:");
   for (const auto& d : derives)
     std::printf(" %.*s", static_cast<int>(d.first.size()), d.first.data());
-  std::printf("\nnot available yet:%s\n\n", skipped.empty() ? " none" : skipped.c_str());
+  std::printf("\n\n");
   std::printf("%9s %11s %10s %10s %10s %10s   %s\n", "variants", "out tokens", "decode",
               "parse+gen", "encode", "frame", "per output token: parse+gen / wire / frame");
 
