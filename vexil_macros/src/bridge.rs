@@ -15,6 +15,8 @@
 //! its own with a stack sized for the deepest input it accepts; the
 //! `proc_macro` API is only used on the compiler's thread, before and after.
 
+use std::sync::{mpsc, Mutex};
+
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 
 /// Mirrors `VexilBuffer` in `core/src/lib.h`.
@@ -96,30 +98,69 @@ pub fn round_trip(input: TokenStream) -> TokenStream {
 /// An output buffer of the core, released on drop.
 struct CoreBuffer(VexilBuffer);
 
+/// One call of the core, for the thread that runs it: the derive's name and
+/// the encoded input, borrowed from a caller that waits for the answer.
+struct CoreJob {
+    derive: *const u8,
+    derive_len: usize,
+    input: *const u8,
+    len: usize,
+    reply: mpsc::SyncSender<CoreBuffer>,
+}
+
+// SAFETY: the pointers are only read, by the core's thread, while the caller
+// that owns the memory waits for the reply.
+unsafe impl Send for CoreJob {}
+
 // SAFETY: the buffer is memory of the core's allocator that nothing else
 // refers to; it may be read and released from any thread.
 unsafe impl Send for CoreBuffer {}
 
 impl CoreBuffer {
-    /// Runs the core on its own thread (see `CORE_STACK_SIZE`).
+    /// Runs the core on its own thread (see `CORE_STACK_SIZE`). The thread
+    /// is started by the first derive and serves every later one of the
+    /// compiler process: starting a thread with such a stack costs more
+    /// than most expansions do.
     fn expand(derive: &str, input: &[u8]) -> Result<CoreBuffer, Error> {
-        std::thread::scope(|scope| {
-            let core = std::thread::Builder::new()
-                .name("vexil core".into())
-                .stack_size(CORE_STACK_SIZE)
-                .spawn_scoped(scope, || {
-                    // SAFETY: `derive` and `input` are valid for reads of
-                    // their lengths for the duration of the call, and the
-                    // core keeps neither pointer.
-                    CoreBuffer(unsafe {
-                        vexil_expand(derive.as_ptr(), derive.len(), input.as_ptr(), input.len())
+        static CORE: Mutex<Option<mpsc::Sender<CoreJob>>> = Mutex::new(None);
+        const STOPPED: &str = "the thread that runs the core stopped";
+        let (reply, answer) = mpsc::sync_channel(1);
+        let job = CoreJob {
+            derive: derive.as_ptr(),
+            derive_len: derive.len(),
+            input: input.as_ptr(),
+            len: input.len(),
+            reply,
+        };
+        {
+            let mut core = CORE.lock().map_err(|_| STOPPED)?;
+            if core.is_none() {
+                let (jobs, queue) = mpsc::channel::<CoreJob>();
+                std::thread::Builder::new()
+                    .name("vexil core".into())
+                    .stack_size(CORE_STACK_SIZE)
+                    .spawn(move || {
+                        for job in queue {
+                            // SAFETY: the caller waits for the answer, so
+                            // `derive` and `input` stay valid for reads of
+                            // their lengths for the whole call, and the core
+                            // keeps neither pointer.
+                            let buffer = unsafe {
+                                vexil_expand(job.derive, job.derive_len, job.input, job.len)
+                            };
+                            // A caller that stopped waiting drops the buffer.
+                            let _ = job.reply.send(CoreBuffer(buffer));
+                        }
                     })
-                })
-                .map_err(|e| format!("cannot start the thread that runs the core: {e}"))?;
-            // The core never unwinds, so the thread cannot have panicked.
-            core.join()
-                .map_err(|_| "the thread that runs the core failed".into())
-        })
+                    .map_err(|e| format!("cannot start the thread that runs the core: {e}"))?;
+                *core = Some(jobs);
+            }
+            if let Some(jobs) = core.as_ref() {
+                jobs.send(job).map_err(|_| STOPPED)?;
+            }
+        }
+        // The core never unwinds, so every job it takes is answered.
+        answer.recv().map_err(|_| STOPPED.into())
     }
 
     fn bytes(&self) -> Result<&[u8], Error> {
