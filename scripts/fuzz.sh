@@ -30,23 +30,11 @@ fuzz_src=vexil_macros/core/fuzz
 out="${CARGO_TARGET_DIR:-target}/fuzz"
 targets=(lex_fuzz wire_fuzz derive_fuzz)
 
-say() { printf '%s\n' "$*"; }
-fail() {
-  say "fuzz.sh: $*" >&2
-  exit 1
-}
+script_name=fuzz.sh
+# shellcheck source=scripts/common.sh
+. scripts/common.sh
 
 # --- tools -------------------------------------------------------------------
-
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then
-    "$@"
-  elif command -v sudo >/dev/null; then
-    sudo "$@"
-  else
-    fail "needs root (or sudo) to run: $*"
-  fi
-}
 
 # libFuzzer comes with Debian's clang (libclang-rt-*-dev, which clang pulls
 # in); the check is a link of an empty target.
@@ -67,11 +55,7 @@ install_tools() {
   command -v cmake >/dev/null || need+=(cmake)
   command -v ninja >/dev/null || need+=(ninja-build)
   if [ ${#need[@]} -gt 0 ]; then
-    command -v apt-get >/dev/null || fail "missing ${need[*]}, and no apt-get to install them"
-    say "installing from Debian's packages: ${need[*]}"
-    as_root apt-get update -q || fail "apt-get update failed"
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${need[@]}" ||
-      fail "could not install: ${need[*]}"
+    apt_install "${need[@]}"
   fi
   have_libfuzzer || fail "clang++ cannot link a libFuzzer target with ASan and UBSan"
   say "$(clang++ --version | head -n1)"

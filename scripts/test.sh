@@ -20,11 +20,9 @@ build_root="${CARGO_TARGET_DIR:-target}"
 core_dir=vexil_macros/core
 no_std_fixture=vexil/tests/fixtures/no_std
 
-say() { printf '%s\n' "$*"; }
-fail() {
-  say "test.sh: $*" >&2
-  exit 1
-}
+script_name=test.sh
+# shellcheck source=scripts/common.sh
+. scripts/common.sh
 
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
@@ -50,31 +48,6 @@ run_phase() {
 }
 
 # --- tools -------------------------------------------------------------------
-
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then
-    "$@"
-  elif command -v sudo >/dev/null; then
-    sudo "$@"
-  else
-    fail "needs root (or sudo) to run: $*"
-  fi
-}
-
-apt_updated=0
-apt_update() {
-  [ "$apt_updated" -eq 0 ] || return 0
-  command -v apt-get >/dev/null || fail "no apt-get: install the missing tools with the system's package manager"
-  as_root apt-get update -q || fail "apt-get update failed"
-  apt_updated=1
-}
-
-apt_install() {
-  say "installing from Debian's packages: $*"
-  apt_update
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$@" ||
-    fail "could not install: $*"
-}
 
 apt_has() { apt-cache show "$1" >/dev/null 2>&1; }
 
