@@ -54,8 +54,8 @@ TEST(EnumTable, TableWithDisabledVariants) {
               match __vexil_idx {
                   Color::Red => &self._red,
                   Color::RebeccaPurple => &self._rebecca_purple,
-                  Color::Yellow => panic!("Can't use `Yellow` with `ColorTable` - variant is disabled for Vexil features"),
-                  Color::Gone(..) => panic!("Can't use `Gone` with `ColorTable` - variant is disabled for Vexil features"),
+                  Color::Yellow => ::core::panic!("Can't use `Yellow` with `ColorTable` - variant is disabled for Vexil features"),
+                  Color::Gone(..) => ::core::panic!("Can't use `Gone` with `ColorTable` - variant is disabled for Vexil features"),
               }
           }
       }
@@ -64,8 +64,8 @@ TEST(EnumTable, TableWithDisabledVariants) {
               match __vexil_idx {
                   Color::Red => &mut self._red,
                   Color::RebeccaPurple => &mut self._rebecca_purple,
-                  Color::Yellow => panic!("Can't use `Yellow` with `ColorTable` - variant is disabled for Vexil features"),
-                  Color::Gone(..) => panic!("Can't use `Gone` with `ColorTable` - variant is disabled for Vexil features"),
+                  Color::Yellow => ::core::panic!("Can't use `Yellow` with `ColorTable` - variant is disabled for Vexil features"),
+                  Color::Gone(..) => ::core::panic!("Can't use `Gone` with `ColorTable` - variant is disabled for Vexil features"),
               }
           }
       }

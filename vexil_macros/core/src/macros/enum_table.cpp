@@ -52,7 +52,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
     if (helpers::get_variant_properties(variant).disabled) {
       // Only ever matched, never built: a disabled variant may have fields.
       panics.push_back(quote(
-          "#pattern => panic!(#message),",
+          "#pattern => ::core::panic!(#message),",
           {{"pattern", helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape))},
            {"message", disabled_variant_message(variant, table)}}));
       disabled_list += "\n\n- `" + name + "::" + variant.name.text + "`";
