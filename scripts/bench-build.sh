@@ -16,6 +16,9 @@
 # fetches them (before any timing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+script_name=bench-build.sh
+# shellcheck source=scripts/common.sh
+. scripts/common.sh
 root=$PWD
 cores=${1:-2}
 runs=${RUNS:-3}
@@ -88,7 +91,6 @@ build() {
   echo "scale=2; ($end - $start) / 1000000000" | bc
 }
 
-median() { printf '%s\n' "$@" | sort -n | sed -n "$(((${#@} + 1) / 2))p"; }
 
 echo "clean builds on $cores cores (taskset -c $cpus), $runs runs each, interleaved"
 vexil_times=()

@@ -16,6 +16,9 @@
 # busy; the driver runs on the first of them)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+script_name=bench-expand.sh
+# shellcheck source=scripts/common.sh
+. scripts/common.sh
 root=$PWD
 runs=${RUNS:-5}
 
@@ -94,7 +97,6 @@ check() {
   end=$(date +%s%N)
   echo "scale=2; ($end - $start) / 1000000000" | bc
 }
-median() { printf '%s\n' "$@" | sort -n | sed -n "$(((${#@} + 1) / 2))p"; }
 
 echo
 echo "touch src/lib.rs && cargo check, $enums enums x $variants variants, taskset -c $cpus, $runs runs each"

@@ -32,3 +32,6 @@ apt_install() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$@" ||
     fail "could not install: $*"
 }
+
+# median NUMBER...: the middle one (the upper middle of an even count).
+median() { printf '%s\n' "$@" | sort -n | sed -n "$(((${#@} + 1) / 2))p"; }
