@@ -1,6 +1,5 @@
 #include "helpers/text_arms.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "syntax/quote.h"
@@ -19,8 +18,8 @@ void TextArms::add_result(TokenStream pattern, TokenStream result) {
 }
 
 TokenStream TextArms::finish(TokenStream use_text, TokenStream disabled) {
-  const bool picks_text =
-      std::any_of(arms_.begin(), arms_.end(), [](const Arm& a) { return a.is_text; });
+  bool picks_text = false;
+  for (const Arm& arm : arms_) picks_text = picks_text || arm.is_text;
   std::vector<TokenStream> arms;
   arms.reserve(arms_.size() + 1);
   for (Arm& arm : arms_) {

@@ -1,6 +1,5 @@
 #include "syntax/attr.h"
 
-#include <algorithm>
 #include <string>
 
 #include "syntax/print.h"
@@ -11,8 +10,11 @@ namespace {
 // The path as messages show it: `vexil`, `a::b`.
 std::string path_text(const Attribute& attr) {
   std::string text = to_source(attr.path);
-  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-  return text;
+  std::string without_spaces;
+  for (char c : text) {
+    if (c != ' ') without_spaces += c;
+  }
+  return without_spaces;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "syntax/cursor.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "syntax/ident.h"
@@ -348,9 +347,10 @@ Lookahead::Lookahead(const Cursor& cursor) : cursor_(cursor) {}
 namespace {
 
 void note(std::vector<std::string>& expected, std::string display) {
-  if (std::find(expected.begin(), expected.end(), display) == expected.end()) {
-    expected.push_back(std::move(display));
+  for (const std::string& noted : expected) {
+    if (noted == display) return;
   }
+  expected.push_back(std::move(display));
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "syntax/ident.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -29,7 +27,10 @@ bool is_ident_text(std::string_view text) { return text::is_xid_identifier(text)
 
 template <std::size_t N>
 bool contains(const std::string_view (&list)[N], std::string_view text) {
-  return std::find(std::begin(list), std::end(list), text) != std::end(list);
+  for (std::string_view entry : list) {
+    if (entry == text) return true;
+  }
+  return false;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "syntax/lex.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -249,7 +248,8 @@ class Lexer {
     if (is_digit(c)) return literal(start, number(start));
     if (ident_start_length(text_, start) != 0) return ident();
     char32_t cp = c;
-    std::size_t n = std::max<std::size_t>(text::decode_utf8(text_.substr(start), cp), 1);
+    std::size_t n = text::decode_utf8(text_.substr(start), cp);
+    if (n == 0) n = 1;
     std::string shown =
         cp >= 0x20 && cp < 0x7F ? std::string(1, static_cast<char>(cp)) : unicode_escape(cp);
     fail(start, start + n, "unknown start of token: " + shown);

@@ -1,10 +1,6 @@
 #include "syntax/quote.h"
 
 #include <cstdint>
-#include <iterator>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -114,24 +110,34 @@ class Compiler {
     return out;
   }
 
+  // A template has a handful of names, so a list searched from the front
+  // serves as the tally.
+  using Uses = std::vector<std::pair<std::string_view, std::size_t>>;
+
   void count_uses(std::vector<Node>& nodes) {
-    std::map<std::string, std::size_t> uses;
+    Uses uses;
     tally(nodes, uses, false);
     assign(nodes, uses);
   }
 
-  static void tally(const std::vector<Node>& nodes, std::map<std::string, std::size_t>& uses,
-                    bool in_repetition) {
+  static std::size_t& uses_of(Uses& uses, std::string_view name) {
+    for (auto& [used, count] : uses) {
+      if (used == name) return count;
+    }
+    return uses.emplace_back(name, 0).second;
+  }
+
+  static void tally(const std::vector<Node>& nodes, Uses& uses, bool in_repetition) {
     for (const Node& node : nodes) {
       // A use inside a repetition counts as many, unless it iterates a list.
-      if (node.kind == Node::Kind::Placeholder) uses[node.name] += in_repetition ? 2 : 1;
+      if (node.kind == Node::Kind::Placeholder) uses_of(uses, node.name) += in_repetition ? 2 : 1;
       tally(node.children, uses, in_repetition || node.kind == Node::Kind::Repetition);
     }
   }
 
-  static void assign(std::vector<Node>& nodes, const std::map<std::string, std::size_t>& uses) {
+  static void assign(std::vector<Node>& nodes, Uses& uses) {
     for (Node& node : nodes) {
-      if (node.kind == Node::Kind::Placeholder) node.uses = uses.at(node.name);
+      if (node.kind == Node::Kind::Placeholder) node.uses = uses_of(uses, node.name);
       assign(node.children, uses);
     }
   }
@@ -140,15 +146,40 @@ class Compiler {
 };
 
 // The compiled form of each template text, built on first use and kept for
-// the life of the process: template texts are string literals, so the
-// address and length identify one.
+// the life of the thread: template texts are string literals, so the address
+// and length identify one. One cache per thread needs no lock (the bridge
+// runs every derive on one thread), and the containers it needs are ones the
+// core includes anyway, where a map, a mutex and owning pointers would cost
+// their headers' compile time.
+struct Compiled {
+  const char* data;
+  std::size_t size;
+  std::vector<Node> nodes;
+};
+
+// The nodes of `text`. The reference lasts until the next call on this
+// thread, which may move the cache's entries.
 const std::vector<Node>& compiled(std::string_view text) {
-  static std::mutex mutex;
-  static std::map<std::pair<const char*, std::size_t>, std::unique_ptr<std::vector<Node>>> cache;
-  const std::lock_guard<std::mutex> lock(mutex);
-  auto& slot = cache[{text.data(), text.size()}];
-  if (!slot) slot = std::make_unique<std::vector<Node>>(Compiler(text).compile());
-  return *slot;
+  thread_local std::vector<Compiled> cache;  // sorted by (data, size)
+  const auto key = [](const char* data) { return reinterpret_cast<std::uintptr_t>(data); };
+  const auto before = [&](const Compiled& c) {
+    return c.data != text.data() ? key(c.data) < key(text.data()) : c.size < text.size();
+  };
+  std::size_t low = 0, high = cache.size();
+  while (low < high) {
+    const std::size_t mid = low + (high - low) / 2;
+    if (before(cache[mid])) {
+      low = mid + 1;
+    } else {
+      high = mid;
+    }
+  }
+  if (low < cache.size() && cache[low].data == text.data() && cache[low].size == text.size()) {
+    return cache[low].nodes;
+  }
+  auto at = cache.insert(cache.begin() + static_cast<std::ptrdiff_t>(low),
+                         Compiled{text.data(), text.size(), Compiler(text).compile()});
+  return at->nodes;
 }
 
 class Filler {
@@ -228,18 +259,14 @@ class Filler {
       out.push_back(*token);
     } else if (const TokenStream* stream = found.binding->stream()) {
       if (found.binding->owned() && node.uses == 1) {
-        TokenStream& owned = found.binding->owned_stream();
-        out.insert(out.end(), std::make_move_iterator(owned.begin()),
-                   std::make_move_iterator(owned.end()));
+        append(out, std::move(found.binding->owned_stream()));
       } else {
         append(out, *stream);
       }
     } else {
       if (!iteration) template_error(text_, "list #" + node.name + " is outside a repetition");
       if (found.binding->owned() && node.uses == 2) {
-        TokenStream& owned = found.binding->owned_list()[*iteration];
-        out.insert(out.end(), std::make_move_iterator(owned.begin()),
-                   std::make_move_iterator(owned.end()));
+        append(out, std::move(found.binding->owned_list()[*iteration]));
       } else {
         append(out, (*found.binding->list())[*iteration]);
       }
@@ -302,8 +329,7 @@ TokenStream join_comma(std::vector<TokenStream> elements) {
   TokenStream out;
   for (std::size_t i = 0; i < elements.size(); ++i) {
     if (i > 0) out.emplace_back(Punct{',', Spacing::Alone, Span::call_site()});
-    out.insert(out.end(), std::make_move_iterator(elements[i].begin()),
-               std::make_move_iterator(elements[i].end()));
+    append(out, std::move(elements[i]));
   }
   return out;
 }
@@ -311,7 +337,7 @@ TokenStream join_comma(std::vector<TokenStream> elements) {
 TokenStream concat(std::vector<TokenStream> elements) {
   TokenStream out;
   for (TokenStream& e : elements) {
-    out.insert(out.end(), std::make_move_iterator(e.begin()), std::make_move_iterator(e.end()));
+    append(out, std::move(e));
   }
   return out;
 }

@@ -104,6 +104,15 @@ void append(TokenStream& head, const TokenStream& tail) {
   head.insert(head.end(), tail.begin(), tail.end());
 }
 
+void append(TokenStream& head, TokenStream&& tail) {
+  if (head.empty()) {
+    head = std::move(tail);
+    return;
+  }
+  head.reserve(head.size() + tail.size());
+  for (TokenTree& t : tail) head.push_back(std::move(t));
+}
+
 TokenStream to_tokens(const TokenStream& s) { return s; }
 TokenStream to_tokens(const TokenTree& t) { return {t}; }
 TokenStream to_tokens(const Ident& i) { return {TokenTree(i)}; }

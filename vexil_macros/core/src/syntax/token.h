@@ -107,8 +107,9 @@ class TokenTree {
   };
 };
 
-// Appends `tail` to `head`.
+// Appends `tail` to `head`; the second form moves the tokens.
 void append(TokenStream& head, const TokenStream& tail);
+void append(TokenStream& head, TokenStream&& tail);
 
 // Conversions used wherever a syntax element is turned into tokens
 // (template bindings, diagnostics over an element).

@@ -1,7 +1,6 @@
 #include "text/unicode_case.h"
 
 #include <cstdint>
-#include <iterator>
 
 namespace vexil::text {
 namespace {
@@ -161,9 +160,10 @@ struct CodeRange {
   char32_t last;
 };
 
-bool in(const CodeRange* begin, const CodeRange* end, char32_t c) {
-  for (const CodeRange* r = begin; r != end; ++r) {
-    if (c >= r->first && c <= r->last) return true;
+template <std::size_t N>
+bool in(const CodeRange (&table)[N], char32_t c) {
+  for (const CodeRange& r : table) {
+    if (c >= r.first && c <= r.last) return true;
   }
   return false;
 }
@@ -182,10 +182,8 @@ constexpr CodeRange kCaseIgnorable[] = {
     {0x37A, 0x37A}, {0x384, 0x385}, {0x387, 0x387}, {0x483, 0x489},
 };
 
-bool is_cased(char32_t c) { return in(std::begin(kCased), std::end(kCased), c); }
-bool is_case_ignorable(char32_t c) {
-  return in(std::begin(kCaseIgnorable), std::end(kCaseIgnorable), c);
-}
+bool is_cased(char32_t c) { return in(kCased, c); }
+bool is_case_ignorable(char32_t c) { return in(kCaseIgnorable, c); }
 
 // Whether the first character from `it` towards `end` that is not
 // case-ignorable is cased.

@@ -1,6 +1,5 @@
 #include "macros/strings/from_string.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,7 +127,9 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
     std::vector<std::string> seen;
     for (const Literal& lit : props.get_serializations(type_props.case_style)) {
       std::string text = syntax::string_value(lit).value_or("");
-      if (std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
+      bool repeated = false;
+      for (const std::string& earlier : seen) repeated = repeated || earlier == text;
+      if (repeated) continue;
       seen.push_back(std::move(text));
       texts.push_back(Text{lit, ctors.size() - 1, case_insensitive});
       map_entries += case_insensitive ? 3 : 1;
