@@ -6,7 +6,7 @@
 //! and the templates all files share are parsed and instantiated once per unit
 //! instead of once per file. There is one unit per job cargo grants (no more
 //! than the amount of source makes worthwhile), the groups are balanced by
-//! size, and the units compile in parallel threads. A unit whose inputs have
+//! lines of code, and the units compile in parallel threads. A unit whose inputs have
 //! not changed since the last run is not compiled again.
 //!
 //! Every source must therefore also compile next to the others: a name two
@@ -24,9 +24,9 @@ use std::thread;
 
 const CORE: &str = "core/src";
 
-/// Below this much source a unit of its own saves less by running in parallel
-/// than it costs to parse the standard headers once more.
-const MIN_UNIT_BYTES: u64 = 24 * 1024;
+/// Below this many lines of code a unit of its own saves less by running in
+/// parallel than it costs to parse the standard headers once more.
+const MIN_UNIT_LINES: u64 = 550;
 
 /// What the core needs from the compiler and its standard library, checked in
 /// one tiny compile before the real ones.
@@ -88,7 +88,7 @@ fn main() {
         .filter(|f| f.extension().is_some_and(|e| e == "cpp"))
         .map(|f| Source {
             path: f.clone(),
-            bytes: fs::metadata(f).map_or(0, |m| m.len()),
+            lines: code_lines(f),
         })
         .collect();
     let headers: Vec<&PathBuf> = files
@@ -100,8 +100,8 @@ fn main() {
         .ok()
         .and_then(|j| j.parse().ok())
         .unwrap_or(1);
-    let total: u64 = sources.iter().map(|s| s.bytes).sum();
-    let useful = usize::try_from(total / MIN_UNIT_BYTES).unwrap_or(usize::MAX);
+    let total: u64 = sources.iter().map(|s| s.lines).sum();
+    let useful = usize::try_from(total / MIN_UNIT_LINES).unwrap_or(usize::MAX);
     let groups = partition(sources, jobs.min(useful).max(1));
 
     // Everything that, changed, invalidates every unit: the headers and the
@@ -161,20 +161,29 @@ fn configured(src: &Path) -> cc::Build {
 
 struct Source {
     path: PathBuf,
-    bytes: u64,
+    lines: u64,
 }
 
-/// Splits `sources` into at most `n` groups of about equal size (largest
-/// first, each into the lightest group), each group in path order.
+/// The lines of `file` that are neither blank nor comments: what the units
+/// are balanced by. It predicts compile time far better than the size in
+/// bytes, which the core's long-lined Unicode tables inflate.
+fn code_lines(file: &Path) -> u64 {
+    let text = fs::read_to_string(file).unwrap_or_default();
+    let code = text.lines().map(str::trim_start);
+    code.filter(|l| !l.is_empty() && !l.starts_with("//")).count() as u64
+}
+
+/// Splits `sources` into at most `n` groups of about equal lines of code
+/// (largest first, each into the lightest group), each group in path order.
 fn partition(mut sources: Vec<Source>, n: usize) -> Vec<Vec<Source>> {
-    sources.sort_by(|a, b| b.bytes.cmp(&a.bytes).then_with(|| a.path.cmp(&b.path)));
+    sources.sort_by(|a, b| b.lines.cmp(&a.lines).then_with(|| a.path.cmp(&b.path)));
     let mut groups: Vec<(u64, Vec<Source>)> = (0..n).map(|_| (0, Vec::new())).collect();
     for source in sources {
         let lightest = groups
             .iter_mut()
-            .min_by_key(|(bytes, _)| *bytes)
+            .min_by_key(|(lines, _)| *lines)
             .expect("at least one group");
-        lightest.0 += source.bytes;
+        lightest.0 += source.lines;
         lightest.1.push(source);
     }
     let mut groups: Vec<Vec<Source>> = groups
