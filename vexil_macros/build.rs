@@ -170,7 +170,8 @@ struct Source {
 fn code_lines(file: &Path) -> u64 {
     let text = fs::read_to_string(file).unwrap_or_default();
     let code = text.lines().map(str::trim_start);
-    code.filter(|l| !l.is_empty() && !l.starts_with("//")).count() as u64
+    code.filter(|l| !l.is_empty() && !l.starts_with("//"))
+        .count() as u64
 }
 
 /// Splits `sources` into at most `n` groups of about equal lines of code
