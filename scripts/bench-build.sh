@@ -8,6 +8,11 @@
 # ratio, then where the `cargo build --timings` report of vexil's last run
 # is and the longest units in it.
 #
+# Both builds run with CARGO_INCREMENTAL=0: a user's build compiles vexil as
+# a registry dependency, which cargo never compiles incrementally, while here
+# its crates are workspace members, for which incremental compilation adds
+# about half a second to a clean build.
+#
 # Usage: scripts/bench-build.sh [CORES]   (default 2; RUNS=n sets the number
 # of runs, default 3; CPUS=list pins to other cores, as taskset -c reads it,
 # on a machine whose first cores are busy)
@@ -86,7 +91,7 @@ build() {
   rm -rf "$target"
   local start end
   start=$(date +%s%N)
-  (cd "$dir" && CARGO_TARGET_DIR=$target $pin cargo build -q --offline "-j$cores" "$@")
+  (cd "$dir" && CARGO_INCREMENTAL=0 CARGO_TARGET_DIR=$target $pin cargo build -q --offline "-j$cores" "$@")
   end=$(date +%s%N)
   echo "scale=2; ($end - $start) / 1000000000" | bc
 }
