@@ -297,121 +297,116 @@ enum Record<'a> {
     },
 }
 
-/// A cursor over a wire buffer.
+/// A cursor over a wire buffer. It reads with plain indexing: the macro
+/// crate is built without optimization in most profiles, and small helper
+/// calls would cost more than the reading itself.
 struct Reader<'a> {
     bytes: &'a [u8],
+    at: usize,
 }
 
 impl<'a> Reader<'a> {
     /// The next record, `None` at the end of the buffer.
     fn record(&mut self) -> Result<Option<Record<'a>>, Error> {
-        let Some(tag) = self.next_byte() else {
+        let bytes = self.bytes;
+        let at = self.at;
+        if at >= bytes.len() {
             return Ok(None);
+        }
+        // The fixed part of each record: tag, then delimiter and three
+        // spans, or a span and either two bytes or a text length.
+        let fixed = match bytes[at] {
+            TAG_GROUP_OPEN => 14,
+            TAG_GROUP_CLOSE => 1,
+            TAG_IDENT | TAG_LITERAL => 9,
+            TAG_PUNCT => 7,
+            other => return Err(format!("unknown tag {other}")),
         };
-        let record = match tag {
+        if bytes.len() - at < fixed {
+            return Err("truncated record".into());
+        }
+        self.at = at + fixed;
+        let record = match bytes[at] {
             TAG_GROUP_OPEN => {
-                let delimiter = match self.byte()? {
+                let delimiter = match bytes[at + 1] {
                     0 => Delimiter::Parenthesis,
                     1 => Delimiter::Brace,
                     2 => Delimiter::Bracket,
                     3 => Delimiter::None,
                     other => return Err(format!("unknown delimiter byte {other}")),
                 };
-                let span = self.u32()?;
-                let _open = self.u32()?;
-                let _close = self.u32()?;
-                Record::Open { delimiter, span }
+                Record::Open {
+                    delimiter,
+                    span: u32_at(bytes, at + 2),
+                }
             }
             TAG_GROUP_CLOSE => Record::Close,
-            TAG_IDENT => {
-                let span = self.u32()?;
-                let text = self.text()?;
-                if !is_identifier(text) {
-                    return Err(format!("invalid identifier `{text}`"));
-                }
-                Record::Ident { span, text }
-            }
             TAG_PUNCT => {
-                let span = self.u32()?;
-                let ch = self.byte()?;
+                let ch = bytes[at + 5];
                 if !PUNCT_CHARS.contains(&ch) {
                     return Err(format!("invalid punctuation byte {ch}"));
                 }
-                let spacing = match self.byte()? {
+                let spacing = match bytes[at + 6] {
                     0 => Spacing::Alone,
                     1 => Spacing::Joint,
                     other => return Err(format!("unknown spacing byte {other}")),
                 };
                 Record::Punct {
-                    span,
+                    span: u32_at(bytes, at + 1),
                     ch: char::from(ch),
                     spacing,
                 }
             }
-            TAG_LITERAL => {
-                let span = self.u32()?;
-                let text = self.text()?;
-                if !is_literal_shaped(text) {
-                    return Err(format!("invalid literal `{text}`"));
+            tag => {
+                let span = u32_at(bytes, at + 1);
+                let len = u32_at(bytes, at + 5) as usize;
+                let start = at + fixed;
+                if bytes.len() - start < len {
+                    return Err("truncated record".into());
                 }
-                Record::Literal { span, text }
+                self.at = start + len;
+                let Ok(text) = core::str::from_utf8(&bytes[start..start + len]) else {
+                    return Err("text is not UTF-8".into());
+                };
+                if tag == TAG_IDENT {
+                    if !is_identifier(text) {
+                        return Err(format!("invalid identifier `{text}`"));
+                    }
+                    Record::Ident { span, text }
+                } else {
+                    if !is_literal_shaped(text) {
+                        return Err(format!("invalid literal `{text}`"));
+                    }
+                    Record::Literal { span, text }
+                }
             }
-            other => return Err(format!("unknown tag {other}")),
         };
         Ok(Some(record))
     }
-
-    fn next_byte(&mut self) -> Option<u8> {
-        let (&first, rest) = self.bytes.split_first()?;
-        self.bytes = rest;
-        Some(first)
-    }
-
-    fn take(&mut self, n: usize) -> Result<&'a [u8], Error> {
-        if self.bytes.len() < n {
-            return Err("truncated record".into());
-        }
-        let (head, rest) = self.bytes.split_at(n);
-        self.bytes = rest;
-        Ok(head)
-    }
-
-    fn byte(&mut self) -> Result<u8, Error> {
-        self.next_byte().ok_or_else(|| "truncated record".into())
-    }
-
-    fn u32(&mut self) -> Result<u32, Error> {
-        let mut raw = [0; 4];
-        raw.copy_from_slice(self.take(4)?);
-        Ok(u32::from_ne_bytes(raw))
-    }
-
-    fn text(&mut self) -> Result<&'a str, Error> {
-        let len = usize::try_from(self.u32()?).map_err(|_| "text length out of range")?;
-        core::str::from_utf8(self.take(len)?).map_err(|_| "text is not UTF-8".into())
-    }
 }
 
-/// A group being decoded: its delimiter, whole span and the trees so far.
-struct OpenGroup {
-    delimiter: Delimiter,
-    span: Span,
-    trees: Vec<TokenTree>,
+/// The native-endian `u32` at `at`, which the caller has checked is in
+/// range.
+fn u32_at(bytes: &[u8], at: usize) -> u32 {
+    u32::from_ne_bytes([bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]])
 }
 
 /// Reads the wire buffer `bytes`; span indices refer to `spans`, and one
 /// that is out of range is the call site.
 fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
-    let mut reader = Reader { bytes };
-    // Groups still open, innermost last; the heap keeps deep nesting off the
-    // stack.
-    let mut open: Vec<OpenGroup> = Vec::new();
-    let mut top: Vec<TokenTree> = Vec::new();
+    let mut reader = Reader { bytes, at: 0 };
+    // The trees of the innermost open group (or of the whole stream), and
+    // the groups around it with their trees so far, innermost last; the
+    // heap keeps deep nesting off the stack.
+    let mut trees: Vec<TokenTree> = Vec::new();
+    let mut open: Vec<(Delimiter, Span, Vec<TokenTree>)> = Vec::new();
     let span = |index: u32| {
-        usize::try_from(index)
-            .ok()
-            .and_then(|i| spans.get(i).copied())
-            .unwrap_or_else(Span::call_site)
+        let index = index as usize;
+        if index < spans.len() {
+            spans[index]
+        } else {
+            Span::call_site()
+        }
     };
 
     while let Some(record) = reader.record()? {
@@ -420,23 +415,26 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
                 delimiter,
                 span: at,
             } => {
-                open.push(OpenGroup {
-                    delimiter,
-                    span: span(at),
-                    trees: Vec::new(),
-                });
+                open.push((delimiter, span(at), std::mem::take(&mut trees)));
                 continue;
             }
             Record::Close => {
-                let done = open.pop().ok_or("group close without open")?;
-                let mut group = Group::new(done.delimiter, done.trees.into_iter().collect());
-                group.set_span(done.span);
+                let Some((delimiter, at, outer)) = open.pop() else {
+                    return Err("group close without open".into());
+                };
+                let inner = std::mem::replace(&mut trees, outer);
+                let mut group = Group::new(delimiter, inner.into_iter().collect());
+                group.set_span(at);
                 TokenTree::Group(group)
             }
-            Record::Ident { span: at, text } => TokenTree::Ident(match text.strip_prefix("r#") {
-                Some(name) => Ident::new_raw(name, span(at)),
-                None => Ident::new(text, span(at)),
-            }),
+            Record::Ident { span: at, text } => {
+                let bytes = text.as_bytes();
+                TokenTree::Ident(if bytes.len() > 2 && bytes[0] == b'r' && bytes[1] == b'#' {
+                    Ident::new_raw(&text[2..], span(at))
+                } else {
+                    Ident::new(text, span(at))
+                })
+            }
             Record::Punct {
                 span: at,
                 ch,
@@ -447,28 +445,51 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
                 TokenTree::Punct(punct)
             }
             Record::Literal { span: at, text } => {
-                let mut literal = text
-                    .parse::<Literal>()
-                    .map_err(|_| format!("invalid literal `{text}`"))?;
+                let mut literal = literal(text)?;
                 literal.set_span(span(at));
                 TokenTree::Literal(literal)
             }
         };
-        match open.last_mut() {
-            Some(group) => group.trees.push(tree),
-            None => top.push(tree),
-        }
+        trees.push(tree);
     }
     if !open.is_empty() {
         return Err("unclosed group".into());
     }
-    Ok(top.into_iter().collect())
+    Ok(trees.into_iter().collect())
+}
+
+/// The literal token `text`. A plain string is made here: the compiler's
+/// lexer is only asked for the others.
+fn literal(text: &str) -> Result<Literal, Error> {
+    let plain_string = text.len() >= 2
+        && text.starts_with('"')
+        && text.ends_with('"')
+        && text[1..text.len() - 1]
+            .bytes()
+            .all(|b| (b' '..=b'~').contains(&b) && b != b'"' && b != b'\\');
+    if plain_string {
+        return Ok(Literal::string(&text[1..text.len() - 1]));
+    }
+    text.parse::<Literal>()
+        .map_err(|_| format!("invalid literal `{text}`"))
 }
 
 /// Whether `Ident::new` (or `Ident::new_raw`, for text starting with `r#`)
 /// accepts `text`: the compiler's XID classes, asked of the core's tables so
 /// that both halves judge alike.
 fn is_identifier(text: &str) -> bool {
+    // Most identifiers are ASCII, which needs no tables: the shape, and for a
+    // raw one a name that may be raw.
+    let bytes = text.as_bytes();
+    let raw = bytes.len() > 2 && bytes[0] == b'r' && bytes[1] == b'#';
+    let name = if raw { &bytes[2..] } else { bytes };
+    let mut i = 0;
+    while i < name.len() && (name[i].is_ascii_alphanumeric() || name[i] == b'_') {
+        i += 1;
+    }
+    if i > 0 && i == name.len() && !name[0].is_ascii_digit() {
+        return !(raw && matches!(name, b"_" | b"self" | b"super" | b"Self" | b"crate"));
+    }
     // SAFETY: `text` is valid for reads of its length during the call, and
     // the core keeps no pointer.
     unsafe { vexil_is_identifier(text.as_ptr(), text.len()) }
@@ -623,7 +644,7 @@ mod tests {
     use super::*;
 
     fn records(bytes: &[u8]) -> Result<Vec<Record<'_>>, Error> {
-        let mut reader = Reader { bytes };
+        let mut reader = Reader { bytes, at: 0 };
         let mut out = Vec::new();
         while let Some(record) = reader.record()? {
             out.push(record);
