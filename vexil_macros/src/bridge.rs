@@ -16,6 +16,7 @@
 //! `proc_macro` API is only used on the compiler's thread, before and after.
 
 use std::sync::{mpsc, Mutex};
+use std::time::{Duration, Instant};
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 
@@ -67,6 +68,9 @@ type Error = String;
 /// `input` and returns the core's output, or an internal compile error if
 /// the output cannot be decoded.
 pub fn expand(derive: &str, input: TokenStream) -> TokenStream {
+    // Lets the core's thread wake while the input is encoded. Should this
+    // fail, sending the job says why.
+    let _ = send_to_core(Message::Soon);
     let mut encoder = Encoder::default();
     if let Err(e) = encoder.stream(input) {
         return internal_error(&e);
@@ -116,31 +120,48 @@ unsafe impl Send for CoreJob {}
 // refers to; it may be read and released from any thread.
 unsafe impl Send for CoreBuffer {}
 
-impl CoreBuffer {
-    /// Runs the core on its own thread (see `CORE_STACK_SIZE`). The thread
-    /// is started by the first derive and serves every later one of the
-    /// compiler process: starting a thread with such a stack costs more
-    /// than most expansions do.
-    fn expand(derive: &str, input: &[u8]) -> Result<CoreBuffer, Error> {
-        static CORE: Mutex<Option<mpsc::Sender<CoreJob>>> = Mutex::new(None);
-        const STOPPED: &str = "the thread that runs the core stopped";
-        let (reply, answer) = mpsc::sync_channel(1);
-        let job = CoreJob {
-            derive: derive.as_ptr(),
-            derive_len: derive.len(),
-            input: input.as_ptr(),
-            len: input.len(),
-            reply,
-        };
-        {
-            let mut core = CORE.lock().map_err(|_| STOPPED)?;
-            if core.is_none() {
-                let (jobs, queue) = mpsc::channel::<CoreJob>();
-                std::thread::Builder::new()
-                    .name("vexil core".into())
-                    .stack_size(CORE_STACK_SIZE)
-                    .spawn(move || {
-                        for job in queue {
+/// What the thread that runs the core is sent.
+enum Message {
+    /// A job follows as soon as its input is encoded.
+    Soon,
+    Job(CoreJob),
+}
+
+/// How long the core's thread polls for a job announced by `Soon`: longer
+/// than encoding the input of most derives takes.
+const POLL_FOR_JOB: Duration = Duration::from_micros(200);
+
+/// How long a caller polls for the core's answer: longer than most derives
+/// take.
+const POLL_FOR_ANSWER: Duration = Duration::from_millis(1);
+
+const STOPPED: &str = "the thread that runs the core stopped";
+
+/// Sends `message` to the thread that runs the core (see
+/// `CORE_STACK_SIZE`). The thread is started by the first derive and serves
+/// every later one of the compiler process: starting a thread with such a
+/// stack costs more than most expansions do.
+fn send_to_core(message: Message) -> Result<(), Error> {
+    static CORE: Mutex<Option<mpsc::Sender<Message>>> = Mutex::new(None);
+    let mut core = CORE.lock().map_err(|_| STOPPED)?;
+    if core.is_none() {
+        let (jobs, queue) = mpsc::channel::<Message>();
+        std::thread::Builder::new()
+            .name("vexil core".into())
+            .stack_size(CORE_STACK_SIZE)
+            .spawn(move || {
+                let mut next = None;
+                loop {
+                    let message = match next.take() {
+                        Some(message) => message,
+                        None => match queue.recv() {
+                            Ok(message) => message,
+                            Err(_) => return,
+                        },
+                    };
+                    match message {
+                        Message::Soon => next = poll(|| queue.try_recv().ok(), POLL_FOR_JOB),
+                        Message::Job(job) => {
                             // SAFETY: the caller waits for the answer, so
                             // `derive` and `input` stay valid for reads of
                             // their lengths for the whole call, and the core
@@ -151,16 +172,52 @@ impl CoreBuffer {
                             // A caller that stopped waiting drops the buffer.
                             let _ = job.reply.send(CoreBuffer(buffer));
                         }
-                    })
-                    .map_err(|e| format!("cannot start the thread that runs the core: {e}"))?;
-                *core = Some(jobs);
-            }
-            if let Some(jobs) = core.as_ref() {
-                jobs.send(job).map_err(|_| STOPPED)?;
-            }
+                    }
+                }
+            })
+            .map_err(|e| format!("cannot start the thread that runs the core: {e}"))?;
+        *core = Some(jobs);
+    }
+    match core.as_ref() {
+        Some(jobs) => jobs.send(message).map_err(|_| STOPPED.into()),
+        None => Err(STOPPED.into()),
+    }
+}
+
+/// The first value `ready` gives within `limit`, `None` if it gives none.
+/// Waking a thread that sleeps on a channel takes tens of microseconds when
+/// its core is idle (more on a virtual machine), as long as a small
+/// expansion takes; so a side that expects the other's message soon polls
+/// for it, leaving its core to any other thread between polls.
+fn poll<T>(mut ready: impl FnMut() -> Option<T>, limit: Duration) -> Option<T> {
+    let start = Instant::now();
+    loop {
+        if let Some(value) = ready() {
+            return Some(value);
         }
+        if start.elapsed() >= limit {
+            return None;
+        }
+        std::thread::yield_now();
+    }
+}
+
+impl CoreBuffer {
+    /// Runs the core on its own thread.
+    fn expand(derive: &str, input: &[u8]) -> Result<CoreBuffer, Error> {
+        let (reply, answer) = mpsc::sync_channel(1);
+        send_to_core(Message::Job(CoreJob {
+            derive: derive.as_ptr(),
+            derive_len: derive.len(),
+            input: input.as_ptr(),
+            len: input.len(),
+            reply,
+        }))?;
         // The core never unwinds, so every job it takes is answered.
-        answer.recv().map_err(|_| STOPPED.into())
+        match poll(|| answer.try_recv().ok(), POLL_FOR_ANSWER) {
+            Some(buffer) => Ok(buffer),
+            None => answer.recv().map_err(|_| STOPPED.into()),
+        }
     }
 
     fn bytes(&self) -> Result<&[u8], Error> {
