@@ -518,17 +518,27 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
 /// The literal token `text`. A plain string is made here: the compiler's
 /// lexer is only asked for the others.
 fn literal(text: &str) -> Result<Literal, Error> {
-    let plain_string = text.len() >= 2
-        && text.starts_with('"')
-        && text.ends_with('"')
-        && text[1..text.len() - 1]
-            .bytes()
-            .all(|b| (b' '..=b'~').contains(&b) && b != b'"' && b != b'\\');
-    if plain_string {
+    if is_plain_string(text) {
         return Ok(Literal::string(&text[1..text.len() - 1]));
     }
     text.parse::<Literal>()
         .map_err(|_| format!("invalid literal `{text}`"))
+}
+
+/// Whether `text` is a string literal of printable ASCII without escapes
+/// or suffix, which `Literal::string` of its contents makes as the
+/// compiler's lexer would: the literal most generated code holds.
+fn is_plain_string(text: &str) -> bool {
+    let bytes = text.as_bytes();
+    let n = bytes.len();
+    if n < 2 || bytes[0] != b'"' || bytes[n - 1] != b'"' {
+        return false;
+    }
+    let mut i = 1;
+    while i < n - 1 && matches!(bytes[i], b' '..=b'~') && bytes[i] != b'"' && bytes[i] != b'\\' {
+        i += 1;
+    }
+    i == n - 1
 }
 
 /// Whether `Ident::new` (or `Ident::new_raw`, for text starting with `r#`)
@@ -541,7 +551,7 @@ fn is_identifier(text: &str) -> bool {
     let raw = bytes.len() > 2 && bytes[0] == b'r' && bytes[1] == b'#';
     let name = if raw { &bytes[2..] } else { bytes };
     let mut i = 0;
-    while i < name.len() && (name[i].is_ascii_alphanumeric() || name[i] == b'_') {
+    while i < name.len() && matches!(name[i], b'a'..=b'z' | b'A'..=b'Z' | b'0'..=b'9' | b'_') {
         i += 1;
     }
     if i > 0 && i == name.len() && !name[0].is_ascii_digit() {
@@ -560,6 +570,9 @@ fn is_identifier(text: &str) -> bool {
 /// is checked first; text that passes either parses or is refused by
 /// `from_str` with an ordinary error.
 fn is_literal_shaped(text: &str) -> bool {
+    if is_plain_string(text) {
+        return true;
+    }
     let text = text.strip_prefix('-').unwrap_or(text);
     if text.starts_with(|c: char| c.is_ascii_digit()) {
         // A number's suffix is an identifier, which may be non-ASCII, as
@@ -803,6 +816,11 @@ mod tests {
             ("r#_", false),
             ("r#self", false),
             ("r#crate", false),
+            ("r#super", false),
+            ("r#Self", false),
+            ("r#fn", true),
+            ("r#a1_", true),
+            ("r#1a", false),
             // The compiler's XID classes, not Unicode's alphanumerics.
             ("e\u{301}", true),
             ("a\u{b2}", false),
@@ -812,6 +830,26 @@ mod tests {
         ];
         for (text, valid) in cases {
             assert_eq!(is_identifier(text), valid, "{text:?}");
+        }
+    }
+
+    #[test]
+    fn plain_strings_are_only_those_made_as_lexed() {
+        let cases = [
+            (r#""""#, true),
+            (r#""a b~'""#, true),
+            (r#""a\"b""#, false),
+            (r#""a\n""#, false),
+            ("\"a\tb\"", false),
+            ("\"é\"", false),
+            (r#""a"s"#, false),
+            (r#""a" "b""#, false),
+            (r#"r"a""#, false),
+            (r#"b"a""#, false),
+            ("\"", false),
+        ];
+        for (text, plain) in cases {
+            assert_eq!(is_plain_string(text), plain, "{text:?}");
         }
     }
 
