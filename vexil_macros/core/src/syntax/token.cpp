@@ -109,7 +109,8 @@ void append(TokenStream& head, TokenStream&& tail) {
     head = std::move(tail);
     return;
   }
-  head.reserve(head.size() + tail.size());
+  // No reserve(): callers append many streams to one head, and an exact
+  // reserve each time would copy the head every time.
   for (TokenTree& t : tail) head.push_back(std::move(t));
 }
 
