@@ -21,30 +21,41 @@
 //!
 //! # Layout and lookup
 //!
-//! A key is hashed once, with the map's seed, into 64 bits. The high half
-//! picks one of the map's buckets. Each bucket stores a displacement pair
-//! `(d0, d1)`, chosen when the map is built, that sends every key of the
-//! bucket to its own slot `(f1 + d0 * f2 + d1) mod slots`, where `f1` is the
-//! low half of the hash and `f2` the high half made odd (odd so that `d0 * f2`
-//! runs through every residue of the power-of-two slot count). A slot holds
-//! the index of its entry or [`EMPTY`]. So a lookup is one hash, three table
-//! reads and at most one key comparison, whatever the size of the map.
+//! A key is read as two words that between them hold all its bytes (a key
+//! longer than 16 bytes: its last 16), and hashed once, with the map's seed,
+//! into 64 bits. The high bits pick one of the map's buckets, a power of two
+//! of them, so that picking one is a shift; each bucket stores a displacement
+//! `d`, chosen when the map is built, that sends every key of the bucket to
+//! its own slot `(hash ^ d) mod slots`, the slot count being a power of two
+//! too. A slot holds its key's words and length and the key's index into the
+//! keys and values. So a lookup is one hash, three table reads (displacement,
+//! slot, value) and a comparison of two words and a length, whatever the size
+//! of the map; only a key longer than 16 bytes is also compared whole.
+//!
+//! The values stay in the order of the keys, in an array literal that
+//! [`phf_map!`] writes straight into the map: there they get their type from
+//! the map's and live as long as it does. Moving them into the slots would
+//! take passing them to a `const fn`, where their type is only inferred
+//! after them (which makes the compiler quadratic on values with arithmetic)
+//! and where a value with a destructor could not be kept.
 //!
 //! # Building
 //!
 //! [`phf_map!`] expands to a constant expression whose tables come from
 //! [`build`], a `const fn`: keys are grouped by bucket, buckets are placed
-//! largest first, and each tries displacement pairs in order until its keys
-//! all land on distinct free slots; when two keys of the bucket clash, the
-//! next `d0` is tried at once, since no `d1` can part them. A repeated key is
-//! dropped when it meets its first occurrence. A seed is given up when two
-//! keys of one bucket can never be told apart (equal hash parts) or when a
-//! probing budget linear in the number of keys runs out; then the next seed
-//! is tried. The table has at least 1.5 slots per key and buckets hold three
-//! keys on average, which keeps probing short: a map of 50,000 entries
-//! takes about a third of the steps the compiler allows one constant, and
-//! about 150,000 entries still fit in them (a key longer than 16 bytes costs
-//! one more step per 16 bytes).
+//! largest first, and each tries displacements in order until its keys all
+//! land on free slots. A repeated key is dropped when it meets its first
+//! occurrence. XOR keeps apart any two keys whose low hash bits differ, but
+//! no displacement parts two keys of one bucket whose low bits agree. That
+//! befalls as many as two seeds in five, so the pass that hashes the keys
+//! catches such a pair and gives the seed up before any probing, and the
+//! next seed is tried. A seed is also given up when a probing budget linear
+//! in the number of keys runs out. The table has at least 1.5 slots per key
+//! and a bucket per two keys, which keeps probing short: a map of 50,000
+//! entries takes about a seventh of the steps the compiler allows one
+//! constant (a fifth when a seed or two is given up), and about 200,000
+//! entries still fit in them (a key longer than 16 bytes costs one more step
+//! per 16 bytes and seed).
 //!
 //! The building code avoids `&mut` so that it runs as `const fn` on the
 //! crate's oldest supported compiler: arrays are locals, filled in place.
@@ -93,7 +104,8 @@ macro_rules! __vexil_phf_map {
             len: __VEXIL_PHF_TABLES.len,
             displacements: &__VEXIL_PHF_TABLES.displacements,
             slots: &__VEXIL_PHF_TABLES.slots,
-            entries: &[$(($key, $value)),*],
+            keys: __VEXIL_PHF_KEYS,
+            values: &[$($value),*],
         }
     }};
 }
@@ -106,7 +118,7 @@ pub use crate::__vexil_phf_map as phf_map;
 /// The fields are public only so that [`phf_map!`] can write the map as a
 /// struct literal, which is what lets the borrowed arrays live as long as
 /// the `static` that holds the map. They must come from one [`build`] over
-/// the keys of `entries`, in order.
+/// `keys`, with `values` in the same order.
 pub struct Map<K: 'static, V: 'static> {
     /// The seed every key was hashed with.
     #[doc(hidden)]
@@ -114,16 +126,18 @@ pub struct Map<K: 'static, V: 'static> {
     /// Number of distinct keys.
     #[doc(hidden)]
     pub len: usize,
-    /// One `(d0, d1)` pair per bucket.
+    /// One displacement per bucket.
     #[doc(hidden)]
-    pub displacements: &'static [(u32, u32)],
-    /// A power-of-two table of indices into `entries`, or [`EMPTY`].
+    pub displacements: &'static [u32],
+    /// A power-of-two table of keys' words, lengths and indices.
     #[doc(hidden)]
-    pub slots: &'static [u32],
-    /// Every entry as written, repeated keys included; only the first of each
-    /// key is reachable.
+    pub slots: &'static [Slot],
+    /// Every key as written, repeated ones included.
     #[doc(hidden)]
-    pub entries: &'static [(K, V)],
+    pub keys: &'static [K],
+    /// The value of each key in `keys`.
+    #[doc(hidden)]
+    pub values: &'static [V],
 }
 
 impl<K, V> Map<K, V> {
@@ -141,7 +155,8 @@ impl<K, V> Map<K, V> {
     pub fn entries(&self) -> Entries<'_, K, V> {
         Entries {
             slots: self.slots.iter(),
-            entries: self.entries,
+            keys: self.keys,
+            values: self.values,
             remaining: self.len,
         }
     }
@@ -152,30 +167,32 @@ impl<V> Map<&'static str, V> {
     #[inline]
     pub fn get(&self, key: &str) -> Option<&V> {
         let bytes = key.as_bytes();
-        if bytes.len() <= 16 {
+        let len = bytes.len();
+        let (hash, (a, b)) = if len <= 16 {
             let words = short_words(bytes);
-            let (stored, value) = self.entry(short_hash(self.seed, words, bytes.len()))?;
-            let stored = stored.as_bytes();
-            // The words hold every byte of a key of this length.
-            (stored.len() == bytes.len() && short_words(stored) == words).then_some(value)
+            (finish(self.seed, self.seed ^ K0, words, len), words)
         } else {
-            let (stored, value) = self.entry(long_hash(self.seed, bytes))?;
-            (stored.as_bytes() == bytes).then_some(value)
+            long_hash(self.seed, bytes)
+        };
+        let displacement = self.displacements[bucket(hash, self.displacements.len())];
+        let at = slot(hash, displacement, self.slots.len());
+        let slot = &self.slots[at];
+        // A free slot has a length no key of up to 16 bytes has. A longer
+        // input whose length only agrees in its low 32 bits is told apart
+        // below, with everything else that its last 16 bytes do not settle.
+        if slot.a != a || slot.b != b || slot.len != len as u32 {
+            return None;
         }
+        let index = slot.index as usize;
+        if len > 16 && self.keys.get(index)?.as_bytes() != bytes {
+            return None;
+        }
+        self.values.get(index)
     }
 
     /// Whether the map has `key`.
     pub fn contains_key(&self, key: &str) -> bool {
         self.get(key).is_some()
-    }
-
-    /// The entry in the slot of a key with this hash, if the slot holds one.
-    #[inline]
-    fn entry(&self, hash: u64) -> Option<&(&'static str, V)> {
-        let displacement = self.displacements[bucket(hash, self.displacements.len())];
-        let index = self.slots[slot(hash, displacement, self.slots.len())];
-        // `EMPTY` lies past the end of `entries`, so `get` also says "no key".
-        self.entries.get(index as usize)
     }
 }
 
@@ -185,10 +202,30 @@ impl<K: fmt::Debug, V: fmt::Debug> fmt::Debug for Map<K, V> {
     }
 }
 
+/// One slot of a [`Map`]: the words and the length of its key, as `get`
+/// compares them, and the key's index into the keys and values, or
+/// [`EMPTY`].
+#[derive(Clone, Copy)]
+pub struct Slot {
+    a: u64,
+    b: u64,
+    len: u32,
+    index: u32,
+}
+
+/// A slot that holds no key: no key of up to 16 bytes has its length.
+const FREE: Slot = Slot {
+    a: 0,
+    b: 0,
+    len: u32::MAX,
+    index: EMPTY,
+};
+
 /// The iterator of [`Map::entries`].
 pub struct Entries<'a, K, V> {
-    slots: core::slice::Iter<'a, u32>,
-    entries: &'a [(K, V)],
+    slots: core::slice::Iter<'a, Slot>,
+    keys: &'a [K],
+    values: &'a [V],
     remaining: usize,
 }
 
@@ -196,8 +233,9 @@ impl<'a, K, V> Iterator for Entries<'a, K, V> {
     type Item = (&'a K, &'a V);
 
     fn next(&mut self) -> Option<Self::Item> {
-        for &index in self.slots.by_ref() {
-            if let Some((key, value)) = self.entries.get(index as usize) {
+        for slot in self.slots.by_ref() {
+            let index = slot.index as usize;
+            if let (Some(key), Some(value)) = (self.keys.get(index), self.values.get(index)) {
                 self.remaining -= 1;
                 return Some((key, value));
             }
@@ -218,13 +256,14 @@ impl<K, V> Clone for Entries<'_, K, V> {
     fn clone(&self) -> Self {
         Entries {
             slots: self.slots.clone(),
-            entries: self.entries,
+            keys: self.keys,
+            values: self.values,
             remaining: self.remaining,
         }
     }
 }
 
-/// The content of a slot that holds no entry.
+/// The index of a free slot.
 pub const EMPTY: u32 = u32::MAX;
 
 /// How many seeds [`build`] tries before it gives up.
@@ -236,14 +275,19 @@ pub const fn slot_count(keys: usize) -> usize {
     (keys + keys / 2 + 1).next_power_of_two()
 }
 
-/// The number of buckets of a map of `keys` keys: three keys per bucket on
-/// average, and at least one bucket.
+/// The number of buckets of a map of `keys` keys: a power of two, so that
+/// picking one is a shift, with at most two keys per bucket on average, and
+/// at least one bucket.
 pub const fn bucket_count(keys: usize) -> usize {
-    if keys < 3 {
-        1
-    } else {
-        keys.div_ceil(3)
-    }
+    keys.div_ceil(2).next_power_of_two()
+}
+
+/// A key's words and length, the same under every seed.
+#[derive(Clone, Copy)]
+struct Key {
+    a: u64,
+    b: u64,
+    len: u32,
 }
 
 /// The hash tables of a map with `M` slots and `B` buckets, as [`build`]
@@ -254,21 +298,20 @@ pub struct Tables<const M: usize, const B: usize> {
     pub seed: u64,
     /// The number of distinct keys.
     pub len: usize,
-    /// One `(d0, d1)` pair per bucket.
-    pub displacements: [(u32, u32); B],
-    /// The index into the keys of the key in each slot, or [`EMPTY`].
-    pub slots: [u32; M],
+    /// One displacement per bucket.
+    pub displacements: [u32; B],
+    /// The slots, those of no key with the index [`EMPTY`].
+    pub slots: [Slot; M],
 }
 
 // While the compiler evaluates a constant, it counts every function call and
 // every turn of a loop against a fixed budget (past it, the build fails with
-// "constant evaluation is taking a long time"), and each statement it runs
-// costs about a thousand times what it costs at run time, a call several
-// times more. So the building code calls no function per key that it can
-// avoid: what it shares with `get` is written as macros.
+// "constant evaluation is taking a long time"); statements between them cost
+// nothing against it. So the building code calls no function per key that it
+// can avoid: what it shares with `get` is written as macros.
 
 /// The bucket, out of `$buckets`, of a key with hash `$hash`: the high half
-/// of the hash scaled to the bucket count.
+/// of the hash scaled to the bucket count, a shift for a power of two.
 macro_rules! bucket_of {
     ($hash:expr, $buckets:expr) => {
         ((($hash >> 32) * $buckets as u64) >> 32) as usize
@@ -276,14 +319,10 @@ macro_rules! bucket_of {
 }
 
 /// The slot, out of `$slots` (a power of two, at most 2^31), of a key with
-/// hash `$hash` in a bucket with displacements `$d0` and `$d1`: `f1 + d0 *
-/// f2 + d1` where `f1` is the low half of the hash and `f2` the high half
-/// made odd, so that `d0 * f2` runs through every residue of the slot count.
+/// hash `$hash` in a bucket with displacement `$d`.
 macro_rules! slot_of {
-    ($hash:expr, $d0:expr, $d1:expr, $slots:expr) => {
-        // Cannot overflow: `d0 * f2 < 2^63` since `d0 < slots <= 2^31`.
-        ((($hash & 0xFFFF_FFFF) + $d0 as u64 * ($hash >> 32 | 1) + $d1 as u64)
-            & ($slots as u64 - 1)) as usize
+    ($hash:expr, $d:expr, $slots:expr) => {
+        (($hash ^ $d as u64) & ($slots as u64 - 1)) as usize
     };
 }
 
@@ -296,50 +335,35 @@ macro_rules! fold {
     }};
 }
 
-/// The bytes, eight or four, as one little-endian integer of type `$t`
-/// (`from_le_bytes` would cost the evaluator two more calls per word).
+/// The bytes, first to last, as one little-endian integer of type `$t`,
+/// written with shifts: a call (`from_le_bytes`) would cost the evaluator a
+/// step per word.
 macro_rules! word {
     ($t:ty; $($b:ident),+) => {{
-        let word = <$t>::from_ne_bytes([$($b),+]);
-        if cfg!(target_endian = "big") {
-            word.swap_bytes()
-        } else {
-            word
-        }
+        let mut word: $t = 0;
+        let mut shift = 0;
+        $(
+            word |= ($b as $t) << shift;
+            shift += 8;
+        )+
+        let _ = shift;
+        word
     }};
 }
 
-/// The 64-bit hash of the `$len` bytes `$bytes` under `$seed`, written for
-/// the compiler's evaluator; `get` computes the same with word loads
-/// (`short_words`, `short_hash`, `long_hash`).
+/// The two words of the `$len` bytes `$bytes`, written for the compiler's
+/// evaluator; `get` computes the same with word loads (`short_words`,
+/// `long_hash`).
 ///
 /// A key of up to 16 bytes is read as two words `a` and `b` that between
 /// them hold every byte: two overlapping words of eight, or of four, or
-/// (`a` alone) the first, middle and last byte. A longer key is first folded
-/// sixteen bytes at a time into the state, all but its last sixteen, which
-/// make the words. The hash is then `fold(a ^ state, (b ^ K1) + len *
-/// (seed | 1))`, the state starting at `seed ^ K0`: the length enters
-/// multiplied by the seed, so that keys of different lengths that give the
-/// same words still hash apart under all but a few seeds.
-macro_rules! hash {
-    ($seed:expr, $bytes:expr, $len:expr) => {{
-        let (seed, bytes, len): (u64, &[u8], usize) = ($seed, $bytes, $len);
-        let mut state = seed ^ K0;
-        let (a, b): (u64, u64) = if len > 16 {
-            let mut rest = bytes;
-            let mut left = len;
-            while left > 16 {
-                let &[b0, b1, b2, b3, b4, b5, b6, b7, c0, c1, c2, c3, c4, c5, c6, c7, ref tail @ ..] =
-                    rest
-                else {
-                    unreachable!()
-                };
-                let a: u64 = word!(u64; b0, b1, b2, b3, b4, b5, b6, b7);
-                let b: u64 = word!(u64; c0, c1, c2, c3, c4, c5, c6, c7);
-                state = fold!(state ^ a, K1 ^ b);
-                rest = tail;
-                left -= 16;
-            }
+/// (`a` alone) the first, middle and last byte. With the length they tell
+/// the key from any other. A longer key gives the words of its last sixteen
+/// bytes.
+macro_rules! words {
+    ($bytes:expr, $len:expr) => {{
+        let (bytes, len): (&[u8], usize) = ($bytes, $len);
+        if len > 16 {
             let &[.., b0, b1, b2, b3, b4, b5, b6, b7, c0, c1, c2, c3, c4, c5, c6, c7] = bytes else {
                 unreachable!()
             };
@@ -362,7 +386,40 @@ macro_rules! hash {
             (a, 0)
         } else {
             (0, 0)
-        };
+        }
+    }};
+}
+
+/// The 64-bit hash under `$seed` of the `$len` bytes `$bytes` whose words
+/// (`words!`) are `$a` and `$b`, written for the compiler's evaluator.
+///
+/// A key longer than 16 bytes is first folded sixteen bytes at a time into
+/// the state, all but its last sixteen, which make the words. The hash is
+/// then `fold(a ^ state, (b ^ K1) + len * (seed | 1))`, the state starting at
+/// `seed ^ K0`: the length enters multiplied by the seed, so that keys of
+/// different lengths that give the same words still hash apart under all but
+/// a few seeds (added alone, it would cancel against a small difference in
+/// `b`).
+macro_rules! hash {
+    ($seed:expr, $bytes:expr, $len:expr, $a:expr, $b:expr) => {{
+        let (seed, bytes, len, a, b): (u64, &[u8], usize, u64, u64) = ($seed, $bytes, $len, $a, $b);
+        let mut state = seed ^ K0;
+        if len > 16 {
+            let mut rest = bytes;
+            let mut left = len;
+            while left > 16 {
+                let &[b0, b1, b2, b3, b4, b5, b6, b7, c0, c1, c2, c3, c4, c5, c6, c7, ref tail @ ..] =
+                    rest
+                else {
+                    unreachable!()
+                };
+                let a: u64 = word!(u64; b0, b1, b2, b3, b4, b5, b6, b7);
+                let b: u64 = word!(u64; c0, c1, c2, c3, c4, c5, c6, c7);
+                state = fold!(state ^ a, K1 ^ b);
+                rest = tail;
+                left -= 16;
+            }
+        }
         fold!(a ^ state, ((b ^ K1) as u128 + len as u128 * (seed | 1) as u128) as u64)
     }};
 }
@@ -377,98 +434,149 @@ pub const fn build<const M: usize, const B: usize>(keys: &[&str]) -> Tables<M, B
     if M != slot_count(keys.len()) || B != bucket_count(keys.len()) {
         panic!("vexil: phf tables sized for another number of keys");
     }
-    // Slot indices are `u32`, and `slot_of!` needs `M <= 2^31`.
+    // Slot indices and displacements are `u32`, and `slot_of!` needs
+    // `M <= 2^31`.
     if M > 1 << 31 {
         panic!("vexil: too many keys for one phf map");
     }
     // SAFETY: `str` has the layout of `[u8]`, so `&str` has the layout of
     // `&[u8]` (which is how `str::as_bytes` is written); this saves a call of
     // `as_bytes` per key and seed.
-    let keys: &[&[u8]] = unsafe { core::mem::transmute(keys) };
+    let bytes: &[&[u8]] = unsafe { core::mem::transmute(keys) };
     let mut attempt = 0;
     while attempt < SEEDS {
-        // Any odd multiplier spreads the attempt numbers over the seed space.
-        let seed = ((attempt + 1) as u128 * 0x9E37_79B9_7F4A_7C15) as u64;
-        if let Some(tables) = try_seed(keys, seed) {
-            return tables;
+        let seed = seed(attempt);
+        if let Some(placed) = try_seed::<M, B>(bytes, seed) {
+            return Tables {
+                seed,
+                len: placed.len,
+                displacements: placed.displacements,
+                slots: placed.slots,
+            };
         }
         attempt += 1;
     }
     panic!("vexil: found no perfect hash for the keys of this phf map with any seed")
 }
 
+/// The seed of the attempt numbered `attempt`, from 0: any odd multiplier
+/// spreads the attempt numbers over the seed space.
+const fn seed(attempt: u64) -> u64 {
+    ((attempt + 1) as u128 * 0x9E37_79B9_7F4A_7C15) as u64
+}
+
+/// Whether keys `i` and `j`, of equal words and length, are the same key:
+/// the words hold every byte of a key of up to 16 bytes.
+macro_rules! same_key {
+    ($bytes:expr, $words:expr, $i:expr, $j:expr) => {{
+        let (x, y) = ($words[$i], $words[$j]);
+        x.a == y.a
+            && x.b == y.b
+            && x.len == y.len
+            && (x.len <= 16 || bytes_eq($bytes[$i], $bytes[$j]))
+    }};
+}
+
+/// What one seed gives: the fields of [`Tables`] that depend on it.
+struct Placed<const M: usize, const B: usize> {
+    len: usize,
+    displacements: [u32; B],
+    slots: [Slot; M],
+}
+
 /// One attempt of [`build`]: `None` when `seed` cannot separate the keys, or
 /// needs too many probes to do so.
+///
+/// Lists are arrays of links, each 1 + the index it points to or 0 for none,
+/// so that the arrays start out as zeros without a loop.
 const fn try_seed<const M: usize, const B: usize>(
-    keys: &[&[u8]],
+    bytes: &[&[u8]],
     seed: u64,
-) -> Option<Tables<M, B>> {
-    let n = keys.len();
+) -> Option<Placed<M, B>> {
+    let n = bytes.len();
     let mask = M as u64 - 1;
 
-    // Per key: `f1` and `f2` of `slot_of!`, reduced to the slot count, and
-    // the bucket; per bucket: the number of keys.
-    let mut f1 = [0u64; M];
-    let mut f2 = [0u64; M];
+    // Per key: its words and length (the same under every seed, but reading
+    // them here costs no turn of a loop of its own), the slot it has before
+    // any displacement, its bucket and the next key of that bucket, in input
+    // order. Per bucket: its first and last key and its size, and its
+    // neighbours in the list of the buckets of that size, which `by_size`
+    // heads: placing buckets largest first then visits no empty one.
+    // `seen[slot]` is the latest key with that slot before displacement.
+    let mut words = [Key { a: 0, b: 0, len: 0 }; M];
+    let mut start_slot = [0u32; M];
     let mut bucket = [0u32; M];
+    let mut next_key = [0u32; M];
+    let mut first_key = [0u32; B];
+    let mut last_key = [0u32; B];
     let mut size = [0u32; B];
+    let mut next_bucket = [0u32; B];
+    let mut previous_bucket = [0u32; B];
+    let mut by_size = [0u32; M];
+    let mut largest = 0;
+    let mut seen = [0u32; M];
     let mut i = 0;
     while i < n {
-        let h = hash!(seed, keys[i], keys[i].len());
-        let b = bucket_of!(h, B);
-        f1[i] = h & mask;
-        f2[i] = (h >> 32 | 1) & mask;
-        bucket[i] = b as u32;
-        size[b] += 1;
-        i += 1;
-    }
-
-    // Lay the keys out bucket after bucket, in input order within each
-    // (bucket `b` owns `members[start[b]..start[b] + size[b]]`), and count
-    // the buckets of each size in `first[size]`, which then becomes the
-    // position in `order` of the first bucket of that size.
-    let mut start = [0u32; B];
-    let mut first = [0u32; M];
-    let mut largest = 0;
-    let mut total = 0;
-    let mut b = 0;
-    while b < B {
-        start[b] = total;
-        total += size[b];
-        first[size[b] as usize] += 1;
-        if size[b] > largest {
-            largest = size[b];
+        let len = bytes[i].len();
+        // A slot keeps 32 bits of the length.
+        if len > u32::MAX as usize {
+            panic!("vexil: a phf key is too long");
         }
-        b += 1;
-    }
-    let mut members = [0u32; M];
-    let mut next = start;
-    i = 0;
-    while i < n {
-        let b = bucket[i] as usize;
-        members[next[b] as usize] = i as u32;
-        next[b] += 1;
+        let (a, b) = words!(bytes[i], len);
+        words[i] = Key {
+            a,
+            b,
+            len: len as u32,
+        };
+        let h = hash!(seed, bytes[i], len, a, b);
+        let bk = bucket_of!(h, B);
+        let s = (h & mask) as usize;
+        // No displacement parts two keys of one bucket with one start slot.
+        let other = seen[s];
+        if other != 0
+            && bucket[other as usize - 1] == bk as u32
+            && !same_key!(bytes, words, i, other as usize - 1)
+        {
+            return None;
+        }
+        seen[s] = i as u32 + 1;
+        start_slot[i] = s as u32;
+        bucket[i] = bk as u32;
+        if first_key[bk] == 0 {
+            first_key[bk] = i as u32 + 1;
+        } else {
+            next_key[last_key[bk] as usize - 1] = i as u32 + 1;
+        }
+        last_key[bk] = i as u32 + 1;
+        // Move the bucket to the list of its new size.
+        let old = size[bk] as usize;
+        if old > 0 {
+            let (before, after) = (previous_bucket[bk], next_bucket[bk]);
+            if before == 0 {
+                by_size[old] = after;
+            } else {
+                next_bucket[before as usize - 1] = after;
+            }
+            if after != 0 {
+                previous_bucket[after as usize - 1] = before;
+            }
+        }
+        let new = old + 1;
+        size[bk] = new as u32;
+        previous_bucket[bk] = 0;
+        next_bucket[bk] = by_size[new];
+        if by_size[new] != 0 {
+            previous_bucket[by_size[new] as usize - 1] = bk as u32 + 1;
+        }
+        by_size[new] = bk as u32 + 1;
+        if new > largest {
+            largest = new;
+        }
         i += 1;
     }
-    // The buckets by size, largest first.
-    let mut position = 0;
-    let mut s = largest as usize + 1;
-    while s > 0 {
-        s -= 1;
-        let count = first[s];
-        first[s] = position;
-        position += count;
-    }
-    let mut order = [0u32; B];
-    b = 0;
-    while b < B {
-        order[first[size[b] as usize] as usize] = b as u32;
-        first[size[b] as usize] += 1;
-        b += 1;
-    }
 
-    let mut slots = [EMPTY; M];
-    let mut displacements = [(0u32, 0u32); B];
+    let mut slots = [FREE; M];
+    let mut displacements = [0u32; B];
     let mut len = 0;
     // `claimed[slot] == probe` marks the slots that the current probe has
     // given to keys of its bucket, `owner[slot]` the key given each one.
@@ -478,81 +586,78 @@ const fn try_seed<const M: usize, const B: usize>(
     // Far above what a seed needs: about two probes per key on average.
     let budget = 16 * n + 1024;
 
-    let mut k = 0;
-    // The empty buckets come last and keep the pair `(0, 0)`.
-    while k < B && size[order[k] as usize] > 0 {
-        let b = order[k] as usize;
-        let lo = start[b] as usize;
-        let mut hi = lo + size[b] as usize;
-
-        // Try the pairs in order until every key of the bucket lands on a
-        // free slot of its own.
-        let (mut d0, mut d1) = (0u64, 0u64);
-        'probe: loop {
-            probe += 1;
-            if probe as usize > budget {
-                return None;
-            }
-            let mut i = lo;
-            while i < hi {
-                let key = members[i] as usize;
-                let at = ((f1[key] + d0 * f2[key] + d1) & mask) as usize;
-                if claimed[at] == probe {
-                    // Two keys of a bucket keep their distance whatever
-                    // `d1` is: only another `d0` can part them, and none
-                    // can when they agree on `f1` and `f2`.
-                    let other = owner[at] as usize;
-                    if f1[other] != f1[key] || f2[other] != f2[key] {
-                        d0 += 1;
-                        d1 = 0;
-                        if d0 == M as u64 {
+    // The empty buckets keep the displacement 0.
+    let mut s = largest;
+    while s > 0 {
+        let mut link = by_size[s];
+        while link != 0 {
+            let bk = link as usize - 1;
+            // Try the displacements in order until every key of the bucket
+            // lands on a free slot of its own.
+            let mut d = 0u64;
+            'probe: loop {
+                probe += 1;
+                if probe as usize > budget {
+                    return None;
+                }
+                let mut before = 0u32;
+                let mut at_key = first_key[bk];
+                while at_key != 0 {
+                    let key = at_key as usize - 1;
+                    let at = (start_slot[key] as u64 ^ d) as usize;
+                    if claimed[at] == probe {
+                        // XOR keeps keys of different start slots apart, so
+                        // this one has the other's: the same key again, later
+                        // in the input (the bucket is in input order), unless
+                        // the first pass missed a pair, which a third key
+                        // with that start slot in between can hide.
+                        let other = owner[at] as usize;
+                        if !same_key!(bytes, words, other, key) {
+                            return None;
+                        }
+                        // Drop it.
+                        at_key = next_key[key];
+                        if before == 0 {
+                            first_key[bk] = at_key;
+                        } else {
+                            next_key[before as usize - 1] = at_key;
+                        }
+                        continue;
+                    }
+                    if slots[at].index != EMPTY {
+                        d += 1;
+                        if d == M as u64 {
                             return None;
                         }
                         continue 'probe;
                     }
-                    if !bytes_eq(keys[other], keys[key]) {
-                        return None;
-                    }
-                    // The same key again, later in the input (the bucket
-                    // is in input order): drop it, keeping the order.
-                    let mut j = i + 1;
-                    while j < hi {
-                        members[j - 1] = members[j];
-                        j += 1;
-                    }
-                    hi -= 1;
-                    continue;
+                    claimed[at] = probe;
+                    owner[at] = key as u32;
+                    before = at_key;
+                    at_key = next_key[key];
                 }
-                if slots[at] != EMPTY {
-                    d1 += 1;
-                    if d1 == M as u64 {
-                        d1 = 0;
-                        d0 += 1;
-                        if d0 == M as u64 {
-                            return None;
-                        }
-                    }
-                    continue 'probe;
-                }
-                claimed[at] = probe;
-                owner[at] = key as u32;
-                i += 1;
+                break;
             }
-            break;
+            let mut at_key = first_key[bk];
+            while at_key != 0 {
+                let key = at_key as usize - 1;
+                let Key { a, b, len: key_len } = words[key];
+                slots[(start_slot[key] as u64 ^ d) as usize] = Slot {
+                    a,
+                    b,
+                    len: key_len,
+                    index: key as u32,
+                };
+                len += 1;
+                at_key = next_key[key];
+            }
+            displacements[bk] = d as u32;
+            link = next_bucket[bk];
         }
-        let mut i = lo;
-        while i < hi {
-            let key = members[i] as usize;
-            slots[((f1[key] + d0 * f2[key] + d1) & mask) as usize] = key as u32;
-            i += 1;
-        }
-        displacements[b] = (d0 as u32, d1 as u32);
-        len += hi - lo;
-        k += 1;
+        s -= 1;
     }
 
-    Some(Tables {
-        seed,
+    Some(Placed {
         len,
         displacements,
         slots,
@@ -565,19 +670,19 @@ const fn bucket(hash: u64, buckets: usize) -> usize {
 }
 
 #[inline]
-const fn slot(hash: u64, (d0, d1): (u32, u32), slots: usize) -> usize {
-    slot_of!(hash, d0, d1, slots)
+const fn slot(hash: u64, d: u32, slots: usize) -> usize {
+    slot_of!(hash, d, slots)
 }
 
 // Odd constants with well-mixed bits (fractional digits of pi).
 const K0: u64 = 0x243F_6A88_85A3_08D3;
 const K1: u64 = 0x1319_8A2E_0370_7345;
 
-// The hash as `get` computes it, the same function as `hash!` but with word
-// loads in place of the byte patterns that the compiler's evaluator needs;
-// the tests below hold the two to the same results.
+// The hash as `get` computes it, the same function as `words!` and `hash!`
+// but with word loads in place of the byte patterns that the compiler's
+// evaluator needs; the tests below hold the two to the same results.
 
-/// The two words of a key of at most 16 bytes: see `hash!`.
+/// The two words of a key of at most 16 bytes: see `words!`.
 #[inline(always)]
 fn short_words(bytes: &[u8]) -> (u64, u64) {
     let len = bytes.len();
@@ -593,15 +698,9 @@ fn short_words(bytes: &[u8]) -> (u64, u64) {
     }
 }
 
-/// The hash of a key of `len` bytes, at most 16, with these words.
-#[inline(always)]
-fn short_hash(seed: u64, (a, b): (u64, u64), len: usize) -> u64 {
-    finish(seed, seed ^ K0, (a, b), len)
-}
-
-/// The hash of a key of more than 16 bytes.
+/// The hash of a key of more than 16 bytes, and the words of its last 16.
 #[inline]
-fn long_hash(seed: u64, bytes: &[u8]) -> u64 {
+fn long_hash(seed: u64, bytes: &[u8]) -> (u64, (u64, u64)) {
     let mut state = seed ^ K0;
     let mut rest = bytes;
     while let Some((chunk, tail)) = rest.split_first_chunk::<16>() {
@@ -612,8 +711,8 @@ fn long_hash(seed: u64, bytes: &[u8]) -> u64 {
         state = fold!(state ^ a, K1 ^ b);
         rest = tail;
     }
-    let last = bytes.last_chunk::<16>().expect("a long key");
-    finish(seed, state, words16(last), bytes.len())
+    let words = words16(bytes.last_chunk::<16>().expect("a long key"));
+    (finish(seed, state, words, bytes.len()), words)
 }
 
 /// Sixteen bytes as two little-endian words.
@@ -648,15 +747,25 @@ const fn bytes_eq(a: &[u8], b: &[u8]) -> bool {
 
 #[cfg(test)]
 mod tests {
-    use super::*;
+    // The crate is `no_std`; the test harness is not.
+    extern crate std;
 
-    const fn hash_as_built(seed: u64, bytes: &[u8]) -> u64 {
-        hash!(seed, bytes, bytes.len())
+    use super::*;
+    use std::boxed::Box;
+    use std::format;
+    use std::vec::Vec;
+
+    /// The hash and the words of `bytes`, as the evaluator computes them.
+    const fn as_built(seed: u64, bytes: &[u8]) -> (u64, (u64, u64)) {
+        let (a, b) = words!(bytes, bytes.len());
+        (hash!(seed, bytes, bytes.len(), a, b), (a, b))
     }
 
-    fn hash_as_looked_up(seed: u64, bytes: &[u8]) -> u64 {
+    /// The same, as `get` computes them.
+    fn as_looked_up(seed: u64, bytes: &[u8]) -> (u64, (u64, u64)) {
         if bytes.len() <= 16 {
-            short_hash(seed, short_words(bytes), bytes.len())
+            let words = short_words(bytes);
+            (finish(seed, seed ^ K0, words, bytes.len()), words)
         } else {
             long_hash(seed, bytes)
         }
@@ -679,8 +788,8 @@ mod tests {
                 let bytes = &buffer[..len];
                 for seed in [0, 1, u64::MAX, 0x9E37_79B9_7F4A_7C15] {
                     assert_eq!(
-                        hash_as_built(seed, bytes),
-                        hash_as_looked_up(seed, bytes),
+                        as_built(seed, bytes),
+                        as_looked_up(seed, bytes),
                         "seed {seed:#x}, bytes {bytes:?}"
                     );
                 }
@@ -689,11 +798,69 @@ mod tests {
     }
 
     #[test]
+    fn keys_that_no_displacement_parts_make_another_seed() {
+        // Three keys: a map of 8 slots in 2 buckets.
+        const M: usize = slot_count(3);
+        const B: usize = bucket_count(3);
+        let place = |key: &str| {
+            let (hash, _) = as_looked_up(seed(0), key.as_bytes());
+            (bucket_of!(hash, B), hash & (M as u64 - 1))
+        };
+        // `x` and `y` share a bucket and a start slot under the first seed,
+        // which no displacement can part; `z` has that start slot in the
+        // other bucket, and `w` neither.
+        // `'static`, as the keys of a map are.
+        let names: Vec<&'static str> = (1..1000)
+            .map(|i| &*Box::leak(format!("key{i}").into_boxed_str()))
+            .collect();
+        let x = "key0";
+        let (bucket, start) = place(x);
+        let find = |wanted: &dyn Fn((usize, u64)) -> bool| {
+            let mut names = names.iter().copied();
+            names
+                .find(|&key| wanted(place(key)))
+                .expect("a name that fits")
+        };
+        let y = find(&|p| p == (bucket, start));
+        let z = find(&|(b, s)| b != bucket && s == start);
+        let w = find(&|(_, s)| s != start);
+
+        // The keys, whether the first seed must be given up, and the value
+        // each key has.
+        type Case<'a> = (&'a [&'static str], bool, &'a [(&'a str, usize)]);
+        let cases: [Case; 3] = [
+            // Caught while hashing.
+            (&[x, y, w], true, &[(x, 0), (y, 1), (w, 2)]),
+            // `z` hides `x` from `y` while hashing; caught while probing.
+            (&[x, z, y], true, &[(x, 0), (z, 1), (y, 2)]),
+            // The same key twice, `z` between: one key, not a clash.
+            (&[x, z, x], false, &[(x, 0), (z, 1)]),
+        ];
+        for (keys, reseeded, expected) in cases {
+            let tables = build::<M, B>(keys);
+            assert_eq!(tables.seed != seed(0), reseeded, "keys {keys:?}");
+            let tables: &'static Tables<M, B> = Box::leak(Box::new(tables));
+            let map = Map {
+                seed: tables.seed,
+                len: tables.len,
+                displacements: &tables.displacements,
+                slots: &tables.slots,
+                keys: Box::leak(keys.to_vec().into_boxed_slice()),
+                values: Box::leak((0..keys.len()).collect::<Vec<usize>>().into_boxed_slice()),
+            };
+            assert_eq!(map.len(), expected.len(), "keys {keys:?}");
+            for &(key, value) in expected {
+                assert_eq!(map.get(key), Some(&value), "key {key:?} of {keys:?}");
+            }
+        }
+    }
+
+    #[test]
     fn the_evaluator_hashes_like_the_machine() {
         const KEY: &[u8] = b"a key of more than sixteen bytes, in three chunks";
-        const SHORT: u64 = hash_as_built(7, b"seven b");
-        const LONG: u64 = hash_as_built(7, KEY);
-        assert_eq!(SHORT, hash_as_looked_up(7, b"seven b"));
-        assert_eq!(LONG, hash_as_looked_up(7, KEY));
+        const SHORT: (u64, (u64, u64)) = as_built(7, b"seven b");
+        const LONG: (u64, (u64, u64)) = as_built(7, KEY);
+        assert_eq!(SHORT, as_looked_up(7, b"seven b"));
+        assert_eq!(LONG, as_looked_up(7, KEY));
     }
 }
