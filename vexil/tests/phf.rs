@@ -300,10 +300,10 @@ fn fifty_thousand_entries_with_repeats_build_and_are_all_found() {
 
 #[test]
 fn maps_that_need_another_seed_still_work() {
-    // Two keys share one slot under every displacement pair when their
-    // hashes agree in a few bits, which happens for one pair of keys in
-    // eight; these pairs do under the first seed, unlike the pair of `BASE`.
-    // Should the hash change, pick pairs that do again.
+    // Two keys of one bucket share a slot under every displacement when
+    // their hashes agree in the low bits, which happens for about one pair
+    // of keys in four; these pairs do under the first seed, unlike the pair
+    // of `BASE`. Should the hash change, pick pairs that do again.
     static BASE: Map<&'static str, u8> = phf::phf_map! { "red" => 0, "green" => 1 };
     static PAIRS: [Map<&'static str, u8>; 3] = [
         phf::phf_map! { "north" => 0, "white" => 1 },
