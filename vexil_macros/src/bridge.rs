@@ -484,14 +484,10 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
                 group.set_span(at);
                 TokenTree::Group(group)
             }
-            Record::Ident { span: at, text } => {
-                let bytes = text.as_bytes();
-                TokenTree::Ident(if bytes.len() > 2 && bytes[0] == b'r' && bytes[1] == b'#' {
-                    Ident::new_raw(&text[2..], span(at))
-                } else {
-                    Ident::new(text, span(at))
-                })
-            }
+            Record::Ident { span: at, text } => TokenTree::Ident(match raw_name(text) {
+                Some(name) => Ident::new_raw(name, span(at)),
+                None => Ident::new(text, span(at)),
+            }),
             Record::Punct {
                 span: at,
                 ch,
@@ -541,21 +537,25 @@ fn is_plain_string(text: &str) -> bool {
     i == n - 1
 }
 
+/// The name of a raw identifier `r#name`, `None` for any other text.
+fn raw_name(text: &str) -> Option<&str> {
+    text.strip_prefix("r#").filter(|name| !name.is_empty())
+}
+
 /// Whether `Ident::new` (or `Ident::new_raw`, for text starting with `r#`)
 /// accepts `text`: the compiler's XID classes, asked of the core's tables so
 /// that both halves judge alike.
 fn is_identifier(text: &str) -> bool {
     // Most identifiers are ASCII, which needs no tables: the shape, and for a
     // raw one a name that may be raw.
-    let bytes = text.as_bytes();
-    let raw = bytes.len() > 2 && bytes[0] == b'r' && bytes[1] == b'#';
-    let name = if raw { &bytes[2..] } else { bytes };
+    let raw = raw_name(text);
+    let name = raw.unwrap_or(text).as_bytes();
     let mut i = 0;
     while i < name.len() && matches!(name[i], b'a'..=b'z' | b'A'..=b'Z' | b'0'..=b'9' | b'_') {
         i += 1;
     }
     if i > 0 && i == name.len() && !name[0].is_ascii_digit() {
-        return !(raw && matches!(name, b"_" | b"self" | b"super" | b"Self" | b"crate"));
+        return !(raw.is_some() && matches!(name, b"_" | b"self" | b"super" | b"Self" | b"crate"));
     }
     // SAFETY: `text` is valid for reads of its length during the call, and
     // the core keeps no pointer.
