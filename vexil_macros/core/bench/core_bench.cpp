@@ -16,9 +16,9 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "frame.h"
+#include "list.h"
 #include "syntax/diagnostic.h"
 #include "syntax/item.h"
 #include "syntax/lex.h"
@@ -60,7 +60,7 @@ std::string enum_source(std::size_t variants) {
 }
 
 // Token trees in an encoded buffer, at every depth (see syntax/wire.h).
-std::size_t count_tokens(const std::vector<std::uint8_t>& wire) {
+std::size_t count_tokens(const vexil::List<std::uint8_t>& wire) {
   std::size_t count = 0;
   std::size_t i = 0;
   auto u32_at = [&](std::size_t at) {
@@ -94,7 +94,7 @@ std::size_t count_tokens(const std::vector<std::uint8_t>& wire) {
   return count;
 }
 
-double median(std::vector<double> v) {
+double median(vexil::List<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
 }
@@ -105,9 +105,9 @@ struct Figures {
 };
 
 // One derive on one input: the medians of its phases over repeated runs.
-Figures measure(vexil::Generator generate, const std::vector<std::uint8_t>& input,
+Figures measure(vexil::Generator generate, const vexil::List<std::uint8_t>& input,
                 double min_seconds) {
-  std::vector<double> decode, work, encode, frame;
+  vexil::List<double> decode, work, encode, frame;
   Figures f;
   const auto start = Clock::now();
   auto seconds = [](Clock::time_point a, Clock::time_point b) {
@@ -119,9 +119,9 @@ Figures measure(vexil::Generator generate, const std::vector<std::uint8_t>& inpu
     auto t1 = Clock::now();
     TokenStream output = generate(vexil::syntax::parse_item(tokens));
     auto t2 = Clock::now();
-    std::vector<std::uint8_t> wire = vexil::syntax::encode(output);
+    vexil::List<std::uint8_t> wire = vexil::syntax::encode(output);
     auto t3 = Clock::now();
-    std::vector<std::uint8_t> whole = vexil::run_frame(generate, input.data(), input.size());
+    vexil::List<std::uint8_t> whole = vexil::run_frame(generate, input.data(), input.size());
     auto t4 = Clock::now();
     decode.push_back(seconds(t0, t1));
     work.push_back(seconds(t1, t2));
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::vector<std::pair<std::string_view, vexil::Generator>> derives;
+  vexil::List<std::pair<std::string_view, vexil::Generator>> derives;
   for (std::string_view name : kDerives) derives.emplace_back(name, vexil::find_generator(name));
   std::printf("derives run:");
   for (const auto& d : derives)
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
 
   for (std::size_t variants : {10, 100, 1000, 10000}) {
     vexil::syntax::SourceMap map;
-    const std::vector<std::uint8_t> input =
+    const vexil::List<std::uint8_t> input =
         vexil::syntax::encode(vexil::syntax::lex(enum_source(variants), map));
     Figures sum;
     for (const auto& d : derives) {

@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "checks.h"
 #include "frame.h"
+#include "list.h"
 #include "syntax/diagnostic.h"
 #include "syntax/item.h"
 #include "syntax/lex.h"
@@ -27,9 +27,9 @@ namespace {
 using namespace vexil;
 using syntax::TokenStream;
 
-const std::vector<Generator>& generators() {
-  static const std::vector<Generator> all = [] {
-    std::vector<Generator> out;
+const vexil::List<Generator>& generators() {
+  static const vexil::List<Generator> all = [] {
+    vexil::List<Generator> out;
     for (std::string_view name : fuzz::kDerives) {
       const Generator g = find_generator(name);
       if (g == nullptr) {
@@ -64,8 +64,8 @@ TokenStream as_variants(TokenStream tokens) {
 
 void run(std::string_view derive, Generator generate, const TokenStream& item,
          const fuzz::SpanSet& spans, std::string_view input) {
-  const std::vector<std::uint8_t> wire = syntax::encode(item);
-  const std::vector<std::uint8_t> out = run_frame(generate, wire.data(), wire.size());
+  const vexil::List<std::uint8_t> wire = syntax::encode(item);
+  const vexil::List<std::uint8_t> out = run_frame(generate, wire.data(), wire.size());
   const std::string context = std::string(derive) + " on:\n" + std::string(input);
   TokenStream output;
   try {

@@ -10,10 +10,10 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "checks.h"
 #include "frame.h"
+#include "list.h"
 #include "syntax/diagnostic.h"
 #include "syntax/print.h"
 #include "syntax/wire.h"
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool utf8 = true;  // of every text in the buffer, when it decodes
   try {
     const syntax::TokenStream tokens = syntax::decode(buffer, len);
-    if (syntax::encode(tokens) != std::vector<std::uint8_t>(buffer, buffer + len)) {
+    if (syntax::encode(tokens) != vexil::List<std::uint8_t>(buffer, buffer + len)) {
       fuzz::fail("a decoded buffer encodes to other bytes", hex(buffer, len));
     }
     spans = fuzz::spans_of(tokens);
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Generator generate =
       choice < std::size(fuzz::kDerives) ? find_generator(fuzz::kDerives[choice]) : nullptr;
-  std::vector<std::uint8_t> out;
+  vexil::List<std::uint8_t> out;
   try {
     out = run_frame(generate, buffer, len);
   } catch (const std::exception& e) {

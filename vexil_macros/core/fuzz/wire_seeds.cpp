@@ -9,9 +9,9 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "checks.h"
+#include "list.h"
 #include "syntax/diagnostic.h"
 #include "syntax/lex.h"
 #include "syntax/wire.h"
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     std::ifstream in(argv[i], std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::uint8_t> bytes;
+    vexil::List<std::uint8_t> bytes;
     try {
       vexil::syntax::SourceMap map;
       bytes = vexil::syntax::encode(vexil::syntax::lex(text, map));

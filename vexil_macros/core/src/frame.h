@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
+#include "list.h"
 #include "syntax/item.h"
 
 namespace vexil {
@@ -21,6 +21,6 @@ Generator find_generator(std::string_view derive);
 // Never throws: any failure of ours (a bug, an undecodable buffer, memory
 // exhaustion) becomes one "internal error in vexil" compile error at the
 // call site. A null `generate` echoes the input (the bridge's round trip).
-std::vector<std::uint8_t> run_frame(Generator generate, const std::uint8_t* input, std::size_t len);
+List<std::uint8_t> run_frame(Generator generate, const std::uint8_t* input, std::size_t len);
 
 }  // namespace vexil

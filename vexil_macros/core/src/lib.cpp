@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "frame.h"
+#include "list.h"
 #include "macros/enum_count.h"
 #include "macros/enum_discriminants.h"
 #include "macros/enum_is.h"
@@ -144,13 +145,13 @@ void check_identifiers(const TokenStream& tokens) {
   }
 }
 
-std::vector<std::uint8_t> internal_error(const char* what) {
+List<std::uint8_t> internal_error(const char* what) {
   // The message may quote generated text that is not UTF-8.
   std::string message = "internal error in vexil: " + valid_utf8(what);
   return syntax::encode(Diagnostic(syntax::Span::call_site(), message).render());
 }
 
-VexilBuffer to_buffer(const std::vector<std::uint8_t>& bytes) {
+VexilBuffer to_buffer(const List<std::uint8_t>& bytes) {
   auto* data = static_cast<std::uint8_t*>(std::malloc(bytes.empty() ? 1 : bytes.size()));
   if (data == nullptr) return VexilBuffer{nullptr, 0};
   if (!bytes.empty()) std::memcpy(data, bytes.data(), bytes.size());
@@ -166,8 +167,7 @@ Generator find_generator(std::string_view derive) {
   return nullptr;
 }
 
-std::vector<std::uint8_t> run_frame(Generator generate, const std::uint8_t* input,
-                                    std::size_t len) {
+List<std::uint8_t> run_frame(Generator generate, const std::uint8_t* input, std::size_t len) {
   try {
     TokenStream tokens;
     try {

@@ -1,8 +1,8 @@
 #include "syntax/attr.h"
 
 #include <string>
-#include <vector>
 
+#include "list.h"
 #include "test_support.h"
 
 namespace vexil::syntax {
@@ -12,13 +12,13 @@ using testing::diagnostic_of;
 using testing::tokens_eq;
 
 // The attributes of an enum written after `attrs`, spans recorded in `map`.
-std::vector<Attribute> attrs_of(const std::string& attrs, SourceMap& map) {
+vexil::List<Attribute> attrs_of(const std::string& attrs, SourceMap& map) {
   return parse_item(lex(attrs + " enum E {}", map)).attrs;
 }
 
 TEST(PathIs, MatchesOnlyTheSingleIdentifier) {
   SourceMap map;
-  std::vector<Attribute> attrs =
+  vexil::List<Attribute> attrs =
       attrs_of("#[vexil(a)] #[::vexil(a)] #[vexil::x(a)] #[vexil_discriminants(a)]", map);
   ASSERT_EQ(attrs.size(), 4u);
   EXPECT_TRUE(path_is(attrs[0], "vexil"));
@@ -51,7 +51,7 @@ TEST(ParseNestedMeta, ItemsSeparatedByCommas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.attr);
     SourceMap map;
-    std::vector<Attribute> attrs = attrs_of(c.attr, map);
+    vexil::List<Attribute> attrs = attrs_of(c.attr, map);
     ASSERT_EQ(attrs.size(), 1u);
     std::string items;
     EXPECT_EQ(diagnostic_of(
@@ -68,7 +68,7 @@ TEST(ParseNestedMeta, ItemsSeparatedByCommas) {
 
 TEST(ParseNestedMeta, EndOfTheListPointsAtItsCloserAndBareSpansTheAttribute) {
   SourceMap map;
-  std::vector<Attribute> attrs = attrs_of("#[vexil(a = )]\n#[vexil]", map);
+  vexil::List<Attribute> attrs = attrs_of("#[vexil(a = )]\n#[vexil]", map);
   auto item = [](Cursor& c) {
     c.parse_ident();
     c.parse_punct('=');
@@ -88,7 +88,7 @@ TEST(ParseNestedMeta, EndOfTheListPointsAtItsCloserAndBareSpansTheAttribute) {
 
 TEST(RequireList, ReturnsTheArgumentsOrPointsAtWhatIsMissing) {
   SourceMap map;
-  std::vector<Attribute> attrs = attrs_of("#[vexil(a = 1)] #[vexil] #[a::b] #[vexil = \"x\"]", map);
+  vexil::List<Attribute> attrs = attrs_of("#[vexil(a = 1)] #[vexil] #[a::b] #[vexil = \"x\"]", map);
   ASSERT_EQ(attrs.size(), 4u);
   EXPECT_TRUE(tokens_eq(require_list(attrs[0]), "a = 1"));
   EXPECT_EQ(diagnostic_of([&] { require_list(attrs[1]); }, map),

@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
+#include "list.h"
 #include "test_support.h"
 
 namespace vexil::syntax {
@@ -16,7 +16,7 @@ using testing::tokens_eq;
 TEST(Lookahead, NamesEveryAlternativeTestedInOrder) {
   struct Case {
     const char* source;
-    std::vector<const char*> keywords;
+    vexil::List<const char*> keywords;
     bool also_literals = false;  // then tests `=`, a string and a boolean too
     const char* expected;
   } cases[] = {

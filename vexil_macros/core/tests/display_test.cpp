@@ -1,8 +1,8 @@
 #include "macros/strings/display.h"
 
 #include <string>
-#include <vector>
 
+#include "list.h"
 #include "syntax/literal.h"
 #include "test_support.h"
 
@@ -74,7 +74,7 @@ TEST(Display, EachFieldIsPassedOnceInFieldOrder) {
 
 struct CaptureCase {
   const char* text;
-  std::vector<std::string> captured;
+  vexil::List<std::string> captured;
   const char* error;
 };
 
@@ -103,7 +103,7 @@ TEST(Display, CaptureFormatStringIdents) {
     syntax::TokenStream tokens = syntax::lex("x", map);
     syntax::Literal literal = syntax::string_literal(c.text, tokens[0].span());
     try {
-      std::vector<std::string> names;
+      vexil::List<std::string> names;
       for (const syntax::Ident& ident : capture_format_string_idents(literal)) {
         names.push_back(ident.text);
         EXPECT_EQ(ident.span, literal.span) << c.text;

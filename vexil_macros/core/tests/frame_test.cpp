@@ -8,9 +8,9 @@
 #endif
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "lib.h"
+#include "list.h"
 #include "syntax/quote.h"
 #include "syntax/wire.h"
 #include "test_support.h"
@@ -21,17 +21,17 @@ namespace {
 using syntax::InputItem;
 using syntax::TokenStream;
 
-std::vector<std::uint8_t> encoded(std::string_view source) {
+vexil::List<std::uint8_t> encoded(std::string_view source) {
   return syntax::encode(syntax::lex(source));
 }
 
 // What the compiler would be handed, as source text.
-std::string output_of(Generator generate, const std::vector<std::uint8_t>& input) {
-  std::vector<std::uint8_t> out = run_frame(generate, input.data(), input.size());
+std::string output_of(Generator generate, const vexil::List<std::uint8_t>& input) {
+  vexil::List<std::uint8_t> out = run_frame(generate, input.data(), input.size());
   return syntax::to_source(syntax::decode(out.data(), out.size()));
 }
 
-std::string via_c_interface(std::string_view derive, const std::vector<std::uint8_t>& input) {
+std::string via_c_interface(std::string_view derive, const vexil::List<std::uint8_t>& input) {
   VexilBuffer buffer = vexil_expand(reinterpret_cast<const std::uint8_t*>(derive.data()),
                                     derive.size(), input.data(), input.size());
   std::string text = syntax::to_source(syntax::decode(buffer.data, buffer.len));
@@ -45,11 +45,11 @@ bool is_internal_error(const std::string& text) {
 }
 
 TEST(Frame, EveryFailureOfOursBecomesTheInternalError) {
-  const std::vector<std::uint8_t> item = encoded("enum E { A }");
+  const vexil::List<std::uint8_t> item = encoded("enum E { A }");
   struct Case {
     const char* name;
     Generator generate;
-    std::vector<std::uint8_t> input;
+    vexil::List<std::uint8_t> input;
   };
   const Case cases[] = {
       {"a generator throwing a logic error",
@@ -73,7 +73,7 @@ TEST(Frame, EveryFailureOfOursBecomesTheInternalError) {
        item},
       {"an undecodable buffer", [](const InputItem&) { return TokenStream{}; }, {0xFF, 0xFF, 0xFF}},
       {"a truncated buffer", [](const InputItem&) { return TokenStream{}; },
-       std::vector<std::uint8_t>(item.begin(), item.end() - 1)},
+       vexil::List<std::uint8_t>(item.begin(), item.end() - 1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,7 +83,7 @@ TEST(Frame, EveryFailureOfOursBecomesTheInternalError) {
 }
 
 TEST(Frame, TheUsersErrorsAndOutputPassThrough) {
-  const std::vector<std::uint8_t> item = encoded("enum E { A }");
+  const vexil::List<std::uint8_t> item = encoded("enum E { A }");
   EXPECT_EQ(output_of(
                 [](const InputItem&) -> TokenStream {
                   throw syntax::Diagnostic(syntax::Span::call_site(), "bad attribute");
@@ -92,7 +92,7 @@ TEST(Frame, TheUsersErrorsAndOutputPassThrough) {
             R"(::core::compile_error! { "bad attribute" })");
   EXPECT_EQ(output_of([](const InputItem& i) { return TokenStream{i.name}; }, item), "E");
   // Input that is no item is the user's to fix, not an internal error.
-  const std::vector<std::uint8_t> junk = encoded("fn f() {}");
+  const vexil::List<std::uint8_t> junk = encoded("fn f() {}");
   std::string text = output_of([](const InputItem&) { return TokenStream{}; }, junk);
   EXPECT_TRUE(text.starts_with("::core::compile_error!")) << text;
   EXPECT_FALSE(is_internal_error(text)) << text;
@@ -134,7 +134,7 @@ TEST(Frame, NestingBeyondTheLimitIsDeclinedInTheUsersWords) {
 #endif
 
 TEST(Frame, DerivesAreFoundByName) {
-  const std::vector<std::uint8_t> item = encoded("enum E { A }");
+  const vexil::List<std::uint8_t> item = encoded("enum E { A }");
   EXPECT_EQ(via_c_interface("EnumCount", item),
             "impl ::vexil::EnumCount for E { const COUNT: usize = 1usize; }");
   EXPECT_TRUE(is_internal_error(via_c_interface("NoSuchDerive", item)));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "list.h"
 #include "syntax/item.h"
 #include "test_support.h"
 
@@ -76,7 +77,7 @@ TEST(SplitForImpl, InputTokensKeepTheirSpansAddedOnesAreAtTheCallSite) {
 
 TEST(Generics, ListsAndAddsLifetimes) {
   Generics g = generics_of("<T, 'a, const N: usize, 'b, U>");
-  auto names = [](const std::vector<const GenericParam*>& params) {
+  auto names = [](const vexil::List<const GenericParam*>& params) {
     std::string out;
     for (const GenericParam* p : params) out += to_source(p->name) + ";";
     return out;

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "list.h"
 #include "syntax/ident.h"
 #include "test_support.h"
 
@@ -172,7 +172,7 @@ TEST(LexSourceMap, GivesEveryTokenItsOwnSpanButOneSpanPerDocComment) {
 TEST(LexFixedSpan, PutsTheSpanOnEveryTokenAndDelimiter) {
   Span span{7};
   TokenStream tokens = lex("a 'b (c [d]) /// e", span);
-  std::vector<Span> seen;
+  vexil::List<Span> seen;
   auto walk = [&](const TokenStream& s, auto& self) -> void {
     for (const TokenTree& t : s) {
       seen.push_back(t.span());

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
-#include <vector>
 
+#include "list.h"
 #include "syntax/item.h"
 #include "test_support.h"
 
@@ -16,7 +16,7 @@ std::string squash(std::string text) {
   return text;
 }
 
-std::string fields_summary(FieldShape shape, const std::vector<VariantField>& fields) {
+std::string fields_summary(FieldShape shape, const vexil::List<VariantField>& fields) {
   if (shape == FieldShape::Unit) return "";
   std::string out = shape == FieldShape::Named ? "{" : "(";
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -215,8 +215,8 @@ TEST(ParseItem, RejectsWhatIsNoDeriveInputAtTheOffendingToken) {
 }
 
 // Every position of a token, as the indices leading to it through groups.
-void token_paths(const TokenStream& tokens, std::vector<std::size_t>& prefix,
-                 std::vector<std::vector<std::size_t>>& out) {
+void token_paths(const TokenStream& tokens, vexil::List<std::size_t>& prefix,
+                 vexil::List<vexil::List<std::size_t>>& out) {
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     prefix.push_back(i);
     out.push_back(prefix);
@@ -234,16 +234,20 @@ TEST(ParseItem, AnyMalformedInputIsADiagnostic) {
           B(pub (A, B), <T as Tr<C, D>>::X) = <A as B<C>>::X,
           C,
       })");
-  std::vector<std::size_t> prefix;
-  std::vector<std::vector<std::size_t>> paths;
+  vexil::List<std::size_t> prefix;
+  vexil::List<vexil::List<std::size_t>> paths;
   token_paths(item, prefix, paths);
-  for (const std::vector<std::size_t>& path : paths) {
+  for (const vexil::List<std::size_t>& path : paths) {
     TokenStream copy = item;
     TokenStream* stream = &copy;
     for (std::size_t depth = 0; depth + 1 < path.size(); ++depth) {
       stream = &(*stream)[path[depth]].group()->stream;
     }
-    stream->erase(stream->begin() + static_cast<std::ptrdiff_t>(path.back()));
+    TokenStream kept;
+    for (std::size_t i = 0; i < stream->size(); ++i) {
+      if (i != path.back()) kept.push_back(std::move((*stream)[i]));
+    }
+    *stream = std::move(kept);
     try {
       parse_item(copy);
     } catch (const Diagnostic&) {

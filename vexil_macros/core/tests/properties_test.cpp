@@ -1,11 +1,11 @@
 // The attribute grammar and the property records built from it.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "helpers/inner_variant_props.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
+#include "list.h"
 #include "syntax/literal.h"
 #include "test_support.h"
 
@@ -21,8 +21,8 @@ std::string value(const syntax::Literal& literal) {
   return syntax::string_value(literal).value_or("<not a string>");
 }
 
-std::vector<std::string> values(const std::vector<syntax::Literal>& literals) {
-  std::vector<std::string> out;
+vexil::List<std::string> values(const vexil::List<syntax::Literal>& literals) {
+  vexil::List<std::string> out;
   for (const auto& l : literals) out.push_back(value(l));
   return out;
 }
@@ -258,8 +258,8 @@ TEST(VariantProperties, CollectsEveryItemKind) {
     })",
                                  map);
   VexilVariantProperties props = get_variant_properties(item.variants[0]);
-  EXPECT_EQ(values(props.documentation), (std::vector<std::string>{" First line.", "Second"}));
-  EXPECT_EQ(values(props.serialize), (std::vector<std::string>{"a", "a"}));
+  EXPECT_EQ(values(props.documentation), (vexil::List<std::string>{" First line.", "Second"}));
+  EXPECT_EQ(values(props.serialize), (vexil::List<std::string>{"a", "a"}));
   EXPECT_EQ(value(*props.message), "m");
   EXPECT_EQ(value(*props.detailed_message), "d");
   EXPECT_EQ(value(*props.to_string), "t");
@@ -292,7 +292,7 @@ struct NameCase {
   std::optional<CaseStyle> style;
   const char* prefix;
   std::string preferred;
-  std::vector<std::string> serializations;
+  vexil::List<std::string> serializations;
 };
 
 TEST(VariantProperties, PreferredNameAndSerializations) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
+#include "list.h"
 #include "syntax/literal.h"
 #include "test_support.h"
 
@@ -50,8 +50,8 @@ TEST(Quote, EmptyBindingsVanish) {
 }
 
 TEST(Quote, MistakesInTemplatesAreProgrammingErrors) {
-  std::vector<TokenStream> two = {lex("a"), lex("b")};
-  std::vector<TokenStream> three = {lex("a"), lex("b"), lex("c")};
+  vexil::List<TokenStream> two = {lex("a"), lex("b")};
+  vexil::List<TokenStream> three = {lex("a"), lex("b"), lex("c")};
   const std::function<TokenStream()> mistakes[] = {
       [] { return quote("a #missing"); },
       [] {
@@ -66,7 +66,7 @@ TEST(Quote, MistakesInTemplatesAreProgrammingErrors) {
       [] { return quote("match x { # }"); },
       [] { return quote("a #1"); },
       [] {
-        return quote("#(#xs)", {{"xs", std::vector<TokenStream>{}}});
+        return quote("#(#xs)", {{"xs", vexil::List<TokenStream>{}}});
       },
       [] { return quote("#(a)*"); },
       [&] {
@@ -83,14 +83,14 @@ TEST(Quote, MistakesInTemplatesAreProgrammingErrors) {
 }
 
 TEST(Quote, RepetitionsIterateListsAndRepeatSingleStreams) {
-  std::vector<TokenStream> names = {lex("A"), lex("B"), lex("C")};
-  std::vector<TokenStream> values = {lex("1"), lex("2"), lex("3")};
+  vexil::List<TokenStream> names = {lex("A"), lex("B"), lex("C")};
+  vexil::List<TokenStream> values = {lex("1"), lex("2"), lex("3")};
   TokenStream ty = lex("E");
   EXPECT_TRUE(tokens_eq(quote("match x { #(#ty::#names => #values,)* }",
                               {{"ty", ty}, {"names", names}, {"values", values}}),
                         "match x { E::A => 1, E::B => 2, E::C => 3, }"));
   EXPECT_TRUE(tokens_eq(quote("[#(#values),*]", {{"values", values}}), "[1, 2, 3]"));
-  EXPECT_TRUE(tokens_eq(quote("[#(#values),*]", {{"values", std::vector<TokenStream>{}}}), "[]"));
+  EXPECT_TRUE(tokens_eq(quote("[#(#values),*]", {{"values", vexil::List<TokenStream>{}}}), "[]"));
   // `#[...]` inside a repetition stays an attribute.
   EXPECT_TRUE(tokens_eq(quote("#(#[doc = #values] struct S;)*", {{"values", values}}),
                         "#[doc = 1] struct S; #[doc = 2] struct S; #[doc = 3] struct S;"));
@@ -101,7 +101,7 @@ TEST(Quote, PlaceholderIsATokenBoundaryWhateverIsBound) {
   EXPECT_TRUE(tokens_eq(quote("struct S { a:#ty }", {{"ty", lex("::core::X")}}),
                         "struct S { a: ::core::X }"));
   EXPECT_TRUE(
-      tokens_eq(quote("x =#(#v)*", {{"v", std::vector<TokenStream>{lex("=1")}}}), "x = =1"));
+      tokens_eq(quote("x =#(#v)*", {{"v", vexil::List<TokenStream>{lex("=1")}}}), "x = =1"));
   // A bound stream whose last punctuation was joined to its old neighbour
   // does not join the template's next token.
   TokenStream minus = {Punct{'-', Spacing::Joint, Span::call_site()}};
@@ -124,7 +124,7 @@ TEST(Quote, OwnedBindingsAreMovedAndReferencedOnesKept) {
 }
 
 TEST(Quote, JoinHelpers) {
-  std::vector<TokenStream> items = {lex("a"), lex("b::c"), lex("d")};
+  vexil::List<TokenStream> items = {lex("a"), lex("b::c"), lex("d")};
   EXPECT_TRUE(tokens_eq(join_comma(items), "a, b::c, d"));
   EXPECT_TRUE(tokens_eq(join_comma({}), ""));
   EXPECT_TRUE(tokens_eq(concat(items), "a b::c d"));

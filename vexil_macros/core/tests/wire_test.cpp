@@ -4,17 +4,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <vector>
 
+#include "list.h"
 #include "syntax/diagnostic.h"
 
 namespace vexil::syntax {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using Bytes = vexil::List<std::uint8_t>;
 
 // Token trees equal in kind, text, delimiter, spacing and every span.
 bool same(const TokenStream& a, const TokenStream& b);
@@ -53,6 +54,10 @@ void put_u32(Bytes& out, std::uint32_t v) {
   std::uint8_t b[4];
   std::memcpy(b, &v, 4);
   out.insert(out.end(), b, b + 4);
+}
+
+void put_bytes(Bytes& out, std::initializer_list<std::uint8_t> bytes) {
+  out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
 // One outer group holding every token kind, each delimiter, nesting, and
@@ -98,13 +103,13 @@ TEST(Wire, LayoutOfEachRecord) {
   put_u32(want, 4);
   want.push_back(3);
   put_u32(want, 5);
-  want.insert(want.end(), {'#', 1, 1, 2});
+  put_bytes(want, {'#', 1, 1, 2});
   put_u32(want, 6);
   put_u32(want, 2);
-  want.insert(want.end(), {'a', 'b', 4});
+  put_bytes(want, {'a', 'b', 4});
   put_u32(want, 7);
   put_u32(want, 3);
-  want.insert(want.end(), {'\'', 'c', '\''});
+  put_bytes(want, {'\'', 'c', '\''});
   EXPECT_EQ(encode(tokens), want);
 }
 
@@ -152,7 +157,7 @@ Bytes nested(std::size_t depth) {
   put_u32(out, 0);
   put_u32(out, 1);
   out.push_back('x');
-  out.insert(out.end(), depth, 1);
+  for (std::size_t i = 0; i < depth; ++i) out.push_back(1);
   return out;
 }
 
@@ -160,7 +165,7 @@ Bytes nested(std::size_t depth) {
 // group's contents are moved out before the group is destroyed.
 std::size_t depth_and_free(TokenStream tokens) {
   std::size_t depth = 0;
-  std::vector<std::pair<TokenStream, std::size_t>> pending;
+  vexil::List<std::pair<TokenStream, std::size_t>> pending;
   pending.emplace_back(std::move(tokens), 0);
   while (!pending.empty()) {
     auto [stream, level] = std::move(pending.back());

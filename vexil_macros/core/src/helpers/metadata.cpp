@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "list.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/lex.h"
@@ -138,10 +139,10 @@ EnumDiscriminantsMeta parse_discriminants_meta(Cursor& c) {
 }
 
 // `props(key = "value", ...)`; keys may be any identifier, keywords too.
-std::vector<Prop> parse_props(Cursor& c) {
+List<Prop> parse_props(Cursor& c) {
   const syntax::Group& list = c.parse_group(Delimiter::Parenthesis);
   Cursor inner(list.stream, list.close);
-  std::vector<Prop> props;
+  List<Prop> props;
   while (!inner.at_end()) {
     syntax::Ident key = inner.parse_any_ident();
     props.push_back(Prop{std::move(key), parse_string_value(inner)});
@@ -216,17 +217,17 @@ std::optional<syntax::Literal> doc_literal(const syntax::Attribute& attr) {
 
 }  // namespace
 
-std::vector<EnumMeta> get_metadata(const syntax::InputItem& item) {
+List<EnumMeta> get_metadata(const syntax::InputItem& item) {
   return get_metadata_inner<EnumMeta>("vexil", item.attrs, parse_enum_meta);
 }
 
-std::vector<EnumDiscriminantsMeta> get_discriminants_metadata(const syntax::InputItem& item) {
+List<EnumDiscriminantsMeta> get_discriminants_metadata(const syntax::InputItem& item) {
   return get_metadata_inner<EnumDiscriminantsMeta>("vexil_discriminants", item.attrs,
                                                    parse_discriminants_meta);
 }
 
-std::vector<VariantMeta> get_metadata(const syntax::EnumVariant& variant) {
-  std::vector<VariantMeta> items =
+List<VariantMeta> get_metadata(const syntax::EnumVariant& variant) {
+  List<VariantMeta> items =
       get_metadata_inner<VariantMeta>("vexil", variant.attrs, parse_variant_meta);
   for (const syntax::Attribute& attr : variant.attrs) {
     if (std::optional<syntax::Literal> doc = doc_literal(attr)) {
@@ -238,7 +239,7 @@ std::vector<VariantMeta> get_metadata(const syntax::EnumVariant& variant) {
   return items;
 }
 
-std::vector<InnerVariantMeta> get_named_metadata(const syntax::VariantField& field) {
+List<InnerVariantMeta> get_named_metadata(const syntax::VariantField& field) {
   return get_metadata_inner<InnerVariantMeta>("vexil", field.attrs, parse_inner_variant_meta);
 }
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "helpers/case_style.h"
 #include "helpers/keyword.h"
+#include "list.h"
 #include "syntax/attr.h"
 #include "syntax/cursor.h"
 #include "syntax/item.h"
@@ -28,12 +28,12 @@ struct EnumMeta {
 struct EnumDiscriminantsMeta {
   enum class Kind : std::uint8_t { Derive, Name, Vis, Other };
   Kind kind{};
-  KeywordToken keyword{};                    // Derive, Name, Vis
-  std::vector<syntax::TokenStream> paths{};  // Derive
-  syntax::Ident name{};                      // Name
-  syntax::TokenStream vis{};                 // Vis
-  syntax::TokenStream path{};                // Other: the attribute's path
-  syntax::Group args{};                      // Other: its parenthesised arguments
+  KeywordToken keyword{};             // Derive, Name, Vis
+  List<syntax::TokenStream> paths{};  // Derive
+  syntax::Ident name{};               // Name
+  syntax::TokenStream vis{};          // Vis
+  syntax::TokenStream path{};         // Other: the attribute's path
+  syntax::Group args{};               // Other: its parenthesised arguments
 };
 
 // One `key = "value"` of `props(...)`.
@@ -57,10 +57,10 @@ struct VariantMeta {
     Documentation,
   };
   Kind kind{};
-  KeywordToken keyword{};     // all but Documentation
-  syntax::Literal value{};    // the string literal of the items that have one
-  bool flag = true;           // AsciiCaseInsensitive
-  std::vector<Prop> props{};  // Props
+  KeywordToken keyword{};   // all but Documentation
+  syntax::Literal value{};  // the string literal of the items that have one
+  bool flag = true;         // AsciiCaseInsensitive
+  List<Prop> props{};       // Props
 };
 
 // An item of a field-level `#[vexil(...)]`: only `default_with`.
@@ -70,26 +70,25 @@ struct InnerVariantMeta {
 };
 
 // The items of every enum attribute whose path is exactly `vexil`.
-std::vector<EnumMeta> get_metadata(const syntax::InputItem& item);
+List<EnumMeta> get_metadata(const syntax::InputItem& item);
 
 // The items of every enum attribute whose path is exactly
 // `vexil_discriminants`.
-std::vector<EnumDiscriminantsMeta> get_discriminants_metadata(const syntax::InputItem& item);
+List<EnumDiscriminantsMeta> get_discriminants_metadata(const syntax::InputItem& item);
 
 // The items of the variant's `vexil` attributes, then one Documentation item
 // per `#[doc = "..."]` attribute.
-std::vector<VariantMeta> get_metadata(const syntax::EnumVariant& variant);
+List<VariantMeta> get_metadata(const syntax::EnumVariant& variant);
 
 // The items of the field's `vexil` attributes.
-std::vector<InnerVariantMeta> get_named_metadata(const syntax::VariantField& field);
+List<InnerVariantMeta> get_named_metadata(const syntax::VariantField& field);
 
 // The collector behind the operations above: for every attribute whose path
 // is exactly `name`, the comma-separated items read by `parse_one`, in order.
 template <class Meta>
-std::vector<Meta> get_metadata_inner(std::string_view name,
-                                     const std::vector<syntax::Attribute>& attrs,
-                                     Meta (*parse_one)(syntax::Cursor&)) {
-  std::vector<Meta> items;
+List<Meta> get_metadata_inner(std::string_view name, const List<syntax::Attribute>& attrs,
+                              Meta (*parse_one)(syntax::Cursor&)) {
+  List<Meta> items;
   for (const syntax::Attribute& attr : attrs) {
     if (!syntax::path_is(attr, name)) continue;
     syntax::parse_nested_meta(attr, [&](syntax::Cursor& c) { items.push_back(parse_one(c)); });

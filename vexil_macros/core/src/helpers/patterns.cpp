@@ -1,7 +1,6 @@
 #include "helpers/patterns.h"
 
-#include <vector>
-
+#include "list.h"
 #include "syntax/quote.h"
 
 namespace vexil::helpers {
@@ -26,7 +25,7 @@ syntax::TokenStream variant_path(const syntax::InputItem& item, const syntax::En
 }
 
 syntax::TokenStream default_fields(const syntax::EnumVariant& variant) {
-  std::vector<syntax::TokenStream> fields;
+  List<syntax::TokenStream> fields;
   for (const syntax::VariantField& field : variant.fields) {
     fields.push_back(field.name ? syntax::quote("#field: ::core::default::Default::default()",
                                                 {{"field", *field.name}})

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "list.h"
 #include "syntax/quote.h"
 
 namespace vexil::helpers {
@@ -20,7 +21,7 @@ void TextArms::add_result(TokenStream pattern, TokenStream result) {
 TokenStream TextArms::finish(TokenStream use_text, TokenStream disabled) {
   bool picks_text = false;
   for (const Arm& arm : arms_) picks_text = picks_text || arm.is_text;
-  std::vector<TokenStream> arms;
+  List<TokenStream> arms;
   arms.reserve(arms_.size() + 1);
   for (Arm& arm : arms_) {
     arms.push_back(picks_text && !arm.is_text

@@ -3,8 +3,7 @@
 // written once rather than in every arm.
 #pragma once
 
-#include <vector>
-
+#include "list.h"
 #include "syntax/token.h"
 
 namespace vexil::helpers {
@@ -32,7 +31,7 @@ class TextArms {
     syntax::TokenStream value;
     bool is_text = false;
   };
-  std::vector<Arm> arms_;
+  List<Arm> arms_;
 };
 
 }  // namespace vexil::helpers

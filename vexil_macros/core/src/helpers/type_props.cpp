@@ -2,14 +2,15 @@
 
 #include "helpers/diagnostics.h"
 #include "helpers/metadata.h"
+#include "list.h"
 #include "syntax/quote.h"
 
 namespace vexil::helpers {
 
 VexilTypeProperties get_type_properties(const syntax::InputItem& item) {
   VexilTypeProperties props;
-  const std::vector<EnumMeta> enum_items = get_metadata(item);
-  const std::vector<EnumDiscriminantsMeta> discriminant_items = get_discriminants_metadata(item);
+  const List<EnumMeta> enum_items = get_metadata(item);
+  const List<EnumDiscriminantsMeta> discriminant_items = get_discriminants_metadata(item);
 
   std::optional<KeywordToken> serialize_all, ascii_case_insensitive, crate_kw, use_phf, prefix;
   for (const EnumMeta& m : enum_items) {

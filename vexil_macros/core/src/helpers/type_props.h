@@ -3,9 +3,9 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "helpers/case_style.h"
+#include "list.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {
@@ -14,9 +14,9 @@ struct VexilTypeProperties {
   std::optional<CaseStyle> case_style;
   bool ascii_case_insensitive = false;
   std::optional<syntax::TokenStream> crate_module_path;  // at the call site
-  std::vector<syntax::TokenStream> discriminant_derives;
+  List<syntax::TokenStream> discriminant_derives;
   std::optional<syntax::Ident> discriminant_name;
-  std::vector<syntax::TokenStream> discriminant_others;  // `path(tokens)` each
+  List<syntax::TokenStream> discriminant_others;  // `path(tokens)` each
   std::optional<syntax::TokenStream> discriminant_vis;
   bool use_phf = false;
   std::optional<syntax::Literal> prefix;

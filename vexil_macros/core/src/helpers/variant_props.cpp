@@ -2,6 +2,7 @@
 
 #include "helpers/diagnostics.h"
 #include "helpers/metadata.h"
+#include "list.h"
 #include "syntax/literal.h"
 
 namespace vexil::helpers {
@@ -87,9 +88,9 @@ Literal VexilVariantProperties::get_preferred_name(std::optional<CaseStyle> case
   return syntax::string_literal(value_of(*prefix) + value_of(chosen), chosen.span);
 }
 
-std::vector<Literal> VexilVariantProperties::get_serializations(
+List<Literal> VexilVariantProperties::get_serializations(
     std::optional<CaseStyle> case_style) const {
-  std::vector<Literal> all = serialize;
+  List<Literal> all = serialize;
   if (to_string) all.push_back(*to_string);
   if (all.empty()) all.push_back(ident_as_str(case_style));
   return all;

@@ -3,10 +3,10 @@
 
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "helpers/case_style.h"
 #include "helpers/keyword.h"
+#include "list.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {
@@ -18,10 +18,10 @@ struct VexilVariantProperties {
   std::optional<bool> ascii_case_insensitive;  // unset unless the variant says
   std::optional<syntax::Literal> message;
   std::optional<syntax::Literal> detailed_message;
-  std::vector<syntax::Literal> documentation;  // one per doc line, in order
+  List<syntax::Literal> documentation;  // one per doc line, in order
   // (key, value): the key is a literal made from the key identifier.
-  std::vector<std::pair<syntax::Literal, syntax::Literal>> string_props;
-  std::vector<syntax::Literal> serialize;
+  List<std::pair<syntax::Literal, syntax::Literal>> string_props;
+  List<syntax::Literal> serialize;
   std::optional<syntax::Literal> to_string;
   syntax::Ident variant_name;
 
@@ -36,7 +36,7 @@ struct VexilVariantProperties {
 
   // Every string of the variant: the `serialize` values, then `to_string`;
   // ident_as_str when there is neither. Never empty; no prefix.
-  std::vector<syntax::Literal> get_serializations(std::optional<CaseStyle> case_style) const;
+  List<syntax::Literal> get_serializations(std::optional<CaseStyle> case_style) const;
 };
 
 // Builds the record of one variant from its `vexil` and doc attributes.

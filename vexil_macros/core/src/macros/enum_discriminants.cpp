@@ -1,12 +1,12 @@
 #include "macros/enum_discriminants.h"
 
 #include <string_view>
-#include <vector>
 
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
+#include "list.h"
 #include "syntax/attr.h"
 #include "syntax/generics.h"
 #include "syntax/ident.h"
@@ -52,10 +52,10 @@ TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
                                ? quote("#[repr(#tokens)]", {{"tokens", *props.repr_tokens}})
                                : TokenStream{};
 
-  std::vector<TokenStream> variants;
-  std::vector<TokenStream> arms;
+  List<TokenStream> variants;
+  List<TokenStream> arms;
   for (const syntax::EnumVariant& variant : item.variants) {
-    std::vector<TokenStream> attrs;
+    List<TokenStream> attrs;
     for (const syntax::Attribute& attr : variant.attrs) {
       if (syntax::path_is(attr, "vexil_discriminants")) {
         attrs.push_back(unwrap_discriminants_attribute(attr));

@@ -1,12 +1,12 @@
 #include "macros/enum_is.h"
 
 #include <string>
-#include <vector>
 
 #include "helpers/case_style.h"
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/variant_props.h"
+#include "list.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"
@@ -20,7 +20,7 @@ using syntax::TokenStream;
 TokenStream enum_is_inner(const syntax::InputItem& item) {
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
 
-  std::vector<TokenStream> methods;
+  List<TokenStream> methods;
   for (const syntax::EnumVariant& variant : item.variants) {
     if (!helpers::kept_if_well_formed(variant)) continue;
     const syntax::Ident is_name = syntax::make_ident("is_" + helpers::snakify(variant.name.text));

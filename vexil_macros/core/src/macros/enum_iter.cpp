@@ -1,13 +1,13 @@
 #include "macros/enum_iter.h"
 
 #include <string>
-#include <vector>
 
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
+#include "list.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"
 #include "syntax/quote.h"
@@ -25,7 +25,7 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
 
   // The marker stands for every type parameter, so that the iterator has
   // the enum's generics; const parameters need no marker.
-  std::vector<TokenStream> type_params;
+  List<TokenStream> type_params;
   for (const syntax::GenericParam* param : syntax::type_params(item.generics)) {
     type_params.push_back(param->name);
   }
@@ -34,7 +34,7 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
 
   // Variant k of those not disabled, for k counted from 0.
-  std::vector<TokenStream> arms;
+  List<TokenStream> arms;
   for (const syntax::EnumVariant& variant : item.variants) {
     if (helpers::get_variant_properties(variant).disabled) continue;
     arms.push_back(

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
+#include "list.h"
 #include "syntax/literal.h"
 #include "syntax/quote.h"
 
@@ -33,9 +33,9 @@ Literal doc_line(const Literal& doc) {
 
 // The variant's documentation: a single line as it is, several lines each
 // followed by a newline.
-TokenStream documentation_text(const std::vector<Literal>& docs) {
+TokenStream documentation_text(const List<Literal>& docs) {
   if (docs.size() == 1) return {doc_line(docs.front())};
-  std::vector<TokenStream> lines;
+  List<TokenStream> lines;
   for (const Literal& doc : docs) lines.push_back({doc_line(doc)});
   return quote(R"(::core::concat!(#(::core::concat!(#lines, "\n")),*))",
                {{"lines", std::move(lines)}});
@@ -47,8 +47,8 @@ TokenStream message_arm(const TokenStream& pattern, const TokenStream& text) {
                {{"pattern", pattern}, {"text", text}});
 }
 
-std::vector<TokenStream> serialization_streams(const std::vector<Literal>& literals) {
-  std::vector<TokenStream> list;
+List<TokenStream> serialization_streams(const List<Literal>& literals) {
+  List<TokenStream> list;
   for (const Literal& literal : literals) list.push_back({literal});
   return list;
 }
@@ -60,10 +60,10 @@ TokenStream enum_message_inner(const syntax::InputItem& item) {
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
   const helpers::ItemContext ctx(item, type_props);
 
-  std::vector<TokenStream> message_arms;
-  std::vector<TokenStream> detailed_arms;
-  std::vector<TokenStream> documentation_arms;
-  std::vector<TokenStream> serialization_arms;
+  List<TokenStream> message_arms;
+  List<TokenStream> detailed_arms;
+  List<TokenStream> documentation_arms;
+  List<TokenStream> serialization_arms;
   // Set where a variant gets no arm in that list, which then ends in a
   // wildcard.
   bool message_missing = false;
@@ -76,7 +76,7 @@ TokenStream enum_message_inner(const syntax::InputItem& item) {
         helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape));
 
     // Disabled variants too: they still have their strings.
-    const std::vector<Literal> serializations = props.get_serializations(type_props.case_style);
+    const List<Literal> serializations = props.get_serializations(type_props.case_style);
     serialization_arms.push_back(
         quote(R"(
         &#pattern => {

@@ -1,13 +1,13 @@
 #include "macros/enum_properties.h"
 
 #include <utility>
-#include <vector>
 
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
+#include "list.h"
 #include "syntax/quote.h"
 
 namespace vexil::macros {
@@ -20,7 +20,7 @@ TokenStream enum_properties_inner(const syntax::InputItem& item) {
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
   const helpers::ItemContext ctx(item, type_props);
 
-  std::vector<TokenStream> variant_arms;
+  List<TokenStream> variant_arms;
   bool any_disabled = false;
   for (const syntax::EnumVariant& variant : item.variants) {
     const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
@@ -30,7 +30,7 @@ TokenStream enum_properties_inner(const syntax::InputItem& item) {
     }
     // Keys are not compared with each other: of a repeated key the first
     // arm answers.
-    std::vector<TokenStream> key_arms;
+    List<TokenStream> key_arms;
     for (const auto& [key, value] : props.string_props) {
       key_arms.push_back(
           quote("#key => ::core::option::Option::Some(#value)", {{"key", key}, {"value", value}}));

@@ -1,13 +1,13 @@
 #include "macros/enum_table.h"
 
 #include <string>
-#include <vector>
 
 #include "helpers/case_style.h"
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/variant_props.h"
+#include "list.h"
 #include "syntax/diagnostic.h"
 #include "syntax/generics.h"
 #include "syntax/ident.h"
@@ -43,10 +43,10 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
 
   // Per kept variant: its field, the parameter or binding that carries its
   // value, and its path.
-  std::vector<TokenStream> fields;
-  std::vector<TokenStream> locals;
-  std::vector<TokenStream> variants;
-  std::vector<TokenStream> panics;
+  List<TokenStream> fields;
+  List<TokenStream> locals;
+  List<TokenStream> variants;
+  List<TokenStream> panics;
   std::string disabled_list;
   for (const syntax::EnumVariant& variant : item.variants) {
     if (helpers::get_variant_properties(variant).disabled) {

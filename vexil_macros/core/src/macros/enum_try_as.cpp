@@ -1,12 +1,12 @@
 #include "macros/enum_try_as.h"
 
 #include <string>
-#include <vector>
 
 #include "helpers/case_style.h"
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/variant_props.h"
+#include "list.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/quote.h"
@@ -19,14 +19,14 @@ using syntax::TokenStream;
 TokenStream enum_try_as_inner(const syntax::InputItem& item) {
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
 
-  std::vector<TokenStream> methods;
+  List<TokenStream> methods;
   for (const syntax::EnumVariant& variant : item.variants) {
     if (variant.shape != syntax::FieldShape::Unnamed || !helpers::kept_if_well_formed(variant)) {
       continue;
     }
     // Field i is bound as `__vexil_` followed by i + 1 times `x`.
-    std::vector<TokenStream> types;
-    std::vector<TokenStream> bindings;
+    List<TokenStream> types;
+    List<TokenStream> bindings;
     for (const syntax::VariantField& field : variant.fields) {
       types.push_back(field.ty);
       bindings.push_back(

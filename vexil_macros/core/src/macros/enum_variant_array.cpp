@@ -1,11 +1,10 @@
 #include "macros/enum_variant_array.h"
 
-#include <vector>
-
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
+#include "list.h"
 #include "syntax/quote.h"
 
 namespace vexil::macros {
@@ -15,7 +14,7 @@ syntax::TokenStream static_variants_array_inner(const syntax::InputItem& item) {
   const helpers::ItemContext ctx(item, helpers::get_type_properties(item));
 
   // Variant attributes play no part here, so they are not read (nor checked).
-  std::vector<syntax::TokenStream> values;
+  List<syntax::TokenStream> values;
   for (const syntax::EnumVariant& variant : item.variants) {
     if (variant.shape != syntax::FieldShape::Unit) throw helpers::non_unit_variant_error();
     values.push_back(helpers::variant_path(item, variant));

@@ -1,11 +1,10 @@
 #include "macros/enum_variant_names.h"
 
-#include <vector>
-
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
+#include "list.h"
 #include "syntax/quote.h"
 
 namespace vexil::macros {
@@ -15,7 +14,7 @@ syntax::TokenStream enum_variant_names_inner(const syntax::InputItem& item) {
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
   const helpers::ItemContext ctx(item, type_props);
 
-  std::vector<syntax::TokenStream> names;
+  List<syntax::TokenStream> names;
   for (const syntax::EnumVariant& variant : item.variants) {
     names.push_back(syntax::to_tokens(helpers::get_variant_properties(variant).get_preferred_name(
         type_props.case_style, type_props.prefix)));

@@ -3,13 +3,13 @@
 #include <array>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
+#include "list.h"
 #include "syntax/cursor.h"
 #include "syntax/ident.h"
 #include "syntax/quote.h"
@@ -81,8 +81,8 @@ TokenStream from_repr_inner(const syntax::InputItem& item) {
 
   // One constant per variant, disabled or not, so that an implicit value
   // counts on from its predecessor as the compiler numbers them.
-  std::vector<TokenStream> consts;
-  std::vector<TokenStream> arms;
+  List<TokenStream> consts;
+  List<TokenStream> arms;
   bool has_data = false;
   std::optional<syntax::Ident> previous;
   for (const syntax::EnumVariant& variant : item.variants) {

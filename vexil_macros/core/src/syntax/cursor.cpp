@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "list.h"
 #include "syntax/ident.h"
 
 namespace vexil::syntax {
@@ -346,7 +347,7 @@ Lookahead::Lookahead(const Cursor& cursor) : cursor_(cursor) {}
 
 namespace {
 
-void note(std::vector<std::string>& expected, std::string display) {
+void note(List<std::string>& expected, std::string display) {
   for (const std::string& noted : expected) {
     if (noted == display) return;
   }

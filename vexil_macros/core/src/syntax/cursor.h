@@ -11,8 +11,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "list.h"
 #include "syntax/diagnostic.h"
 #include "syntax/token.h"
 
@@ -127,7 +127,7 @@ class Cursor {
   // Takes `<` and everything up to its matching `>`.
   void take_angle_args(TokenStream& out);
 
-  std::vector<Frame> frames_;
+  List<Frame> frames_;
   Span end_span_;
 };
 
@@ -161,7 +161,7 @@ class Lookahead {
 
  private:
   const Cursor& cursor_;
-  std::vector<std::string> expected_;
+  List<std::string> expected_;
 };
 
 }  // namespace vexil::syntax

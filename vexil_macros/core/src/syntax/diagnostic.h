@@ -4,8 +4,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "list.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {
@@ -34,14 +34,14 @@ class Diagnostic {
   // Adds the messages of `other` after this one's.
   void append(const Diagnostic& other);
 
-  const std::vector<DiagnosticMessage>& messages() const { return messages_; }
+  const List<DiagnosticMessage>& messages() const { return messages_; }
 
   // One `::core::compile_error! { "message" }` per message, in order: path
   // and `!` at the start span, the literal and braces at the end span.
   TokenStream render() const;
 
  private:
-  std::vector<DiagnosticMessage> messages_;
+  List<DiagnosticMessage> messages_;
 };
 
 }  // namespace vexil::syntax

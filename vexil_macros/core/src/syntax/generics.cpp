@@ -1,5 +1,6 @@
 #include "syntax/generics.h"
 
+#include "list.h"
 #include "syntax/quote.h"
 
 namespace vexil::syntax {
@@ -8,7 +9,7 @@ namespace {
 TokenTree punct(char ch) { return Punct{ch, Spacing::Alone, Span::call_site()}; }
 
 // `<` the elements separated by commas `>`, or nothing without elements.
-TokenStream angle_list(const std::vector<TokenStream>& elements) {
+TokenStream angle_list(const List<TokenStream>& elements) {
   if (elements.empty()) return {};
   TokenStream out = {punct('<')};
   append(out, join_comma(elements));
@@ -36,8 +37,8 @@ TokenStream declaration(const GenericParam& p) {
 }
 
 // Lifetimes first: the language requires them before the other parameters.
-std::vector<const GenericParam*> lifetimes_first(const Generics& generics) {
-  std::vector<const GenericParam*> out = lifetimes(generics);
+List<const GenericParam*> lifetimes_first(const Generics& generics) {
+  List<const GenericParam*> out = lifetimes(generics);
   for (const GenericParam& p : generics.params) {
     if (p.kind != GenericParamKind::Lifetime) out.push_back(&p);
   }
@@ -48,8 +49,8 @@ std::vector<const GenericParam*> lifetimes_first(const Generics& generics) {
 
 GenericsSplit split_for_impl(const Generics& generics) {
   GenericsSplit split;
-  std::vector<TokenStream> declared;
-  std::vector<TokenStream> names;
+  List<TokenStream> declared;
+  List<TokenStream> names;
   for (const GenericParam* p : lifetimes_first(generics)) {
     declared.push_back(declaration(*p));
     names.push_back(p->name);
@@ -63,16 +64,16 @@ GenericsSplit split_for_impl(const Generics& generics) {
   return split;
 }
 
-std::vector<const GenericParam*> lifetimes(const Generics& generics) {
-  std::vector<const GenericParam*> out;
+List<const GenericParam*> lifetimes(const Generics& generics) {
+  List<const GenericParam*> out;
   for (const GenericParam& p : generics.params) {
     if (p.kind == GenericParamKind::Lifetime) out.push_back(&p);
   }
   return out;
 }
 
-std::vector<const GenericParam*> type_params(const Generics& generics) {
-  std::vector<const GenericParam*> out;
+List<const GenericParam*> type_params(const Generics& generics) {
+  List<const GenericParam*> out;
   for (const GenericParam& p : generics.params) {
     if (p.kind == GenericParamKind::Type) out.push_back(&p);
   }

@@ -1,8 +1,7 @@
 // Generic parameters and where clauses, and their split for impls.
 #pragma once
 
-#include <vector>
-
+#include "list.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {
@@ -19,8 +18,8 @@ struct GenericParam {
 };
 
 struct Generics {
-  std::vector<GenericParam> params;           // in source order
-  std::vector<TokenStream> where_predicates;  // each without its comma
+  List<GenericParam> params;           // in source order
+  List<TokenStream> where_predicates;  // each without its comma
 };
 
 // The three parts an impl needs, each empty when there is nothing to write:
@@ -35,10 +34,10 @@ struct GenericsSplit {
 GenericsSplit split_for_impl(const Generics& generics);
 
 // The lifetime parameters, in source order.
-std::vector<const GenericParam*> lifetimes(const Generics& generics);
+List<const GenericParam*> lifetimes(const Generics& generics);
 
 // The type parameters, in source order.
-std::vector<const GenericParam*> type_params(const Generics& generics);
+List<const GenericParam*> type_params(const Generics& generics);
 
 // A copy of `generics` with the lifetime `lifetime` (e.g. `'__vexil`, as
 // the two tokens `'` and identifier) appended to the parameters; the impl

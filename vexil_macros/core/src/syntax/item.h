@@ -2,8 +2,8 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
+#include "list.h"
 #include "syntax/generics.h"
 #include "syntax/token.h"
 
@@ -24,17 +24,17 @@ struct Attribute {
 enum class FieldShape : std::uint8_t { Unit, Named, Unnamed };
 
 struct VariantField {
-  std::vector<Attribute> attrs;
+  List<Attribute> attrs;
   TokenStream vis;
   std::optional<Ident> name;  // set for a named field
   TokenStream ty;
 };
 
 struct EnumVariant {
-  std::vector<Attribute> attrs;
+  List<Attribute> attrs;
   Ident name;
   FieldShape shape = FieldShape::Unit;
-  std::vector<VariantField> fields;
+  List<VariantField> fields;
   std::optional<TokenStream> discriminant;  // the expression after `=`
   TokenStream tokens;                       // the whole variant as written, attributes included
 };
@@ -42,15 +42,15 @@ struct EnumVariant {
 enum class ItemKind : std::uint8_t { Enum, Struct, Union };
 
 struct InputItem {
-  std::vector<Attribute> attrs;
+  List<Attribute> attrs;
   TokenStream vis;
   ItemKind kind = ItemKind::Enum;
   Ident name;
   Generics generics;
-  std::vector<EnumVariant> variants;           // Enum only
+  List<EnumVariant> variants;                  // Enum only
   Span variants_span;                          // Enum only: the braces around the variants
   FieldShape struct_shape = FieldShape::Unit;  // Struct and Union only
-  std::vector<VariantField> struct_fields;     // Struct and Union only
+  List<VariantField> struct_fields;            // Struct and Union only
 };
 
 // Parses the tokens of an item carrying a derive: an enum, a struct or a

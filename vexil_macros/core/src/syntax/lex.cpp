@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "list.h"
 #include "syntax/diagnostic.h"
 #include "syntax/literal.h"
 #include "text/unicode_xid.h"
@@ -558,7 +559,7 @@ class Lexer {
   Locator locator_;
   std::size_t pos_ = 0;
   TokenStream out_;
-  std::vector<OpenGroup> stack_;
+  List<OpenGroup> stack_;
 };
 
 }  // namespace

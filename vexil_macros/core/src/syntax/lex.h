@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
+#include "list.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {
@@ -35,7 +35,7 @@ class SourceMap {
   SourceRange range(Span span) const;
 
  private:
-  std::vector<SourceRange> ranges_;
+  List<SourceRange> ranges_;
 };
 
 // Lexes `text`; every token carries `span`. Throws a Diagnostic at `span`

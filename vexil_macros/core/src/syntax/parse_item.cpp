@@ -1,5 +1,6 @@
 #include <string>
 
+#include "list.h"
 #include "syntax/cursor.h"
 #include "syntax/ident.h"
 #include "syntax/item.h"
@@ -45,15 +46,15 @@ Attribute parse_attribute(Cursor& c) {
   return attr;
 }
 
-std::vector<Attribute> parse_attributes(Cursor& c) {
-  std::vector<Attribute> attrs;
+List<Attribute> parse_attributes(Cursor& c) {
+  List<Attribute> attrs;
   while (c.peek_punct('#')) attrs.push_back(parse_attribute(c));
   return attrs;
 }
 
 // The parameters of `<...>`, the cursor at the `<`.
-std::vector<GenericParam> parse_generic_params(Cursor& c) {
-  std::vector<GenericParam> params;
+List<GenericParam> parse_generic_params(Cursor& c) {
+  List<GenericParam> params;
   c.parse_punct('<');
   while (!c.peek_punct('>')) {
     GenericParam p;
@@ -119,8 +120,8 @@ void parse_where_clause(Cursor& c, Generics& generics) {
 }
 
 // The fields of a `{ name: Type, .. }` (named) or `(Type, ..)` group.
-std::vector<VariantField> parse_fields(const Group& group, bool named) {
-  std::vector<VariantField> fields;
+List<VariantField> parse_fields(const Group& group, bool named) {
+  List<VariantField> fields;
   Cursor c(group.stream, group.close);
   while (!c.at_end()) {
     VariantField f;
@@ -228,8 +229,8 @@ EnumVariant parse_variant(Cursor& c) {
   return v;
 }
 
-std::vector<EnumVariant> parse_variants(const Group& body) {
-  std::vector<EnumVariant> variants;
+List<EnumVariant> parse_variants(const Group& body) {
+  List<EnumVariant> variants;
   Cursor c(body.stream, body.close);
   while (!c.at_end()) {
     variants.push_back(parse_variant(c));

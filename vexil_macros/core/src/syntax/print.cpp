@@ -1,8 +1,8 @@
 #include "syntax/print.h"
 
 #include <cstddef>
-#include <vector>
 
+#include "list.h"
 #include "syntax/ident.h"
 
 namespace vexil::syntax {
@@ -17,14 +17,14 @@ bool is_name(const TokenTree& t) {
          text == "Self";
 }
 
-bool is_path_separator_end(const std::vector<const TokenTree*>& flat, std::size_t i) {
+bool is_path_separator_end(const List<const TokenTree*>& flat, std::size_t i) {
   return i > 0 && flat[i]->is_punct(':') && flat[i]->punct()->spacing == Spacing::Alone &&
          flat[i - 1]->is_punct(':') && flat[i - 1]->punct()->spacing == Spacing::Joint;
 }
 
 // Whether flat[i] can follow flat[i - 1] without a space, for readability
 // only: every case leaves the tokens unchanged when the text is lexed again.
-bool tight(const std::vector<const TokenTree*>& flat, std::size_t i) {
+bool tight(const List<const TokenTree*>& flat, std::size_t i) {
   const TokenTree& prev = *flat[i - 1];
   const TokenTree& next = *flat[i];
   const Punct* p = prev.punct();
@@ -58,7 +58,7 @@ bool opens_comment(const TokenTree& prev, const TokenTree& next) {
   return prev.is_punct('/') && (next.is_punct('/') || next.is_punct('*'));
 }
 
-void flatten(const TokenStream& tokens, std::vector<const TokenTree*>& out) {
+void flatten(const TokenStream& tokens, List<const TokenTree*>& out) {
   for (const TokenTree& t : tokens) {
     if (t.is_group(Delimiter::None)) {
       flatten(t.group()->stream, out);
@@ -104,7 +104,7 @@ void print_one(const TokenTree& t, std::string& out) {
 
 void print(const TokenStream& tokens, std::string& out) {
   // Invisible groups are transparent, so spacing is decided across them.
-  std::vector<const TokenTree*> flat;
+  List<const TokenTree*> flat;
   flatten(tokens, flat);
   for (std::size_t i = 0; i < flat.size(); ++i) {
     if (i > 0) {

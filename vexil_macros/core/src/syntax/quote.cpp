@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "list.h"
 #include "syntax/diagnostic.h"
 #include "syntax/lex.h"
 
@@ -18,7 +19,7 @@ struct Node {
   Kind kind = Kind::Token;
   std::optional<TokenTree> token;  // Token
   Delimiter delimiter{};           // Group
-  std::vector<Node> children;      // Group contents, Repetition body
+  List<Node> children;             // Group contents, Repetition body
   std::string name;                // Placeholder
   std::optional<Punct> separator;  // Repetition
   // Placeholder: how often the template uses this name; a use that is the
@@ -34,21 +35,21 @@ class Compiler {
  public:
   explicit Compiler(std::string_view text) : text_(text) {}
 
-  std::vector<Node> compile() {
+  List<Node> compile() {
     TokenStream tokens;
     try {
       tokens = lex(text_);
     } catch (const Diagnostic& d) {
       template_error(text_, "does not lex (" + d.messages().front().text + ")");
     }
-    std::vector<Node> nodes = nodes_of(tokens, false);
+    List<Node> nodes = nodes_of(tokens, false);
     count_uses(nodes);
     return nodes;
   }
 
  private:
-  std::vector<Node> nodes_of(const TokenStream& tokens, bool in_repetition) {
-    std::vector<Node> out;
+  List<Node> nodes_of(const TokenStream& tokens, bool in_repetition) {
+    List<Node> out;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
       const TokenTree& t = tokens[i];
       if (t.is_punct('#') && i + 1 < tokens.size()) {
@@ -112,9 +113,9 @@ class Compiler {
 
   // A template has a handful of names, so a list searched from the front
   // serves as the tally.
-  using Uses = std::vector<std::pair<std::string_view, std::size_t>>;
+  using Uses = List<std::pair<std::string_view, std::size_t>>;
 
-  void count_uses(std::vector<Node>& nodes) {
+  void count_uses(List<Node>& nodes) {
     Uses uses;
     tally(nodes, uses, false);
     assign(nodes, uses);
@@ -127,7 +128,7 @@ class Compiler {
     return uses.emplace_back(name, 0).second;
   }
 
-  static void tally(const std::vector<Node>& nodes, Uses& uses, bool in_repetition) {
+  static void tally(const List<Node>& nodes, Uses& uses, bool in_repetition) {
     for (const Node& node : nodes) {
       // A use inside a repetition counts as many, unless it iterates a list.
       if (node.kind == Node::Kind::Placeholder) uses_of(uses, node.name) += in_repetition ? 2 : 1;
@@ -135,7 +136,7 @@ class Compiler {
     }
   }
 
-  static void assign(std::vector<Node>& nodes, Uses& uses) {
+  static void assign(List<Node>& nodes, Uses& uses) {
     for (Node& node : nodes) {
       if (node.kind == Node::Kind::Placeholder) node.uses = uses_of(uses, node.name);
       assign(node.children, uses);
@@ -154,13 +155,13 @@ class Compiler {
 struct Compiled {
   const char* data;
   std::size_t size;
-  std::vector<Node> nodes;
+  List<Node> nodes;
 };
 
 // The nodes of `text`. The reference lasts until the next call on this
 // thread, which may move the cache's entries.
-const std::vector<Node>& compiled(std::string_view text) {
-  thread_local std::vector<Compiled> cache;  // sorted by (data, size)
+const List<Node>& compiled(std::string_view text) {
+  thread_local List<Compiled> cache;  // sorted by (data, size)
   const auto key = [](const char* data) { return reinterpret_cast<std::uintptr_t>(data); };
   const auto before = [&](const Compiled& c) {
     return c.data != text.data() ? key(c.data) < key(text.data()) : c.size < text.size();
@@ -189,7 +190,7 @@ class Filler {
     if (bindings.size() > 64) template_error(text_, "has more than 64 bindings");
   }
 
-  TokenStream fill(const std::vector<Node>& nodes) {
+  TokenStream fill(const List<Node>& nodes) {
     TokenStream out;
     fill_into(nodes, out, std::nullopt);
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
@@ -226,8 +227,7 @@ class Filler {
 
   // Fills `nodes` into `out`; inside a repetition, `iteration` picks the
   // element of every list.
-  void fill_into(const std::vector<Node>& nodes, TokenStream& out,
-                 std::optional<std::size_t> iteration) {
+  void fill_into(const List<Node>& nodes, TokenStream& out, std::optional<std::size_t> iteration) {
     for (const Node& node : nodes) {
       switch (node.kind) {
         case Node::Kind::Token:
@@ -288,7 +288,7 @@ class Filler {
     }
   }
 
-  void count_lists(const std::vector<Node>& nodes, std::optional<std::size_t>& length) {
+  void count_lists(const List<Node>& nodes, std::optional<std::size_t>& length) {
     for (const Node& node : nodes) {
       if (node.kind == Node::Kind::Placeholder) {
         const Found found = find(node.name);
@@ -325,7 +325,7 @@ TokenStream quote(Template text, const Shared& shared, std::initializer_list<Bin
   return Filler(text.text(), &shared, bindings).fill(compiled(text.text()));
 }
 
-TokenStream join_comma(std::vector<TokenStream> elements) {
+TokenStream join_comma(List<TokenStream> elements) {
   TokenStream out;
   for (std::size_t i = 0; i < elements.size(); ++i) {
     if (i > 0) out.emplace_back(Punct{',', Spacing::Alone, Span::call_site()});
@@ -334,7 +334,7 @@ TokenStream join_comma(std::vector<TokenStream> elements) {
   return out;
 }
 
-TokenStream concat(std::vector<TokenStream> elements) {
+TokenStream concat(List<TokenStream> elements) {
   TokenStream out;
   for (TokenStream& e : elements) {
     append(out, std::move(e));

@@ -24,8 +24,8 @@
 #include <optional>
 #include <string_view>
 #include <utility>
-#include <vector>
 
+#include "list.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {
@@ -60,9 +60,8 @@ class Binding {
   Binding(std::string_view name, const Punct& p)
       : name_(name), owned_token_(p), token_(&*owned_token_) {}
   Binding(std::string_view name, const Group& g) : Binding(name, TokenStream{TokenTree(g)}) {}
-  Binding(std::string_view name, const std::vector<TokenStream>& list)
-      : name_(name), list_(&list) {}
-  Binding(std::string_view name, std::vector<TokenStream>&& list)
+  Binding(std::string_view name, const List<TokenStream>& list) : name_(name), list_(&list) {}
+  Binding(std::string_view name, List<TokenStream>&& list)
       : name_(name), owned_list_(std::move(list)), list_(&owned_list_) {}
 
   Binding(const Binding&) = delete;
@@ -74,23 +73,23 @@ class Binding {
   // The stream, or null for a list or one token.
   const TokenStream* stream() const { return stream_; }
   // The list, or null for a stream.
-  const std::vector<TokenStream>* list() const { return list_; }
+  const List<TokenStream>* list() const { return list_; }
   // True when the tokens belong to the binding, so they may be moved out.
   bool owned() const { return stream_ == &owned_ || list_ == &owned_list_; }
   // The owned tokens, for moving out at their one use.
   TokenStream& owned_stream() const { return owned_; }
-  std::vector<TokenStream>& owned_list() const { return owned_list_; }
+  List<TokenStream>& owned_list() const { return owned_list_; }
 
  private:
   std::string_view name_;
   // Mutable so that a template can move owned tokens out of the const
   // elements of an initializer list.
   mutable TokenStream owned_;
-  mutable std::vector<TokenStream> owned_list_;
+  mutable List<TokenStream> owned_list_;
   std::optional<TokenTree> owned_token_;
   const TokenTree* token_ = nullptr;
   const TokenStream* stream_ = nullptr;
-  const std::vector<TokenStream>* list_ = nullptr;
+  const List<TokenStream>* list_ = nullptr;
 };
 
 // Bindings that several templates share (an impl header's generics, the
@@ -106,7 +105,7 @@ class Shared {
   const TokenStream* find(std::string_view name) const;
 
  private:
-  std::vector<std::pair<std::string_view, TokenStream>> bindings_;
+  List<std::pair<std::string_view, TokenStream>> bindings_;
 };
 
 // Expands the template with its own bindings.
@@ -118,9 +117,9 @@ TokenStream quote(Template text, const Shared& shared,
                   std::initializer_list<Binding> bindings = {});
 
 // The elements separated by commas, none after the last.
-TokenStream join_comma(std::vector<TokenStream> elements);
+TokenStream join_comma(List<TokenStream> elements);
 
 // The elements one after another.
-TokenStream concat(std::vector<TokenStream> elements);
+TokenStream concat(List<TokenStream> elements);
 
 }  // namespace vexil::syntax

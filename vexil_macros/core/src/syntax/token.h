@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "list.h"
 
 namespace vexil::syntax {
 
@@ -22,7 +23,7 @@ enum class Delimiter : std::uint8_t { Parenthesis, Brace, Bracket, None };
 enum class Spacing : std::uint8_t { Alone, Joint };
 
 class TokenTree;
-using TokenStream = std::vector<TokenTree>;
+using TokenStream = List<TokenTree>;
 
 // An identifier or keyword. A raw identifier keeps its "r#" in `text`.
 struct Ident {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "list.h"
 #include "syntax/diagnostic.h"
 
 namespace vexil::syntax {
@@ -41,7 +42,7 @@ class Writer {
       const TokenStream* trees;
       std::size_t next;
     };
-    std::vector<Level> open{{&tokens, 0}};
+    List<Level> open{{&tokens, 0}};
     while (!open.empty()) {
       Level& level = open.back();
       if (level.next == level.trees->size()) {
@@ -75,10 +76,10 @@ class Writer {
     }
   }
 
-  std::vector<std::uint8_t> take() { return std::move(out_); }
+  List<std::uint8_t> take() { return std::move(out_); }
 
  private:
-  std::vector<std::uint8_t> out_;
+  List<std::uint8_t> out_;
 };
 
 class Reader {
@@ -122,7 +123,7 @@ class Reader {
 
 }  // namespace
 
-std::vector<std::uint8_t> encode(const TokenStream& tokens) {
+List<std::uint8_t> encode(const TokenStream& tokens) {
   Writer w;
   w.stream(tokens);
   return w.take();
@@ -133,7 +134,7 @@ TokenStream decode(const std::uint8_t* data, std::size_t len) {
   // Open groups, innermost last; each collects its contents until its close
   // record arrives. Kept on the heap so that deep nesting cannot exhaust the
   // stack.
-  std::vector<Group> open;
+  List<Group> open;
   TokenStream top;
   auto current = [&]() -> TokenStream& { return open.empty() ? top : open.back().stream; };
 

@@ -31,15 +31,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
+#include "list.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {
 
 // The buffer for `tokens`. Throws std::length_error if a text is longer than
 // a u32 can count.
-std::vector<std::uint8_t> encode(const TokenStream& tokens);
+List<std::uint8_t> encode(const TokenStream& tokens);
 
 // The deepest nesting of groups that decode accepts. The rest of the core
 // recurses on depth, and the bridge runs it on a stack sized for this many

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "list.h"
+
 namespace vexil::text {
 namespace {
 
@@ -17,7 +19,7 @@ char lower(char c) { return is_upper(c) ? static_cast<char>(c - 'A' + 'a') : c; 
 enum class Mode { None, Lower, Upper };
 
 // Splits one run of ASCII letters and digits.
-void split_piece(std::string_view piece, std::vector<std::string>& words) {
+void split_piece(std::string_view piece, List<std::string>& words) {
   Mode mode = Mode::None;
   std::size_t start = 0;
   for (std::size_t i = 0; i + 1 < piece.size(); ++i) {
@@ -85,8 +87,8 @@ Joining joining(WordStyle style) {
 
 }  // namespace
 
-std::vector<std::string> split_words(std::string_view text) {
-  std::vector<std::string> words;
+List<std::string> split_words(std::string_view text) {
+  List<std::string> words;
   std::size_t i = 0;
   while (i < text.size()) {
     if (!is_word_char(text[i])) {

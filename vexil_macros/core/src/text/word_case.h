@@ -4,7 +4,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "list.h"
 
 namespace vexil::text {
 
@@ -15,7 +16,7 @@ namespace vexil::text {
 // the last capital of a run of capitals that a lowercase letter follows:
 // myEnum -> my Enum, XMLParser -> XML Parser, a1B -> a1 B, A1B -> A1B.
 // Words are never empty and hold only ASCII letters and digits.
-std::vector<std::string> split_words(std::string_view text);
+List<std::string> split_words(std::string_view text);
 
 enum class WordStyle {
   Snake,        // lower_case_words

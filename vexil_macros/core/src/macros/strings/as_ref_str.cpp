@@ -5,6 +5,7 @@
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
+#include "list.h"
 #include "syntax/quote.h"
 
 namespace vexil::macros {
@@ -12,11 +13,11 @@ namespace vexil::macros {
 using syntax::quote;
 using syntax::TokenStream;
 
-std::vector<TokenStream> get_arms(const syntax::InputItem& item) {
+List<TokenStream> get_arms(const syntax::InputItem& item) {
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
 
-  std::vector<TokenStream> arms;
+  List<TokenStream> arms;
   bool any_disabled = false;
   for (const syntax::EnumVariant& variant : item.variants) {
     const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
@@ -39,7 +40,7 @@ std::vector<TokenStream> get_arms(const syntax::InputItem& item) {
 }
 
 TokenStream as_ref_str_inner(const syntax::InputItem& item) {
-  std::vector<TokenStream> arms = get_arms(item);
+  List<TokenStream> arms = get_arms(item);
   const helpers::ItemContext ctx(item, helpers::get_type_properties(item));
   return quote(R"(
       impl #impl_generics ::core::convert::AsRef<str> for #name #ty_generics #where_clause {
@@ -52,7 +53,7 @@ TokenStream as_ref_str_inner(const syntax::InputItem& item) {
 }
 
 TokenStream as_static_str_inner(const syntax::InputItem& item, const StaticStrTrait& mode) {
-  const std::vector<TokenStream> arms = get_arms(item);
+  const List<TokenStream> arms = get_arms(item);
   const helpers::ItemContext ctx(item, helpers::get_type_properties(item));
 
   if (mode == StaticStrTrait::AsStaticRef) {

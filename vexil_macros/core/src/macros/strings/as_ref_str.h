@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "list.h"
 #include "syntax/item.h"
 
 namespace vexil::macros {
@@ -11,7 +10,7 @@ enum class StaticStrTrait { AsStaticRef, From };
 
 // One `Enum::Variant.. => "name"` arm per variant not disabled, and a
 // panicking wildcard arm last when any is disabled.
-std::vector<syntax::TokenStream> get_arms(const syntax::InputItem& item);
+List<syntax::TokenStream> get_arms(const syntax::InputItem& item);
 
 // `impl AsRef<str>` returning each variant's preferred name.
 syntax::TokenStream as_ref_str_inner(const syntax::InputItem& item);

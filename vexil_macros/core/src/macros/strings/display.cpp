@@ -8,6 +8,7 @@
 #include "helpers/text_arms.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
+#include "list.h"
 #include "syntax/ident.h"
 #include "syntax/lex.h"
 #include "syntax/literal.h"
@@ -56,15 +57,15 @@ std::optional<syntax::Ident> placeholder_ident(std::string_view text, syntax::Sp
 // unit variant.
 TokenStream bind_fields(const syntax::EnumVariant& variant) {
   if (variant.shape != syntax::FieldShape::Named) return helpers::ignore_fields(variant.shape);
-  std::vector<TokenStream> fields;
+  List<TokenStream> fields;
   for (const syntax::VariantField& field : variant.fields) fields.push_back({*field.name});
   return quote("{ #(ref #fields),* }", {{"fields", std::move(fields)}});
 }
 
 // `field = field` for every field named by a placeholder, in field order.
 TokenStream format_arguments(const syntax::EnumVariant& variant,
-                             const std::vector<syntax::Ident>& captured) {
-  std::vector<TokenStream> arguments;
+                             const List<syntax::Ident>& captured) {
+  List<TokenStream> arguments;
   for (const syntax::VariantField& field : variant.fields) {
     for (const syntax::Ident& name : captured) {
       if (name.text == field.name->text) {
@@ -78,11 +79,11 @@ TokenStream format_arguments(const syntax::EnumVariant& variant,
 
 }  // namespace
 
-std::vector<syntax::Ident> capture_format_string_idents(const syntax::Literal& literal) {
+List<syntax::Ident> capture_format_string_idents(const syntax::Literal& literal) {
   const std::string text =
       without_pairs(without_pairs(syntax::string_value(literal).value_or(""), "{{"), "}}");
 
-  std::vector<syntax::Ident> captured;
+  List<syntax::Ident> captured;
   std::optional<std::size_t> open;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '{') {
@@ -123,9 +124,9 @@ TokenStream display_inner(const syntax::InputItem& item) {
                       quote("::core::fmt::Display::fmt(__vexil_value, __vexil_f)"));
       continue;
     }
-    const std::vector<syntax::Ident> captured = variant.shape == syntax::FieldShape::Named
-                                                    ? capture_format_string_idents(lit)
-                                                    : std::vector<syntax::Ident>{};
+    const List<syntax::Ident> captured = variant.shape == syntax::FieldShape::Named
+                                             ? capture_format_string_idents(lit)
+                                             : List<syntax::Ident>{};
     TokenStream pattern = helpers::variant_path(item, variant, bind_fields(variant));
     if (captured.empty()) {
       arms.add_text(std::move(pattern), lit);

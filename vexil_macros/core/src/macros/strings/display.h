@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "list.h"
 #include "syntax/item.h"
 
 namespace vexil::macros {
@@ -13,6 +12,6 @@ syntax::TokenStream display_inner(const syntax::InputItem& item);
 // The identifiers named by the `{name}` placeholders of a format text (after
 // dropping `{{` and `}}`), in order, repeats kept. Throws at the literal's
 // span for an unbalanced brace or a placeholder that is not one identifier.
-std::vector<syntax::Ident> capture_format_string_idents(const syntax::Literal& literal);
+List<syntax::Ident> capture_format_string_idents(const syntax::Literal& literal);
 
 }  // namespace vexil::macros

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "helpers/diagnostics.h"
 #include "helpers/inner_variant_props.h"
@@ -10,6 +9,7 @@
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
+#include "list.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"
 #include "syntax/quote.h"
@@ -40,7 +40,7 @@ TokenStream constructor(const syntax::InputItem& item, const syntax::EnumVariant
                         const helpers::VexilVariantProperties& props) {
   TokenStream fields;
   if (variant.shape == syntax::FieldShape::Named) {
-    std::vector<TokenStream> initialisers;
+    List<TokenStream> initialisers;
     for (const syntax::VariantField& field : variant.fields) {
       const helpers::VexilInnerVariantProperties field_props =
           helpers::get_variant_inner_properties(field);
@@ -58,8 +58,8 @@ TokenStream constructor(const syntax::InputItem& item, const syntax::EnumVariant
       }
       fields = quote("(#call)", {{"call", call_default_with(*props.default_with)}});
     } else {
-      std::vector<TokenStream> defaults(variant.fields.size(),
-                                        quote("::core::default::Default::default()"));
+      List<TokenStream> defaults(variant.fields.size(),
+                                 quote("::core::default::Default::default()"));
       fields = quote("(#(#defaults),*)", {{"defaults", std::move(defaults)}});
     }
   }
@@ -106,8 +106,8 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
     std::size_t ctor;
     bool case_insensitive;
   };
-  std::vector<TokenStream> ctors;
-  std::vector<Text> texts;
+  List<TokenStream> ctors;
+  List<Text> texts;
   std::size_t map_entries = 0;  // an ignoring-case text adds its two cased forms
   for (const syntax::EnumVariant& variant : item.variants) {
     const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
@@ -124,7 +124,7 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
     const bool case_insensitive =
         props.ascii_case_insensitive.value_or(type_props.ascii_case_insensitive);
     // A text given twice (as `serialize` and as `to_string`) is matched once.
-    std::vector<std::string> seen;
+    List<std::string> seen;
     for (const Literal& lit : props.get_serializations(type_props.case_style)) {
       std::string text = syntax::string_value(lit).value_or("");
       bool repeated = false;
@@ -143,8 +143,8 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
       type_props.use_phf && item.generics.params.empty() && map_entries >= kSmallestMap;
   if (use_map && map_entries > kLargestMap) throw map_too_large(map_entries);
 
-  std::vector<TokenStream> arms;
-  std::vector<TokenStream> entries;
+  List<TokenStream> arms;
+  List<TokenStream> entries;
   for (const Text& t : texts) {
     const TokenStream& ctor = ctors[t.ctor];
     if (use_map) {

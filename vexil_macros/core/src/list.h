@@ -1,0 +1,190 @@
+// A growable array: the one sequence container of the core.
+//
+// It offers what the core uses of a vector and no more, so that each of the
+// thirty-odd element types instantiates a few small functions instead of a
+// standard vector's layers of allocator, iterator and trait templates. In a
+// unity unit of the whole core that is a fifth of the compiler's work.
+//
+// Elements must move without throwing (every type the core stores does);
+// then a failed copy or insertion leaves the list as it was.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace vexil {
+
+template <class T>
+class List {
+ public:
+  using value_type = T;
+  using iterator = T*;
+  using const_iterator = const T*;
+
+  List() = default;
+  List(std::initializer_list<T> items) : List() {
+    reserve(items.size());
+    for (const T& item : items) push_back(item);
+  }
+  List(std::size_t count, const T& item) : List() {
+    reserve(count);
+    while (size_ < count) push_back(item);
+  }
+  List(const T* first, const T* last) : List() {
+    reserve(static_cast<std::size_t>(last - first));
+    for (; first != last; ++first) push_back(*first);
+  }
+  List(const List& other) : List() {
+    reserve(other.size_);
+    for (const T& item : other) push_back(item);
+  }
+  List(List&& other) noexcept
+      : data_(std::exchange(other.data_, nullptr)),
+        size_(std::exchange(other.size_, 0)),
+        capacity_(std::exchange(other.capacity_, 0)) {}
+  List& operator=(const List& other) {
+    if (this != &other) {
+      List copy(other);
+      swap(copy);
+    }
+    return *this;
+  }
+  List& operator=(List&& other) noexcept {
+    List taken(std::move(other));
+    swap(taken);
+    return *this;
+  }
+  ~List() {
+    destroy_from(0);
+    ::operator delete(data_);
+  }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+
+  T* data() { return data_; }
+  const T* data() const { return data_; }
+  T* begin() { return data_; }
+  T* end() { return data_ + size_; }
+  const T* begin() const { return data_; }
+  const T* end() const { return data_ + size_; }
+
+  T& operator[](std::size_t i) { return data_[i]; }
+  const T& operator[](std::size_t i) const { return data_[i]; }
+  T& front() { return data_[0]; }
+  const T& front() const { return data_[0]; }
+  T& back() { return data_[size_ - 1]; }
+  const T& back() const { return data_[size_ - 1]; }
+
+  void reserve(std::size_t capacity) {
+    if (capacity > capacity_) move_to(allocate(capacity), capacity);
+  }
+
+  void push_back(const T& item) { emplace_back(item); }
+  void push_back(T&& item) { emplace_back(std::move(item)); }
+
+  // `args` may refer into the list: the new element is constructed before
+  // the old ones move.
+  template <class... Args>
+  T& emplace_back(Args&&... args) {
+    if (size_ < capacity_) {
+      ::new (static_cast<void*>(data_ + size_)) T(std::forward<Args>(args)...);
+    } else {
+      const std::size_t capacity = capacity_ == 0 ? 4 : 2 * capacity_;
+      T* fresh = allocate(capacity);
+      try {
+        ::new (static_cast<void*>(fresh + size_)) T(std::forward<Args>(args)...);
+      } catch (...) {
+        ::operator delete(fresh);
+        throw;
+      }
+      move_to(fresh, capacity);
+    }
+    return data_[size_++];
+  }
+
+  void pop_back() { data_[--size_].~T(); }
+
+  // Inserts copies of [first, last) before `at`; returns where they start.
+  template <class It>
+  T* insert(const T* at, It first, It last) {
+    const std::size_t offset = static_cast<std::size_t>(at - data_);
+    const std::size_t old_size = size_;
+    try {
+      for (; first != last; ++first) emplace_back(*first);
+    } catch (...) {
+      destroy_from(old_size);
+      throw;
+    }
+    rotate(offset, old_size);
+    return data_ + offset;
+  }
+  T* insert(const T* at, T&& item) {
+    const std::size_t offset = static_cast<std::size_t>(at - data_);
+    emplace_back(std::move(item));
+    rotate(offset, size_ - 1);
+    return data_ + offset;
+  }
+
+  void swap(List& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+  }
+
+  friend bool operator==(const List& a, const List& b) {
+    if (a.size_ != b.size_) return false;
+    for (std::size_t i = 0; i < a.size_; ++i) {
+      if (!(a.data_[i] == b.data_[i])) return false;
+    }
+    return true;
+  }
+
+ private:
+  static T* allocate(std::size_t capacity) {
+    return static_cast<T*>(::operator new(capacity * sizeof(T)));
+  }
+
+  // Moves the elements into `fresh` (room for `capacity`) and frees the old
+  // storage.
+  void move_to(T* fresh, std::size_t capacity) noexcept {
+    static_assert(std::is_nothrow_move_constructible_v<T>,
+                  "List moves its elements when it grows and must not fail half way");
+    for (std::size_t i = 0; i < size_; ++i) {
+      ::new (static_cast<void*>(fresh + i)) T(std::move(data_[i]));
+      data_[i].~T();
+    }
+    ::operator delete(data_);
+    data_ = fresh;
+    capacity_ = capacity;
+  }
+
+  void destroy_from(std::size_t size) noexcept {
+    while (size_ > size) data_[--size_].~T();
+  }
+
+  // Turns [offset, middle) [middle, size) into [middle, size) [offset, middle).
+  void rotate(std::size_t offset, std::size_t middle) noexcept {
+    reverse(offset, middle);
+    reverse(middle, size_);
+    reverse(offset, size_);
+  }
+  void reverse(std::size_t first, std::size_t last) noexcept {
+    while (first + 1 < last) {
+      --last;
+      T held(std::move(data_[first]));
+      data_[first] = std::move(data_[last]);
+      data_[last] = std::move(held);
+      ++first;
+    }
+  }
+
+  T* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
+}  // namespace vexil
