@@ -255,20 +255,39 @@ class Filler {
     const std::size_t before = out.size();
     if (found.shared != nullptr) {
       append(out, *found.shared);
-    } else if (const TokenTree* token = found.binding->token()) {
-      out.push_back(*token);
-    } else if (const TokenStream* stream = found.binding->stream()) {
-      if (found.binding->owned() && node.uses == 1) {
-        append(out, std::move(found.binding->owned_stream()));
-      } else {
-        append(out, *stream);
-      }
     } else {
-      if (!iteration) template_error(text_, "list #" + node.name + " is outside a repetition");
-      if (found.binding->owned() && node.uses == 2) {
-        append(out, std::move(found.binding->owned_list()[*iteration]));
-      } else {
-        append(out, (*found.binding->list())[*iteration]);
+      const Binding& b = *found.binding;
+      switch (b.kind()) {
+        case Binding::Kind::Stream:
+          if (b.movable() && node.uses == 1) {
+            append(out, std::move(b.movable_stream()));
+          } else {
+            append(out, b.stream());
+          }
+          break;
+        case Binding::Kind::Token:
+          out.push_back(b.token());
+          break;
+        case Binding::Kind::Ident:
+          out.emplace_back(b.ident());
+          break;
+        case Binding::Kind::Literal:
+          out.emplace_back(b.literal());
+          break;
+        case Binding::Kind::Punct:
+          out.emplace_back(b.punct());
+          break;
+        case Binding::Kind::Group:
+          out.emplace_back(b.group());
+          break;
+        case Binding::Kind::List:
+          if (!iteration) template_error(text_, "list #" + node.name + " is outside a repetition");
+          if (b.movable() && node.uses == 2) {
+            append(out, std::move(b.movable_list()[*iteration]));
+          } else {
+            append(out, b.list()[*iteration]);
+          }
+          break;
       }
     }
     // What follows a placeholder is the template's: the bound tokens' last
@@ -292,8 +311,8 @@ class Filler {
     for (const Node& node : nodes) {
       if (node.kind == Node::Kind::Placeholder) {
         const Found found = find(node.name);
-        if (found.binding != nullptr && found.binding->list() != nullptr) {
-          const std::size_t n = found.binding->list()->size();
+        if (found.binding != nullptr && found.binding->kind() == Binding::Kind::List) {
+          const std::size_t n = found.binding->list().size();
           if (length && *length != n) template_error(text_, "repeats lists of unequal length");
           length = n;
         }

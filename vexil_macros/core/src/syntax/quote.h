@@ -20,8 +20,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -42,54 +42,63 @@ class Template {
   std::string_view text_;
 };
 
-// A name bound to tokens: a stream (referenced, or moved in), one token, or
-// a list of streams for a repetition. A referenced stream must outlive the
-// quote() call, which any argument of the call does.
+// A name bound to tokens: a stream, one token, or a list of streams for a
+// repetition. A binding only refers to what it is given, so it costs no copy
+// and nothing to destroy; it lives in the initializer list of one quote()
+// call, and every argument of that call, temporaries included, outlives it.
+// Streams and lists given as rvalues are the template's to move from.
 class Binding {
  public:
-  Binding(std::string_view name, const TokenStream& tokens) : name_(name), stream_(&tokens) {}
-  Binding(std::string_view name, TokenStream&& tokens)
-      : name_(name), owned_(std::move(tokens)), stream_(&owned_) {}
-  // One token is referenced too, so that binding an identifier costs no
-  // allocation.
-  Binding(std::string_view name, const TokenTree& token) : name_(name), token_(&token) {}
-  Binding(std::string_view name, const Ident& i)
-      : name_(name), owned_token_(i), token_(&*owned_token_) {}
-  Binding(std::string_view name, const Literal& l)
-      : name_(name), owned_token_(l), token_(&*owned_token_) {}
-  Binding(std::string_view name, const Punct& p)
-      : name_(name), owned_token_(p), token_(&*owned_token_) {}
-  Binding(std::string_view name, const Group& g) : Binding(name, TokenStream{TokenTree(g)}) {}
-  Binding(std::string_view name, const List<TokenStream>& list) : name_(name), list_(&list) {}
-  Binding(std::string_view name, List<TokenStream>&& list)
-      : name_(name), owned_list_(std::move(list)), list_(&owned_list_) {}
+  enum class Kind : std::uint8_t { Stream, Token, Ident, Literal, Punct, Group, List };
 
-  Binding(const Binding&) = delete;
-  Binding& operator=(const Binding&) = delete;
+  Binding(std::string_view name, const TokenStream& tokens)
+      : name_(name), kind_(Kind::Stream), stream_(&tokens) {}
+  Binding(std::string_view name, TokenStream&& tokens)
+      : name_(name), kind_(Kind::Stream), movable_(true), stream_(&tokens) {}
+  Binding(std::string_view name, const TokenTree& token)
+      : name_(name), kind_(Kind::Token), token_(&token) {}
+  Binding(std::string_view name, const Ident& i) : name_(name), kind_(Kind::Ident), ident_(&i) {}
+  Binding(std::string_view name, const Literal& l)
+      : name_(name), kind_(Kind::Literal), literal_(&l) {}
+  Binding(std::string_view name, const Punct& p) : name_(name), kind_(Kind::Punct), punct_(&p) {}
+  Binding(std::string_view name, const Group& g) : name_(name), kind_(Kind::Group), group_(&g) {}
+  Binding(std::string_view name, const List<TokenStream>& list)
+      : name_(name), kind_(Kind::List), list_(&list) {}
+  Binding(std::string_view name, List<TokenStream>&& list)
+      : name_(name), kind_(Kind::List), movable_(true), list_(&list) {}
 
   std::string_view name() const { return name_; }
-  // The one token, or null.
-  const TokenTree* token() const { return token_; }
-  // The stream, or null for a list or one token.
-  const TokenStream* stream() const { return stream_; }
-  // The list, or null for a stream.
-  const List<TokenStream>* list() const { return list_; }
-  // True when the tokens belong to the binding, so they may be moved out.
-  bool owned() const { return stream_ == &owned_ || list_ == &owned_list_; }
-  // The owned tokens, for moving out at their one use.
-  TokenStream& owned_stream() const { return owned_; }
-  List<TokenStream>& owned_list() const { return owned_list_; }
+  Kind kind() const { return kind_; }
+  // True when the stream or list was given as an rvalue, so its tokens may
+  // be moved out.
+  bool movable() const { return movable_; }
+
+  // Each is valid for its kind only.
+  const TokenStream& stream() const { return *stream_; }
+  const TokenTree& token() const { return *token_; }
+  const Ident& ident() const { return *ident_; }
+  const Literal& literal() const { return *literal_; }
+  const Punct& punct() const { return *punct_; }
+  const Group& group() const { return *group_; }
+  const List<TokenStream>& list() const { return *list_; }
+  // What a movable binding refers to, to move from. The const is only the
+  // binding's: a movable stream or list was given as a non-const rvalue.
+  TokenStream& movable_stream() const { return const_cast<TokenStream&>(*stream_); }
+  List<TokenStream>& movable_list() const { return const_cast<List<TokenStream>&>(*list_); }
 
  private:
   std::string_view name_;
-  // Mutable so that a template can move owned tokens out of the const
-  // elements of an initializer list.
-  mutable TokenStream owned_;
-  mutable List<TokenStream> owned_list_;
-  std::optional<TokenTree> owned_token_;
-  const TokenTree* token_ = nullptr;
-  const TokenStream* stream_ = nullptr;
-  const List<TokenStream>* list_ = nullptr;
+  Kind kind_;
+  bool movable_ = false;
+  union {
+    const TokenStream* stream_;
+    const TokenTree* token_;
+    const Ident* ident_;
+    const Literal* literal_;
+    const Punct* punct_;
+    const Group* group_;
+    const List<TokenStream>* list_;
+  };
 };
 
 // Bindings that several templates share (an impl header's generics, the
