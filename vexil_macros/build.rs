@@ -79,28 +79,34 @@ fn main() {
     println!("cargo:rerun-if-changed={}", src.display());
     let mut files = Vec::new();
     walk(src, &mut files);
-    files.sort();
+    sort_paths(&mut files);
     for file in &files {
         println!("cargo:rerun-if-changed={}", file.display());
     }
-    let sources: Vec<Source> = files
-        .iter()
-        .filter(|f| f.extension().is_some_and(|e| e == "cpp"))
-        .map(|f| Source {
-            path: f.clone(),
-            lines: code_lines(f),
-        })
-        .collect();
-    let headers: Vec<&PathBuf> = files
-        .iter()
-        .filter(|f| f.extension().is_some_and(|e| e != "cpp"))
-        .collect();
+    // Plain loops rather than iterator chains here and below: each chain is
+    // generic code this script's own compile has to generate.
+    let mut sources = Vec::new();
+    let mut headers = Vec::new();
+    for file in &files {
+        if file.extension().is_some_and(|e| e == "cpp") {
+            let lines = code_lines(file);
+            sources.push(Source {
+                path: file.clone(),
+                lines,
+            });
+        } else if file.extension().is_some() {
+            headers.push(file);
+        }
+    }
 
     let jobs = env::var("NUM_JOBS")
         .ok()
         .and_then(|j| j.parse().ok())
         .unwrap_or(1);
-    let total: u64 = sources.iter().map(|s| s.lines).sum();
+    let mut total = 0;
+    for source in &sources {
+        total += source.lines;
+    }
     let useful = usize::try_from(total / MIN_UNIT_LINES).unwrap_or(usize::MAX);
     let groups = partition(sources, jobs.min(useful).max(1));
 
@@ -112,20 +118,20 @@ fn main() {
     }
     format!("{:?}", build.get_compiler().to_command()).hash(&mut shared);
 
-    let units: Vec<Unit> = groups
-        .into_iter()
-        .enumerate()
-        .map(|(i, group)| Unit::write(&out, i, group, shared.clone()))
-        .collect();
-    let results: Vec<Result<Vec<PathBuf>, cc::Error>> = thread::scope(|s| {
-        let handles: Vec<_> = units
-            .iter()
-            .map(|unit| s.spawn(|| unit.compile(&build)))
-            .collect();
-        handles
-            .into_iter()
-            .map(|h| h.join().expect("a compile thread panicked"))
-            .collect()
+    let mut units = Vec::new();
+    for group in groups {
+        units.push(Unit::write(&out, units.len(), group, shared.clone()));
+    }
+    let results = thread::scope(|s| {
+        let mut handles = Vec::new();
+        for unit in &units {
+            handles.push(s.spawn(|| unit.compile(&build)));
+        }
+        let mut results = Vec::new();
+        for handle in handles {
+            results.push(handle.join().expect("a compile thread panicked"));
+        }
+        results
     });
 
     let mut objects = Vec::new();
@@ -169,33 +175,64 @@ struct Source {
 /// bytes, which the core's long-lined Unicode tables inflate.
 fn code_lines(file: &Path) -> u64 {
     let text = fs::read_to_string(file).unwrap_or_default();
-    let code = text.lines().map(str::trim_start);
-    code.filter(|l| !l.is_empty() && !l.starts_with("//"))
-        .count() as u64
+    let mut lines = 0;
+    for line in text.lines() {
+        let line = line.trim_start();
+        if !line.is_empty() && !line.starts_with("//") {
+            lines += 1;
+        }
+    }
+    lines
 }
 
-/// Splits `sources` into at most `n` groups of about equal lines of code
-/// (largest first, each into the lightest group), each group in path order.
-fn partition(mut sources: Vec<Source>, n: usize) -> Vec<Vec<Source>> {
-    sources.sort_by(|a, b| b.lines.cmp(&a.lines).then_with(|| a.path.cmp(&b.path)));
-    let mut groups: Vec<(u64, Vec<Source>)> = (0..n).map(|_| (0, Vec::new())).collect();
-    for source in sources {
-        let lightest = groups
-            .iter_mut()
-            .min_by_key(|(lines, _)| *lines)
-            .expect("at least one group");
-        lightest.0 += source.lines;
-        lightest.1.push(source);
+/// Sorts a few dozen paths by insertion. The build script avoids the
+/// standard sorts: each instantiates a sort's whole machinery, which made up
+/// a seventh of what this script's own compile had to generate.
+fn sort_paths(paths: &mut [PathBuf]) {
+    for i in 1..paths.len() {
+        let mut j = i;
+        while j > 0 && paths[j - 1] > paths[j] {
+            paths.swap(j - 1, j);
+            j -= 1;
+        }
     }
-    let mut groups: Vec<Vec<Source>> = groups
-        .into_iter()
-        .map(|(_, mut g)| {
-            g.sort_by(|a, b| a.path.cmp(&b.path));
-            g
-        })
-        .filter(|g| !g.is_empty())
-        .collect();
-    groups.sort_by(|a, b| a[0].path.cmp(&b[0].path));
+}
+
+/// Splits `sources` (in path order) into at most `n` groups of about equal
+/// lines of code: largest first (the earlier path first among equals), each
+/// into the lightest group. The groups come in the order of their first
+/// source, each in path order.
+fn partition(sources: Vec<Source>, n: usize) -> Vec<Vec<Source>> {
+    const UNASSIGNED: usize = usize::MAX;
+    let mut group_of = vec![UNASSIGNED; sources.len()];
+    let mut load = vec![0u64; n];
+    for _ in 0..sources.len() {
+        let mut largest = UNASSIGNED;
+        for (i, source) in sources.iter().enumerate() {
+            if group_of[i] == UNASSIGNED
+                && (largest == UNASSIGNED || source.lines > sources[largest].lines)
+            {
+                largest = i;
+            }
+        }
+        let mut lightest = 0;
+        for g in 1..n {
+            if load[g] < load[lightest] {
+                lightest = g;
+            }
+        }
+        group_of[largest] = lightest;
+        load[lightest] += sources[largest].lines;
+    }
+    let mut number = vec![UNASSIGNED; n];
+    let mut groups: Vec<Vec<Source>> = Vec::new();
+    for (source, group) in sources.into_iter().zip(group_of) {
+        if number[group] == UNASSIGNED {
+            number[group] = groups.len();
+            groups.push(Vec::new());
+        }
+        groups[number[group]].push(source);
+    }
     groups
 }
 
@@ -261,8 +298,15 @@ impl Unit {
         if lines.next()? != self.key {
             return None;
         }
-        let objects: Vec<PathBuf> = lines.map(PathBuf::from).collect();
-        objects.iter().all(|o| o.is_file()).then_some(objects)
+        let mut objects = Vec::new();
+        for line in lines {
+            let object = PathBuf::from(line);
+            if !object.is_file() {
+                return None;
+            }
+            objects.push(object);
+        }
+        Some(objects)
     }
 }
 
@@ -270,20 +314,18 @@ impl Unit {
 /// of its files compiles on its own, two of them define the same name at file
 /// scope, and the message says so.
 fn explain_failure(unit: &Unit, error: &cc::Error, compiler: &cc::Tool) {
-    let broken: Vec<String> = thread::scope(|s| {
-        let checks: Vec<_> = unit
-            .sources
-            .iter()
-            .map(|source| s.spawn(move || (source, compiles_alone(source, compiler))))
-            .collect();
-        checks
-            .into_iter()
-            .filter_map(|check| match check.join() {
-                Ok((_, true)) => None,
-                Ok((source, false)) => Some(source.display().to_string()),
-                Err(_) => Some("?".to_string()),
-            })
-            .collect()
+    let broken = thread::scope(|s| {
+        let mut checks = Vec::new();
+        for source in &unit.sources {
+            checks.push((source, s.spawn(move || compiles_alone(source, compiler))));
+        }
+        let mut broken = Vec::new();
+        for (source, check) in checks {
+            if !check.join().unwrap_or(false) {
+                broken.push(source.display().to_string());
+            }
+        }
+        broken
     });
     if !broken.is_empty() {
         eprintln!(
