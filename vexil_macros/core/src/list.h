@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <new>
 #include <type_traits>
@@ -86,46 +87,40 @@ class List {
   void push_back(const T& item) { emplace_back(item); }
   void push_back(T&& item) { emplace_back(std::move(item)); }
 
-  // `args` may refer into the list: the new element is constructed before
-  // the old ones move.
   template <class... Args>
   T& emplace_back(Args&&... args) {
-    if (size_ < capacity_) {
-      ::new (static_cast<void*>(data_ + size_)) T(std::forward<Args>(args)...);
+    if (size_ == capacity_) return grow_and_emplace(std::forward<Args>(args)...);
+    ::new (static_cast<void*>(data_ + size_)) T(std::forward<Args>(args)...);
+    return data_[size_++];
+  }
+
+  void pop_back() { data_[--size_].~T(); }
+
+  // Appends copies of [first, last), which may be part of this list.
+  template <class It>
+  void append(It first, It last) {
+    const std::size_t count = static_cast<std::size_t>(last - first);
+    if (count <= capacity_ - size_) {
+      copy_into(data_ + size_, first, count);
     } else {
-      const std::size_t capacity = capacity_ == 0 ? 4 : 2 * capacity_;
+      const std::size_t capacity = size_ + count > 2 * capacity_ ? size_ + count : 2 * capacity_;
       T* fresh = allocate(capacity);
       try {
-        ::new (static_cast<void*>(fresh + size_)) T(std::forward<Args>(args)...);
+        copy_into(fresh + size_, first, count);
       } catch (...) {
         ::operator delete(fresh);
         throw;
       }
       move_to(fresh, capacity);
     }
-    return data_[size_++];
+    size_ += count;
   }
 
-  void pop_back() { data_[--size_].~T(); }
-
-  // Inserts copies of [first, last) before `at`; returns where they start.
-  template <class It>
-  T* insert(const T* at, It first, It last) {
-    const std::size_t offset = static_cast<std::size_t>(at - data_);
-    const std::size_t old_size = size_;
-    try {
-      for (; first != last; ++first) emplace_back(*first);
-    } catch (...) {
-      destroy_from(old_size);
-      throw;
-    }
-    rotate(offset, old_size);
-    return data_ + offset;
-  }
+  // Inserts `item` before `at`; returns where it is now.
   T* insert(const T* at, T&& item) {
     const std::size_t offset = static_cast<std::size_t>(at - data_);
     emplace_back(std::move(item));
-    rotate(offset, size_ - 1);
+    for (std::size_t i = size_ - 1; i > offset; --i) std::swap(data_[i - 1], data_[i]);
     return data_ + offset;
   }
 
@@ -148,14 +143,46 @@ class List {
     return static_cast<T*>(::operator new(capacity * sizeof(T)));
   }
 
+  // `args` may refer into the list: the new element is constructed before
+  // the old ones move.
+  template <class... Args>
+  T& grow_and_emplace(Args&&... args) {
+    const std::size_t capacity = capacity_ == 0 ? 4 : 2 * capacity_;
+    T* fresh = allocate(capacity);
+    try {
+      ::new (static_cast<void*>(fresh + size_)) T(std::forward<Args>(args)...);
+    } catch (...) {
+      ::operator delete(fresh);
+      throw;
+    }
+    move_to(fresh, capacity);
+    return data_[size_++];
+  }
+
+  // Copies `count` items from `first` to `to`, none if one copy fails.
+  template <class It>
+  static void copy_into(T* to, It first, std::size_t count) {
+    std::size_t done = 0;
+    try {
+      for (; done < count; ++done, ++first) ::new (static_cast<void*>(to + done)) T(*first);
+    } catch (...) {
+      while (done > 0) to[--done].~T();
+      throw;
+    }
+  }
+
   // Moves the elements into `fresh` (room for `capacity`) and frees the old
   // storage.
   void move_to(T* fresh, std::size_t capacity) noexcept {
     static_assert(std::is_nothrow_move_constructible_v<T>,
                   "List moves its elements when it grows and must not fail half way");
-    for (std::size_t i = 0; i < size_; ++i) {
-      ::new (static_cast<void*>(fresh + i)) T(std::move(data_[i]));
-      data_[i].~T();
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      if (size_ > 0) std::memcpy(static_cast<void*>(fresh), data_, size_ * sizeof(T));
+    } else {
+      for (std::size_t i = 0; i < size_; ++i) {
+        ::new (static_cast<void*>(fresh + i)) T(std::move(data_[i]));
+        data_[i].~T();
+      }
     }
     ::operator delete(data_);
     data_ = fresh;
@@ -164,22 +191,6 @@ class List {
 
   void destroy_from(std::size_t size) noexcept {
     while (size_ > size) data_[--size_].~T();
-  }
-
-  // Turns [offset, middle) [middle, size) into [middle, size) [offset, middle).
-  void rotate(std::size_t offset, std::size_t middle) noexcept {
-    reverse(offset, middle);
-    reverse(middle, size_);
-    reverse(offset, size_);
-  }
-  void reverse(std::size_t first, std::size_t last) noexcept {
-    while (first + 1 < last) {
-      --last;
-      T held(std::move(data_[first]));
-      data_[first] = std::move(data_[last]);
-      data_[last] = std::move(held);
-      ++first;
-    }
   }
 
   T* data_ = nullptr;

@@ -40,15 +40,18 @@ TEST(ListTest, GrowingKeepsElementsEvenWhenTheNewOneIsAnOldOne) {
   EXPECT_EQ(list.back(), "aaa");
 }
 
-TEST(ListTest, InsertPlacesElementsBeforeThePosition) {
-  List<std::string> list = {"a", "d"};
-  const std::string middle[] = {"b", "c"};
-  const std::string* inserted = list.insert(list.begin() + 1, middle, middle + 2);
-  EXPECT_EQ(inserted, list.begin() + 1);
-  list.insert(list.end(), std::string("e"));
-  list.insert(list.begin(), std::string("0"));
-  EXPECT_EQ(list, (List<std::string>{"0", "a", "b", "c", "d", "e"}));
-  EXPECT_EQ(List<std::string>(list.begin() + 1, list.begin() + 3), (List<std::string>{"a", "b"}));
+TEST(ListTest, AppendAndInsertPlaceElementsWhereAsked) {
+  List<std::string> list = {"b", "c"};
+  list.append(list.begin(), list.end());  // itself, while it grows
+  EXPECT_EQ(list, (List<std::string>{"b", "c", "b", "c"}));
+  const std::string more[] = {"d", "e"};
+  list.append(more, more + 2);
+  list.insert(list.begin(), std::string("a"));
+  list.insert(list.begin() + 3, std::string("x"));
+  const std::string* last = list.insert(list.end(), std::string("f"));
+  EXPECT_EQ(last, list.end() - 1);
+  EXPECT_EQ(list, (List<std::string>{"a", "b", "c", "x", "b", "c", "d", "e", "f"}));
+  EXPECT_EQ(List<std::string>(list.begin() + 1, list.begin() + 3), (List<std::string>{"b", "c"}));
 }
 
 TEST(ListTest, AFailedCopyLeavesTheListAsItWas) {
@@ -56,7 +59,7 @@ TEST(ListTest, AFailedCopyLeavesTheListAsItWas) {
   const Fragile more[] = {Fragile("x"), Fragile("y"), Fragile("z")};
 
   Fragile::copies_left = 1;
-  EXPECT_THROW(list.insert(list.begin(), more, more + 3), std::runtime_error);
+  EXPECT_THROW(list.append(more, more + 3), std::runtime_error);
   EXPECT_EQ(joined(list), "ab");
 
   Fragile::copies_left = 0;

@@ -53,11 +53,11 @@ Group group(Delimiter d, TokenStream s, std::uint32_t whole, std::uint32_t open,
 void put_u32(Bytes& out, std::uint32_t v) {
   std::uint8_t b[4];
   std::memcpy(b, &v, 4);
-  out.insert(out.end(), b, b + 4);
+  out.append(b, b + 4);
 }
 
 void put_bytes(Bytes& out, std::initializer_list<std::uint8_t> bytes) {
-  out.insert(out.end(), bytes.begin(), bytes.end());
+  out.append(bytes.begin(), bytes.end());
 }
 
 // One outer group holding every token kind, each delimiter, nesting, and
@@ -125,7 +125,7 @@ TEST(Wire, RejectsEveryTruncation) {
 TEST(Wire, RejectsGarbage) {
   auto with_u32 = [](Bytes head, std::uint32_t v, Bytes tail) {
     put_u32(head, v);
-    head.insert(head.end(), tail.begin(), tail.end());
+    head.append(tail.begin(), tail.end());
     return head;
   };
   struct Case {

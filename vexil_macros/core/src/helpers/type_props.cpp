@@ -42,8 +42,7 @@ VexilTypeProperties get_type_properties(const syntax::InputItem& item) {
   for (const EnumDiscriminantsMeta& m : discriminant_items) {
     switch (m.kind) {
       case EnumDiscriminantsMeta::Kind::Derive:
-        props.discriminant_derives.insert(props.discriminant_derives.end(), m.paths.begin(),
-                                          m.paths.end());
+        props.discriminant_derives.append(m.paths.begin(), m.paths.end());
         break;
       case EnumDiscriminantsMeta::Kind::Name:
         record_once(name, m.keyword, "name");

@@ -19,7 +19,7 @@ Diagnostic Diagnostic::spanning_tokens(const TokenStream& tokens, std::string me
 }
 
 void Diagnostic::append(const Diagnostic& other) {
-  messages_.insert(messages_.end(), other.messages_.begin(), other.messages_.end());
+  messages_.append(other.messages_.begin(), other.messages_.end());
 }
 
 TokenStream Diagnostic::render() const {

@@ -100,9 +100,7 @@ Span TokenTree::span() const {
   return Span::call_site();
 }
 
-void append(TokenStream& head, const TokenStream& tail) {
-  head.insert(head.end(), tail.begin(), tail.end());
-}
+void append(TokenStream& head, const TokenStream& tail) { head.append(tail.begin(), tail.end()); }
 
 void append(TokenStream& head, TokenStream&& tail) {
   if (head.empty()) {

@@ -24,7 +24,7 @@ class Writer {
   void u32(std::uint32_t v) {
     std::uint8_t bytes[sizeof v];
     std::memcpy(bytes, &v, sizeof v);
-    out_.insert(out_.end(), bytes, bytes + sizeof v);
+    out_.append(bytes, bytes + sizeof v);
   }
 
   void text(const std::string& s) {
@@ -32,7 +32,7 @@ class Writer {
       throw std::length_error("vexil wire: text too long for a u32 length");
     }
     u32(static_cast<std::uint32_t>(s.size()));
-    out_.insert(out_.end(), s.begin(), s.end());
+    out_.append(s.begin(), s.end());
   }
 
   // Groups being written are kept on a heap stack, innermost last, so that
