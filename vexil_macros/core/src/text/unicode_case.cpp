@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "list.h"
+
 namespace vexil::text {
 namespace {
 
@@ -17,9 +19,11 @@ std::size_t sequence_length(unsigned char lead) {
   return 0;
 }
 
-std::u32string decode(std::string_view text) {
+// A List rather than a std::u32string: a second instantiation of the
+// standard string costs more to compile than all the rest of this file.
+List<char32_t> decode(std::string_view text) {
   constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};  // no overlong forms
-  std::u32string out;
+  List<char32_t> out;
   std::size_t i = 0;
   while (i < text.size()) {
     const auto lead = static_cast<unsigned char>(text[i]);
@@ -34,10 +38,10 @@ std::u32string decode(std::string_view text) {
       cp = (cp << 6) | (next & 0x3F);
     }
     if (len == 0 || cp < kLeast[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out += kStray + lead;
+      out.push_back(kStray + lead);
       ++i;
     } else {
-      out += cp;
+      out.push_back(cp);
       i += len;
     }
   }
@@ -185,12 +189,19 @@ constexpr CodeRange kCaseIgnorable[] = {
 bool is_cased(char32_t c) { return in(kCased, c); }
 bool is_case_ignorable(char32_t c) { return in(kCaseIgnorable, c); }
 
-// Whether the first character from `it` towards `end` that is not
+// Whether the nearest character before `chars[i]` that is not
 // case-ignorable is cased.
-template <class Iterator>
-bool cased_after_ignorable(Iterator it, Iterator end) {
-  while (it != end && is_case_ignorable(*it)) ++it;
-  return it != end && is_cased(*it);
+bool cased_before(const List<char32_t>& chars, std::size_t i) {
+  while (i > 0 && is_case_ignorable(chars[i - 1])) --i;
+  return i > 0 && is_cased(chars[i - 1]);
+}
+
+// Whether the nearest character after `chars[i]` that is not
+// case-ignorable is cased.
+bool cased_after(const List<char32_t>& chars, std::size_t i) {
+  ++i;
+  while (i < chars.size() && is_case_ignorable(chars[i])) ++i;
+  return i < chars.size() && is_cased(chars[i]);
 }
 
 // Full mappings that change the length of the text.
@@ -235,14 +246,13 @@ std::string to_upper(std::string_view text) {
 }
 
 std::string to_lower(std::string_view text) {
-  const std::u32string chars = decode(text);
+  const List<char32_t> chars = decode(text);
   std::string out;
-  for (auto it = chars.begin(); it != chars.end(); ++it) {
-    if (expand(kLongerLower, *it, out)) continue;
-    const bool word_final = *it == kCapitalSigma &&
-                            cased_after_ignorable(std::make_reverse_iterator(it), chars.rend()) &&
-                            !cased_after_ignorable(it + 1, chars.end());
-    encode(word_final ? kFinalSigma : simple_lower(*it), out);
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    if (expand(kLongerLower, chars[i], out)) continue;
+    const bool word_final =
+        chars[i] == kCapitalSigma && cased_before(chars, i) && !cased_after(chars, i);
+    encode(word_final ? kFinalSigma : simple_lower(chars[i]), out);
   }
   return out;
 }
