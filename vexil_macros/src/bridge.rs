@@ -15,7 +15,7 @@
 //! its own with a stack sized for the deepest input it accepts; the
 //! `proc_macro` API is only used on the compiler's thread, before and after.
 
-use std::sync::{mpsc, Mutex};
+use std::sync::{Condvar, Mutex, MutexGuard, PoisonError};
 use std::time::{Duration, Instant};
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
@@ -69,8 +69,8 @@ type Error = String;
 /// the output cannot be decoded.
 pub fn expand(derive: &str, input: TokenStream) -> TokenStream {
     // Lets the core's thread wake while the input is encoded. Should this
-    // fail, sending the job says why.
-    let _ = send_to_core(Message::Soon);
+    // fail, posting the job says why.
+    let _ = announce_job();
     let mut encoder = Encoder::default();
     if let Err(e) = encoder.stream(input) {
         return internal_error(&e);
@@ -103,32 +103,64 @@ pub fn round_trip(input: TokenStream) -> TokenStream {
 struct CoreBuffer(VexilBuffer);
 
 /// One call of the core, for the thread that runs it: the derive's name and
-/// the encoded input, borrowed from a caller that waits for the answer.
+/// the encoded input, borrowed from a caller that waits for the answer to
+/// its ticket.
 struct CoreJob {
+    ticket: u64,
     derive: *const u8,
     derive_len: usize,
     input: *const u8,
     len: usize,
-    reply: mpsc::SyncSender<CoreBuffer>,
 }
 
 // SAFETY: the pointers are only read, by the core's thread, while the caller
-// that owns the memory waits for the reply.
+// that owns the memory waits for the answer.
 unsafe impl Send for CoreJob {}
 
 // SAFETY: the buffer is memory of the core's allocator that nothing else
 // refers to; it may be read and released from any thread.
 unsafe impl Send for CoreBuffer {}
 
-/// What the thread that runs the core is sent.
-enum Message {
-    /// A job follows as soon as its input is encoded.
-    Soon,
-    Job(CoreJob),
+/// What passes between the callers and the thread that runs the core (see
+/// `CORE_STACK_SIZE`), behind one lock. The thread is started by the first
+/// derive and serves every later one of the compiler process: starting a
+/// thread with such a stack costs more than most expansions do. A mutex and
+/// two condition variables rather than the standard channels, which made up
+/// a third of the code this crate's compile generates.
+struct Mailbox {
+    mail: Mutex<Mail>,
+    /// Signalled when a job or an announcement arrives.
+    for_core: Condvar,
+    /// Signalled when an answer arrives or the core's thread stops.
+    for_callers: Condvar,
 }
 
-/// How long the core's thread polls for a job announced by `Soon`: longer
-/// than encoding the input of most derives takes.
+struct Mail {
+    started: bool,
+    stopped: bool,
+    /// Jobs announced (see `announce_job`) since the core's thread last
+    /// looked.
+    announced: bool,
+    jobs: Vec<CoreJob>,
+    answers: Vec<(u64, CoreBuffer)>,
+    next_ticket: u64,
+}
+
+static MAILBOX: Mailbox = Mailbox {
+    mail: Mutex::new(Mail {
+        started: false,
+        stopped: false,
+        announced: false,
+        jobs: Vec::new(),
+        answers: Vec::new(),
+        next_ticket: 0,
+    }),
+    for_core: Condvar::new(),
+    for_callers: Condvar::new(),
+};
+
+/// How long the core's thread polls for a job announced by `announce_job`:
+/// longer than encoding the input of most derives takes.
 const POLL_FOR_JOB: Duration = Duration::from_micros(200);
 
 /// How long a caller polls for the core's answer: longer than most derives
@@ -137,58 +169,87 @@ const POLL_FOR_ANSWER: Duration = Duration::from_millis(1);
 
 const STOPPED: &str = "the thread that runs the core stopped";
 
-/// Sends `message` to the thread that runs the core (see
-/// `CORE_STACK_SIZE`). The thread is started by the first derive and serves
-/// every later one of the compiler process: starting a thread with such a
-/// stack costs more than most expansions do.
-fn send_to_core(message: Message) -> Result<(), Error> {
-    static CORE: Mutex<Option<mpsc::Sender<Message>>> = Mutex::new(None);
-    let mut core = CORE.lock().map_err(|_| STOPPED)?;
-    if core.is_none() {
-        let (jobs, queue) = mpsc::channel::<Message>();
+/// Nothing panics while holding the lock, and the mail stays consistent
+/// even if something did, so a poisoned lock is used as it is.
+fn lock_mail() -> MutexGuard<'static, Mail> {
+    MAILBOX.mail.lock().unwrap_or_else(PoisonError::into_inner)
+}
+
+/// Starts the core's thread unless it runs.
+fn ensure_started(mail: &mut Mail) -> Result<(), Error> {
+    if !mail.started {
         std::thread::Builder::new()
             .name("vexil core".into())
             .stack_size(CORE_STACK_SIZE)
-            .spawn(move || {
-                let mut next = None;
-                loop {
-                    let message = match next.take() {
-                        Some(message) => message,
-                        None => match queue.recv() {
-                            Ok(message) => message,
-                            Err(_) => return,
-                        },
-                    };
-                    match message {
-                        Message::Soon => next = poll(|| queue.try_recv().ok(), POLL_FOR_JOB),
-                        Message::Job(job) => {
-                            // SAFETY: the caller waits for the answer, so
-                            // `derive` and `input` stay valid for reads of
-                            // their lengths for the whole call, and the core
-                            // keeps neither pointer.
-                            let buffer = unsafe {
-                                vexil_expand(job.derive, job.derive_len, job.input, job.len)
-                            };
-                            // A caller that stopped waiting drops the buffer.
-                            let _ = job.reply.send(CoreBuffer(buffer));
-                        }
-                    }
-                }
-            })
+            .spawn(serve_jobs)
             .map_err(|e| format!("cannot start the thread that runs the core: {e}"))?;
-        *core = Some(jobs);
+        mail.started = true;
     }
-    match core.as_ref() {
-        Some(jobs) => jobs.send(message).map_err(|_| STOPPED.into()),
-        None => Err(STOPPED.into()),
+    Ok(())
+}
+
+/// Tells the core's thread, starting it if need be, that a job follows as
+/// soon as its input is encoded.
+fn announce_job() -> Result<(), Error> {
+    let mut mail = lock_mail();
+    ensure_started(&mut mail)?;
+    mail.announced = true;
+    MAILBOX.for_core.notify_one();
+    Ok(())
+}
+
+/// The loop of the core's thread.
+fn serve_jobs() {
+    /// Marks the thread stopped should it ever unwind, so that no caller
+    /// waits for it for ever.
+    struct StopGuard;
+    impl Drop for StopGuard {
+        fn drop(&mut self) {
+            lock_mail().stopped = true;
+            MAILBOX.for_callers.notify_all();
+        }
+    }
+    let _guard = StopGuard;
+    let mut mail = lock_mail();
+    loop {
+        if !mail.jobs.is_empty() {
+            let job = mail.jobs.remove(0);
+            drop(mail);
+            // SAFETY: the caller waits for the answer, so `derive` and
+            // `input` stay valid for reads of their lengths for the whole
+            // call, and the core keeps neither pointer.
+            let buffer = unsafe { vexil_expand(job.derive, job.derive_len, job.input, job.len) };
+            mail = lock_mail();
+            mail.answers.push((job.ticket, CoreBuffer(buffer)));
+            MAILBOX.for_callers.notify_all();
+        } else if mail.announced {
+            mail.announced = false;
+            drop(mail);
+            poll(
+                || MAILBOX.mail.try_lock().ok().filter(|m| !m.jobs.is_empty()),
+                POLL_FOR_JOB,
+            );
+            mail = lock_mail();
+        } else {
+            mail = MAILBOX
+                .for_core
+                .wait(mail)
+                .unwrap_or_else(PoisonError::into_inner);
+        }
     }
 }
 
+/// Takes the answer to `ticket` out of `mail`, if it has come.
+fn take_answer(mail: &mut Mail, ticket: u64) -> Option<CoreBuffer> {
+    let at = mail.answers.iter().position(|(t, _)| *t == ticket)?;
+    Some(mail.answers.swap_remove(at).1)
+}
+
 /// The first value `ready` gives within `limit`, `None` if it gives none.
-/// Waking a thread that sleeps on a channel takes tens of microseconds when
-/// its core is idle (more on a virtual machine), as long as a small
-/// expansion takes; so a side that expects the other's message soon polls
-/// for it, leaving its core to any other thread between polls.
+/// Waking a thread that sleeps on a condition variable takes tens of
+/// microseconds when its core is idle (more on a virtual machine), as long
+/// as a small expansion takes; so a side that expects the other's message
+/// soon polls for it, leaving its core to any other thread between polls.
 fn poll<T>(mut ready: impl FnMut() -> Option<T>, limit: Duration) -> Option<T> {
     let start = Instant::now();
     loop {
@@ -205,18 +266,45 @@ fn poll<T>(mut ready: impl FnMut() -> Option<T>, limit: Duration) -> Option<T> {
 impl CoreBuffer {
     /// Runs the core on its own thread.
     fn expand(derive: &str, input: &[u8]) -> Result<CoreBuffer, Error> {
-        let (reply, answer) = mpsc::sync_channel(1);
-        send_to_core(Message::Job(CoreJob {
-            derive: derive.as_ptr(),
-            derive_len: derive.len(),
-            input: input.as_ptr(),
-            len: input.len(),
-            reply,
-        }))?;
-        // The core never unwinds, so every job it takes is answered.
-        match poll(|| answer.try_recv().ok(), POLL_FOR_ANSWER) {
-            Some(buffer) => Ok(buffer),
-            None => answer.recv().map_err(|_| STOPPED.into()),
+        let ticket = {
+            let mut mail = lock_mail();
+            ensure_started(&mut mail)?;
+            let ticket = mail.next_ticket;
+            mail.next_ticket += 1;
+            mail.jobs.push(CoreJob {
+                ticket,
+                derive: derive.as_ptr(),
+                derive_len: derive.len(),
+                input: input.as_ptr(),
+                len: input.len(),
+            });
+            MAILBOX.for_core.notify_one();
+            ticket
+        };
+        let polled = poll(
+            || {
+                let mut mail = MAILBOX.mail.try_lock().ok()?;
+                take_answer(&mut mail, ticket)
+            },
+            POLL_FOR_ANSWER,
+        );
+        if let Some(buffer) = polled {
+            return Ok(buffer);
+        }
+        // The core never unwinds, so every job it takes is answered; its
+        // thread stopping is the only other way out.
+        let mut mail = lock_mail();
+        loop {
+            if let Some(buffer) = take_answer(&mut mail, ticket) {
+                return Ok(buffer);
+            }
+            if mail.stopped {
+                return Err(STOPPED.into());
+            }
+            mail = MAILBOX
+                .for_callers
+                .wait(mail)
+                .unwrap_or_else(PoisonError::into_inner);
         }
     }
 
