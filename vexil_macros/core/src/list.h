@@ -140,6 +140,7 @@ class List {
 
  private:
   static T* allocate(std::size_t capacity) {
+    if (capacity > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
     return static_cast<T*>(::operator new(capacity * sizeof(T)));
   }
 
