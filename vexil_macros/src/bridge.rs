@@ -138,8 +138,8 @@ struct Mailbox {
 struct Mail {
     started: bool,
     stopped: bool,
-    /// Jobs announced (see `announce_job`) since the core's thread last
-    /// looked.
+    /// Whether a job was announced (see `announce_job`) since the core's
+    /// thread last looked.
     announced: bool,
     jobs: Vec<CoreJob>,
     answers: Vec<(u64, CoreBuffer)>,
