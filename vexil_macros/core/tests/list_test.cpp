@@ -21,7 +21,6 @@ struct Fragile {
   Fragile(Fragile&&) noexcept = default;
   Fragile& operator=(const Fragile&) = default;
   Fragile& operator=(Fragile&&) noexcept = default;
-  friend bool operator==(const Fragile& a, const Fragile& b) { return a.text == b.text; }
 };
 
 std::string joined(const List<Fragile>& list) {
@@ -32,7 +31,7 @@ std::string joined(const List<Fragile>& list) {
 
 TEST(ListTest, GrowingKeepsElementsEvenWhenTheNewOneIsAnOldOne) {
   List<std::string> list;
-  list.push_back(std::string(40, 'a'));                 // long enough to live on the heap
+  list.emplace_back(40, 'a');                           // long enough to live on the heap
   for (int i = 0; i < 9; ++i) list.push_back(list[0]);  // each full list grows under it
   ASSERT_EQ(list.size(), 10u);
   for (const std::string& s : list) EXPECT_EQ(s, std::string(40, 'a'));
