@@ -6,7 +6,7 @@
 //! and the templates all files share are parsed and instantiated once per unit
 //! instead of once per file. There is one unit per job cargo grants (no more
 //! than the amount of source makes worthwhile), the groups are balanced by
-//! lines of code, and the units compile in parallel threads. A unit whose inputs have
+//! the words of their code, and the units compile in parallel threads. A unit whose inputs have
 //! not changed since the last run is not compiled again.
 //!
 //! Every source must therefore also compile next to the others: a name two
@@ -24,9 +24,9 @@ use std::thread;
 
 const CORE: &str = "core/src";
 
-/// Below this many lines of code a unit of its own saves less by running in
+/// Below this many words of code a unit of its own saves less by running in
 /// parallel than it costs to parse the standard headers once more.
-const MIN_UNIT_LINES: u64 = 550;
+const MIN_UNIT_WORDS: u64 = 1750;
 
 /// What the core needs from the compiler and its standard library, checked in
 /// one tiny compile before the real ones.
@@ -65,13 +65,29 @@ fn main() {
     // MSVC keeps the profile's optimisation level and cc's /W4: neither has
     // been measured there. Elsewhere the level is the one measured to pay off,
     // whatever the user's profile (cargo builds proc-macro crates at opt-level
-    // 0, where the derives run about half as fast): GCC's -Og even compiles
-    // faster than its -O0, as it emits less code; clang's -Og is its -O1,
-    // which triples its compile time. GCC-style warning flags are known to
-    // every compiler that is not MSVC-like, so they need no probe each.
+    // 0): GCC's -Og compiles in a tenth more time than its -O0 and runs the
+    // derives five times as fast; clang's -Og is its -O1, which triples its
+    // compile time. GCC-style warning flags are known to every compiler that
+    // is not MSVC-like, so they need no probe each.
     if !compiler.is_like_msvc() {
         build.opt_level_str(if compiler.is_like_clang() { "0" } else { "g" });
         for flag in ["-Wall", "-Wextra", "-Wpedantic"] {
+            build.flag(flag);
+        }
+    }
+    // GCC at -Og, measured on the whole core: the two inlinings of -O2 leave
+    // fewer functions to compile (2% less compile time) and run the derives
+    // 16% faster; the four RTL passes cost 7% of the compile time and win
+    // back 2% of the run time.
+    if compiler.is_like_gnu() {
+        for flag in [
+            "-finline-small-functions",
+            "-finline-functions-called-once",
+            "-fno-forward-propagate",
+            "-fno-cprop-registers",
+            "-fno-guess-branch-probability",
+            "-fno-dce",
+        ] {
             build.flag(flag);
         }
     }
@@ -89,10 +105,10 @@ fn main() {
     let mut headers = Vec::new();
     for file in &files {
         if file.extension().is_some_and(|e| e == "cpp") {
-            let lines = code_lines(file);
+            let words = code_words(file);
             sources.push(Source {
                 path: file.clone(),
-                lines,
+                words,
             });
         } else if file.extension().is_some() {
             headers.push(file);
@@ -105,9 +121,9 @@ fn main() {
         .unwrap_or(1);
     let mut total = 0;
     for source in &sources {
-        total += source.lines;
+        total += source.words;
     }
-    let useful = usize::try_from(total / MIN_UNIT_LINES).unwrap_or(usize::MAX);
+    let useful = usize::try_from(total / MIN_UNIT_WORDS).unwrap_or(usize::MAX);
     let groups = partition(sources, jobs.min(useful).max(1));
 
     // Everything that, changed, invalidates every unit: the headers and the
@@ -167,22 +183,61 @@ fn configured(src: &Path) -> cc::Build {
 
 struct Source {
     path: PathBuf,
-    lines: u64,
+    words: u64,
 }
 
-/// The lines of `file` that are neither blank nor comments: what the units
-/// are balanced by. It predicts compile time far better than the size in
-/// bytes, which the core's long-lined Unicode tables inflate.
-fn code_lines(file: &Path) -> u64 {
-    let text = fs::read_to_string(file).unwrap_or_default();
-    let mut lines = 0;
-    for line in text.lines() {
-        let line = line.trim_start();
-        if !line.is_empty() && !line.starts_with("//") {
-            lines += 1;
+/// The identifiers and keywords of `file` outside comments and literals
+/// (template texts are lexed at run time, not compiled): what the units are
+/// balanced by. Over the core's files this predicts compile time better than
+/// lines, which count a row of a Unicode table like a line of templated code.
+fn code_words(file: &Path) -> u64 {
+    let text = fs::read(file).unwrap_or_default();
+    let is_word = |b: u8| b.is_ascii_alphanumeric() || b == b'_';
+    let mut words = 0;
+    let mut i = 0;
+    while i < text.len() {
+        let after_word = i > 0 && is_word(text[i - 1]);
+        match text[i] {
+            b'/' if text.get(i + 1) == Some(&b'/') => i = skip_past(&text, i, b"\n"),
+            b'/' if text.get(i + 1) == Some(&b'*') => i = skip_past(&text, i + 2, b"*/"),
+            b'R' if !after_word && text.get(i + 1) == Some(&b'"') => {
+                // R"delimiter( ... )delimiter"
+                let open = skip_past(&text, i + 2, b"(");
+                let mut close = b")".to_vec();
+                close.extend_from_slice(&text[i + 2..open.max(i + 3) - 1]);
+                close.push(b'"');
+                i = skip_past(&text, open, &close);
+            }
+            quote @ (b'"' | b'\'') => {
+                i += 1;
+                while i < text.len() && text[i] != quote {
+                    i += if text[i] == b'\\' { 2 } else { 1 };
+                }
+                i += 1;
+            }
+            b if !after_word && (b.is_ascii_alphabetic() || b == b'_') => {
+                words += 1;
+                while i < text.len() && is_word(text[i]) {
+                    i += 1;
+                }
+            }
+            _ => i += 1,
         }
     }
-    lines
+    words
+}
+
+/// The index just past the first `end` in `text` at or after `from`, or the
+/// end of `text`.
+fn skip_past(text: &[u8], from: usize, end: &[u8]) -> usize {
+    let mut i = from;
+    while i + end.len() <= text.len() {
+        if &text[i..i + end.len()] == end {
+            return i + end.len();
+        }
+        i += 1;
+    }
+    text.len()
 }
 
 /// Sorts a few dozen paths by insertion. The build script avoids the
@@ -199,7 +254,7 @@ fn sort_paths(paths: &mut [PathBuf]) {
 }
 
 /// Splits `sources` (in path order) into at most `n` groups of about equal
-/// lines of code: largest first (the earlier path first among equals), each
+/// words of code: largest first (the earlier path first among equals), each
 /// into the lightest group. The groups come in the order of their first
 /// source, each in path order.
 fn partition(sources: Vec<Source>, n: usize) -> Vec<Vec<Source>> {
@@ -210,7 +265,7 @@ fn partition(sources: Vec<Source>, n: usize) -> Vec<Vec<Source>> {
         let mut largest = UNASSIGNED;
         for (i, source) in sources.iter().enumerate() {
             if group_of[i] == UNASSIGNED
-                && (largest == UNASSIGNED || source.lines > sources[largest].lines)
+                && (largest == UNASSIGNED || source.words > sources[largest].words)
             {
                 largest = i;
             }
@@ -222,7 +277,7 @@ fn partition(sources: Vec<Source>, n: usize) -> Vec<Vec<Source>> {
             }
         }
         group_of[largest] = lightest;
-        load[lightest] += sources[largest].lines;
+        load[lightest] += sources[largest].words;
     }
     let mut number = vec![UNASSIGNED; n];
     let mut groups: Vec<Vec<Source>> = Vec::new();
