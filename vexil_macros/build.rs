@@ -62,18 +62,13 @@ fn main() {
     let mut build = configured(src);
     let compiler = build.get_compiler();
 
-    // MSVC keeps the profile's optimisation level and cc's /W4: neither has
-    // been measured there. Elsewhere the level is the one measured to pay off,
-    // whatever the user's profile (cargo builds proc-macro crates at opt-level
-    // 0): GCC's -Og compiles in a tenth more time than its -O0 and runs the
-    // derives five times as fast; clang's -Og is its -O1, which triples its
-    // compile time. GCC-style warning flags are known to every compiler that
-    // is not MSVC-like, so they need no probe each.
+    // MSVC keeps the profile's optimisation level: it has not been measured
+    // there. Elsewhere the level is the one measured to pay off, whatever the
+    // user's profile (cargo builds proc-macro crates at opt-level 0): GCC's
+    // -Og compiles in a tenth more time than its -O0 and runs the derives five
+    // times as fast; clang's -Og is its -O1, which triples its compile time.
     if !compiler.is_like_msvc() {
         build.opt_level_str(if compiler.is_like_clang() { "0" } else { "g" });
-        for flag in ["-Wall", "-Wextra", "-Wpedantic"] {
-            build.flag(flag);
-        }
     }
     // GCC at -Og, measured on the whole core: the two inlinings of -O2 leave
     // fewer functions to compile (2% less compile time) and run the derives
@@ -177,7 +172,11 @@ fn configured(src: &Path) -> cc::Build {
         .include(src)
         // Debug info nearly doubles the core's compile time and only helps
         // someone debugging the core, who can add it through CXXFLAGS.
-        .debug(false);
+        .debug(false)
+        // The core's own builds keep it free of warnings, with -Werror. In a
+        // user's build a warning helps no one, costs 2% of the compile, and
+        // would stop a build whose CXXFLAGS hold -Werror.
+        .warnings(false);
     build
 }
 
