@@ -132,33 +132,29 @@ fn main() {
 
     // A unit is compiled whole or, when what changed leaves some of cargo's
     // jobs idle, as two halves in parallel, so that a rebuild after editing
-    // one source takes about half as long as the clean compile. Either form
-    // is reused for as long as its inputs stay the same.
+    // one source takes about half as long as the clean compile. Each unit,
+    // whole or half, is reused for as long as its inputs stay the same.
     let mut units = Vec::new();
     let mut stale = Vec::new();
     for (i, group) in groups.into_iter().enumerate() {
         let whole = Unit::write(&out, &i.to_string(), group.clone(), shared.clone());
         if whole.reusable().is_some() {
             units.push(whole);
-            continue;
-        }
-        let halves = halves(&out, i, group, &shared);
-        let mut halves_reusable = !halves.is_empty();
-        for half in &halves {
-            halves_reusable = halves_reusable && half.reusable().is_some();
-        }
-        if halves_reusable {
-            units.extend(halves);
         } else {
-            stale.push((whole, halves));
+            stale.push((i, whole, group));
         }
     }
     let split = stale.len() < jobs;
-    for (whole, halves) in stale {
-        if split && !halves.is_empty() {
-            units.extend(halves);
+    for (i, whole, group) in stale {
+        let halves = if split {
+            halves(&out, i, group, &shared)
         } else {
+            Vec::new()
+        };
+        if halves.is_empty() {
             units.push(whole);
+        } else {
+            units.extend(halves);
         }
     }
     let results = thread::scope(|s| {
