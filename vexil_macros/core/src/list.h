@@ -26,22 +26,13 @@ class List {
   using const_iterator = const T*;
 
   List() = default;
-  List(std::initializer_list<T> items) : List() {
-    reserve(items.size());
-    for (const T& item : items) push_back(item);
-  }
+  List(std::initializer_list<T> items) : List() { append(items.begin(), items.end()); }
   List(std::size_t count, const T& item) : List() {
     reserve(count);
     while (size_ < count) push_back(item);
   }
-  List(const T* first, const T* last) : List() {
-    reserve(static_cast<std::size_t>(last - first));
-    for (; first != last; ++first) push_back(*first);
-  }
-  List(const List& other) : List() {
-    reserve(other.size_);
-    for (const T& item : other) push_back(item);
-  }
+  List(const T* first, const T* last) : List() { append(first, last); }
+  List(const List& other) : List() { append(other.begin(), other.end()); }
   List(List&& other) noexcept
       : data_(std::exchange(other.data_, nullptr)),
         size_(std::exchange(other.size_, 0)),
