@@ -63,7 +63,7 @@ bool bridge_accepts_literal(std::string_view text) {
   if (prefix.ends_with('r')) {
     const std::size_t hashes = body.find_first_not_of('#');
     if (hashes == std::string_view::npos || body[hashes] != '"') return false;
-    const std::string close = "\"" + std::string(hashes, '#');
+    const String close = "\"" + String(hashes, '#');
     const std::string_view inner = body.substr(hashes + 1);
     const std::size_t end = inner.find(close);
     if (end == std::string_view::npos) return false;
@@ -149,7 +149,7 @@ bool is_utf8(std::string_view bytes) {
 void check_tokens(const TokenStream& tokens, const SpanSet& allowed, std::string_view context) {
   auto check_span = [&](syntax::Span span) {
     if (span.index != 0 && !allowed.contains(span.index)) {
-      fail("span index " + std::to_string(span.index) + " is not one of the input's", context);
+      fail("span index " + decimal(span.index) + " is not one of the input's", context);
     }
   };
   for (const TokenTree& t : tokens) {

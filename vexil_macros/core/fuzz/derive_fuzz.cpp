@@ -66,7 +66,7 @@ void run(std::string_view derive, Generator generate, const TokenStream& item,
          const fuzz::SpanSet& spans, std::string_view input) {
   const vexil::List<std::uint8_t> wire = syntax::encode(item);
   const vexil::List<std::uint8_t> out = run_frame(generate, wire.data(), wire.size());
-  const std::string context = std::string(derive) + " on:\n" + std::string(input);
+  const String context = String(derive) + " on:\n" + String(input);
   TokenStream output;
   try {
     output = syntax::decode(out.data(), out.size());

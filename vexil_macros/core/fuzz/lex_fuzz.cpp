@@ -29,7 +29,7 @@ void check_positions(const syntax::SourceMap& map, const fuzz::SpanSet& spans,
     const bool ordered =
         r.start.line < r.end.line || (r.start.line == r.end.line && r.start.column <= r.end.column);
     if (r.start.line == 0 || r.start.column == 0 || !ordered) {
-      fuzz::fail("span " + std::to_string(index) + " has no sound position", input);
+      fuzz::fail("span " + decimal(index) + " has no sound position", input);
     }
   }
 }
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const syntax::Diagnostic&) {
     return 0;
   } catch (const std::exception& e) {
-    fuzz::fail(std::string("the lexer threw ") + e.what(), input);
+    fuzz::fail(String("the lexer threw ") + e.what(), input);
   }
   // Nothing but UTF-8 reaches the lexer from the compiler; other bytes need
   // only not crash it.
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::check_tokens(tokens, spans, input);
   read_string_values(tokens);
 
-  const std::string printed = syntax::to_source(tokens);
+  const String printed = syntax::to_source(tokens);
   syntax::TokenStream again;
   try {
     again = syntax::lex(printed);
@@ -75,8 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::fail("the printed tokens do not lex: " + d.messages().front().text, printed);
   }
   if (!fuzz::same_tokens(tokens, again)) {
-    fuzz::fail("the printed tokens lex differently",
-               std::string(input) + "\n--- printed:\n" + printed);
+    fuzz::fail("the printed tokens lex differently", String(input) + "\n--- printed:\n" + printed);
   }
   return 0;
 }

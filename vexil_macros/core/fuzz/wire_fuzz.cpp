@@ -2,16 +2,16 @@
 //
 // The first byte picks what runs on the rest: one of the derives, or the
 // frame's echo. A buffer either decodes or is refused with
-// std::runtime_error (or the depth Diagnostic); one that decodes encodes
+// InternalError (or the depth Diagnostic); one that decodes encodes
 // back to the same bytes. Whatever the bytes, the frame answers with a
 // buffer that decodes and uses no span the input did not have.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <stdexcept>
 #include <string>
 
 #include "checks.h"
+#include "error.h"
 #include "frame.h"
 #include "list.h"
 #include "syntax/diagnostic.h"
@@ -24,9 +24,9 @@ using namespace vexil;
 
 constexpr std::size_t kChoices = std::size(fuzz::kDerives) + 1;
 
-std::string hex(const std::uint8_t* data, std::size_t size) {
+String hex(const std::uint8_t* data, std::size_t size) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
+  String out;
   for (std::size_t i = 0; i < size; ++i) {
     out += kDigits[data[i] >> 4];
     out += kDigits[data[i] & 0xF];
@@ -64,10 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     spans = fuzz::spans_of(tokens);
     utf8 = texts_are_utf8(tokens);
-  } catch (const std::runtime_error&) {
+  } catch (const InternalError&) {
   } catch (const syntax::Diagnostic&) {
   } catch (const std::exception& e) {
-    fuzz::fail(std::string("the decoder threw ") + e.what(), hex(buffer, len));
+    fuzz::fail(String("the decoder threw ") + e.what(), hex(buffer, len));
   }
 
   const Generator generate =
@@ -78,14 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::exception& e) {
     // Text that is not UTF-8 is outside the frame's contract (the compiler
     // sends none); with that the frame may fail, but never crash.
-    if (utf8) fuzz::fail(std::string("the frame threw ") + e.what(), hex(buffer, len));
+    if (utf8) fuzz::fail(String("the frame threw ") + e.what(), hex(buffer, len));
     return 0;
   }
   syntax::TokenStream output;
   try {
     output = syntax::decode(out.data(), out.size());
   } catch (const std::exception& e) {
-    fuzz::fail(std::string("the frame's answer does not decode: ") + e.what(), hex(buffer, len));
+    fuzz::fail(String("the frame's answer does not decode: ") + e.what(), hex(buffer, len));
   } catch (const syntax::Diagnostic&) {
     fuzz::fail("the frame's answer nests too deep", hex(buffer, len));
   }
@@ -93,9 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // these bytes may carry texts the compiler never sends.
   for (std::uint32_t index : fuzz::spans_of(output)) {
     if (index != 0 && !spans.contains(index)) {
-      fuzz::fail(
-          "the frame's answer has span " + std::to_string(index) + ", which the input did not",
-          hex(buffer, len) + "\n--- answer:\n" + syntax::to_source(output));
+      fuzz::fail("the frame's answer has span " + decimal(index) + ", which the input did not",
+                 hex(buffer, len) + "\n--- answer:\n" + syntax::to_source(output));
     }
   }
   return 0;

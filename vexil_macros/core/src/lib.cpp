@@ -6,10 +6,9 @@
 #include <cstring>
 #include <exception>
 #include <new>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
+#include "error.h"
 #include "frame.h"
 #include "list.h"
 #include "macros/enum_count.h"
@@ -27,6 +26,7 @@
 #include "macros/strings/display.h"
 #include "macros/strings/from_string.h"
 #include "macros/strings/to_string.h"
+#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/item.h"
@@ -76,8 +76,8 @@ constexpr Registration kGenerators[] = {
 
 // `s` with each byte that is not part of well-formed UTF-8 replaced by
 // U+FFFD, so that any text can go into a string literal.
-std::string valid_utf8(std::string_view s) {
-  std::string out;
+String valid_utf8(std::string_view s) {
+  String out;
   out.reserve(s.size());
   while (!s.empty()) {
     char32_t c = 0;
@@ -106,7 +106,7 @@ void debug_print_generated(const InputItem& item, const TokenStream& tokens) {
   // "1" and the name are tested separately, but no identifier is "1", so
   // at most one of them prints.
   if (value == "1" || value == item.name.text) {
-    std::string text = syntax::to_source(tokens);
+    String text = syntax::to_source(tokens);
     text += '\n';
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
@@ -140,14 +140,14 @@ void check_identifiers(const TokenStream& tokens) {
       check_identifiers(g->stream);
     } else if (const syntax::Ident* i = t.ident();
                i != nullptr && !syntax::is_identifier_token(i->text)) {
-      throw std::logic_error("invalid identifier `" + i->text + "` generated");
+      throw InternalError("invalid identifier `" + i->text + "` generated");
     }
   }
 }
 
 List<std::uint8_t> internal_error(const char* what) {
   // The message may quote generated text that is not UTF-8.
-  std::string message = "internal error in vexil: " + valid_utf8(what);
+  String message = "internal error in vexil: " + valid_utf8(what);
   return syntax::encode(Diagnostic(syntax::Span::call_site(), message).render());
 }
 
@@ -197,7 +197,7 @@ extern "C" VexilBuffer vexil_expand(const std::uint8_t* derive, std::size_t deri
     vexil::Generator generate = vexil::find_generator(name);
     if (generate == nullptr) {
       return vexil::to_buffer(
-          vexil::internal_error(("unknown derive `" + std::string(name) + "`").c_str()));
+          vexil::internal_error(("unknown derive `" + vexil::String(name) + "`").c_str()));
     }
     return vexil::to_buffer(vexil::run_frame(generate, input, len));
   } catch (...) {

@@ -45,12 +45,12 @@ TEST(AsRefStr, ArmsByShapeWithNamesVerbatim) {
 TEST(AsRefStr, DisabledVariantsShareOneWildcardArmLast) {
   EXPECT_TRUE(tokens_eq(
       expand(as_ref_str_inner, "enum E { #[vexil(disabled)] A, B, #[vexil(disabled)] C }"),
-      std::string(R"(impl ::core::convert::AsRef<str> for E {
+      String(R"(impl ::core::convert::AsRef<str> for E {
              fn as_ref(&self) -> &str { match *self { E::B => "B", )") +
           kDisabledArm + " } } }"));
   EXPECT_TRUE(tokens_eq(expand(as_ref_str_inner, "enum E { #[vexil(disabled)] A }"),
-                        std::string("impl ::core::convert::AsRef<str> for E { fn as_ref(&self) "
-                                    "-> &str { match *self { ") +
+                        String("impl ::core::convert::AsRef<str> for E { fn as_ref(&self) "
+                               "-> &str { match *self { ") +
                             kDisabledArm + " } } }"));
   EXPECT_TRUE(tokens_eq(expand(as_ref_str_inner, "enum Never {}"),
                         "impl ::core::convert::AsRef<str> for Never { fn as_ref(&self) -> &str { "

@@ -12,7 +12,7 @@ using testing::diagnostic_of;
 using testing::tokens_eq;
 
 // The attributes of an enum written after `attrs`, spans recorded in `map`.
-vexil::List<Attribute> attrs_of(const std::string& attrs, SourceMap& map) {
+vexil::List<Attribute> attrs_of(const String& attrs, SourceMap& map) {
   return parse_item(lex(attrs + " enum E {}", map)).attrs;
 }
 
@@ -53,7 +53,7 @@ TEST(ParseNestedMeta, ItemsSeparatedByCommas) {
     SourceMap map;
     vexil::List<Attribute> attrs = attrs_of(c.attr, map);
     ASSERT_EQ(attrs.size(), 1u);
-    std::string items;
+    String items;
     EXPECT_EQ(diagnostic_of(
                   [&] {
                     parse_nested_meta(attrs[0], [&](Cursor& cursor) {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "optional.h"
 #include "syntax/diagnostic.h"
 #include "text/word_case.h"
 
@@ -16,13 +16,13 @@ namespace {
 using syntax::Literal;
 using syntax::Span;
 
-std::string convert(std::string_view name, std::optional<CaseStyle> style) {
-  return convert_case(syntax::Ident{std::string(name), Span::call_site()}, style);
+String convert(std::string_view name, Optional<CaseStyle> style) {
+  return convert_case(syntax::Ident{String(name), Span::call_site()}, style);
 }
 
 // The style of an accepted name; fails the test for any other.
 CaseStyle style_named(std::string_view name) {
-  std::optional<CaseStyle> style = case_style_from_str(name);
+  Optional<CaseStyle> style = case_style_from_str(name);
   EXPECT_TRUE(style.has_value()) << name;
   return style.value_or(CaseStyle::SnakeCase);
 }
@@ -51,8 +51,8 @@ TEST(WordCase, SplitsAtCaseChangesAndDropsEverythingButAsciiLettersAndDigits) {
       {.text = "", .words = ""},
   };
   for (const Case& c : cases) {
-    std::string joined;
-    for (const std::string& word : text::split_words(c.text)) {
+    String joined;
+    for (const String& word : text::split_words(c.text)) {
       if (!joined.empty()) joined += "|";
       joined += word;
     }
@@ -101,7 +101,7 @@ TEST(CaseStyle, ConvertsTheWorkedExamples) {
 
 TEST(CaseStyle, WithoutStyleTheTextIsKeptAsPrinted) {
   for (std::string_view name : {"already_snake", "r#type", "Été_Ωμέγα", "XMLParser"}) {
-    EXPECT_EQ(convert(name, std::nullopt), name);
+    EXPECT_EQ(convert(name, none), name);
   }
 }
 
@@ -204,7 +204,7 @@ TEST(CaseStyleName, RejectsEveryOtherText) {
 
 // The single message a Diagnostic thrown by parse_case_style carries, after
 // checking that it sits at the literal's span.
-std::string diagnostic_at_literal(const Literal& literal) {
+String diagnostic_at_literal(const Literal& literal) {
   try {
     parse_case_style(literal);
   } catch (const syntax::Diagnostic& d) {
@@ -228,7 +228,7 @@ TEST(ParseCaseStyle, ReadsTheValueOfAnyStringLiteral) {
       {.source = R"(r"Train-Case")", .style = CaseStyle::TrainCase},
   };
   for (const Case& c : cases) {
-    const Literal literal{std::string(c.source), Span{3}};
+    const Literal literal{String(c.source), Span{3}};
     EXPECT_EQ(diagnostic_at_literal(literal), "no diagnostic") << "literal: " << c.source;
     EXPECT_EQ(parse_case_style(literal), c.style) << "literal: " << c.source;
   }
@@ -250,17 +250,16 @@ TEST(ParseCaseStyle, RejectsAnUnknownNameListingTheValidOnes) {
       {.source = R"("")", .value = ""},
   };
   for (const Case& c : cases) {
-    const std::string expected =
-        "Unexpected case style for serialize_all: `" + std::string(c.value) + std::string(kValid);
-    EXPECT_EQ(diagnostic_at_literal(Literal{std::string(c.source), Span{7}}), expected)
+    const String expected =
+        "Unexpected case style for serialize_all: `" + String(c.value) + String(kValid);
+    EXPECT_EQ(diagnostic_at_literal(Literal{String(c.source), Span{7}}), expected)
         << "literal: " << c.source;
   }
 }
 
 TEST(ParseCaseStyle, RejectsALiteralThatIsNotAString) {
   for (std::string_view source : {"3", "'c'", R"(b"snake_case")", R"("snake_case"suffix)"}) {
-    EXPECT_EQ(diagnostic_at_literal(Literal{std::string(source), Span{5}}),
-              "expected string literal")
+    EXPECT_EQ(diagnostic_at_literal(Literal{String(source), Span{5}}), "expected string literal")
         << "literal: " << source;
   }
 }

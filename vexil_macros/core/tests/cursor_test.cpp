@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "error.h"
 #include "list.h"
 #include "test_support.h"
 
@@ -41,7 +42,7 @@ TEST(Lookahead, NamesEveryAlternativeTestedInOrder) {
     Cursor cursor(tokens);
     Lookahead la(cursor);
     for (const char* kw : c.keywords) {
-      EXPECT_FALSE(la.peek_ident(kw, std::string("`") + kw + "`"));
+      EXPECT_FALSE(la.peek_ident(kw, String("`") + kw + "`"));
     }
     if (c.also_literals) {
       EXPECT_FALSE(la.peek_punct('='));
@@ -162,7 +163,7 @@ void check_take(const TakeCase& c, TokenStream (Cursor::*parse)()) {
   Cursor cursor(tokens);
   TokenStream taken;
   EXPECT_EQ(diagnostic_of([&] { taken = (cursor.*parse)(); }, map), c.error);
-  if (std::string(c.error) != "no diagnostic") return;
+  if (String(c.error) != "no diagnostic") return;
   EXPECT_TRUE(tokens_eq(taken, c.taken));
   // Taken out of their context, the tokens end detached: a last `>` that
   // was joined to the input's next `>` must not join new code's next token.
@@ -306,7 +307,7 @@ TEST(Cursor, VisibilityFragmentsAreReadThrough) {
 TEST(Cursor, NextAtTheEndIsAProgrammingError) {
   TokenStream tokens;
   Cursor c(tokens);
-  EXPECT_THROW(c.next(), std::logic_error);
+  EXPECT_THROW(c.next(), InternalError);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(Diagnostic, PutsThePathAtTheStartAndTheLiteralAtTheEnd) {
 }
 
 TEST(Diagnostic, EscapesTheMessage) {
-  std::string message = "expected `\"` or `\\`\nhere";
+  String message = "expected `\"` or `\\`\nhere";
   TokenStream out = Diagnostic(Span{}, message).render();
   const Literal* literal = out.back().group()->stream[0].literal();
   ASSERT_NE(literal, nullptr);

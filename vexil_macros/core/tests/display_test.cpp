@@ -13,7 +13,7 @@ using testing::expand;
 using testing::tokens_eq;
 
 // The impl around `body`.
-std::string display_impl(const std::string& body) {
+String display_impl(const String& body) {
   return R"(impl ::core::fmt::Display for E {
       fn fmt(&self, __vexil_f: &mut ::core::fmt::Formatter)
           -> ::core::result::Result<(), ::core::fmt::Error> { )" +
@@ -22,7 +22,7 @@ std::string display_impl(const std::string& body) {
 }
 
 // The body that picks a text with `arms` and pads it.
-std::string padded(const std::string& arms) {
+String padded(const String& arms) {
   return "let __vexil_text: &str = match *self { " + arms +
          " }; ::core::fmt::Display::fmt(__vexil_text, __vexil_f)";
 }
@@ -74,7 +74,7 @@ TEST(Display, EachFieldIsPassedOnceInFieldOrder) {
 
 struct CaptureCase {
   const char* text;
-  vexil::List<std::string> captured;
+  vexil::List<String> captured;
   const char* error;
 };
 
@@ -103,7 +103,7 @@ TEST(Display, CaptureFormatStringIdents) {
     syntax::TokenStream tokens = syntax::lex("x", map);
     syntax::Literal literal = syntax::string_literal(c.text, tokens[0].span());
     try {
-      vexil::List<std::string> names;
+      vexil::List<String> names;
       for (const syntax::Ident& ident : capture_format_string_idents(literal)) {
         names.push_back(ident.text);
         EXPECT_EQ(ident.span, literal.span) << c.text;
@@ -112,7 +112,7 @@ TEST(Display, CaptureFormatStringIdents) {
       EXPECT_EQ(names, c.captured) << c.text;
     } catch (const syntax::Diagnostic& d) {
       ASSERT_NE(c.error, nullptr) << c.text;
-      EXPECT_EQ(testing::describe(d, map), std::string("1:1: ") + c.error) << c.text;
+      EXPECT_EQ(testing::describe(d, map), String("1:1: ") + c.error) << c.text;
     }
   }
 }

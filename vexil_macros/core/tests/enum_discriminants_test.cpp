@@ -12,7 +12,7 @@ using testing::tokens_eq;
 
 // The two conversions into `disc` from a non-generic enum `name`, both
 // matching with `arms`.
-std::string conversions(const std::string& name, const std::string& disc, const std::string& arms) {
+String conversions(const String& name, const String& disc, const String& arms) {
   return "impl ::core::convert::From<" + name + "> for " + disc + " {" +
          "  fn from(__vexil_val: " + name + ") -> " + disc + " { match __vexil_val { " + arms +
          " } } }" + "impl<'__vexil_enum> ::core::convert::From<&'__vexil_enum " + name + "> for " +
@@ -23,11 +23,11 @@ std::string conversions(const std::string& name, const std::string& disc, const 
 // A string object rather than a literal, so that `kDoc + "..."` builds a
 // new string (g++ 12 at -O2 misjudges the bounds when a temporary is
 // appended to).
-const std::string kDoc = R"(#[doc = r" Auto-generated discriminant enum variants"])";
+const String kDoc = R"(#[doc = r" Auto-generated discriminant enum variants"])";
 
 struct ExpansionCase {
   const char* input;
-  std::string expected;
+  String expected;
 };
 
 TEST(EnumDiscriminants, CompanionEnumAndConversions) {

@@ -12,7 +12,7 @@ using testing::tokens_eq;
 
 // One predicate as the derive writes it; `path` is `Name::Variant` as
 // printed.
-std::string predicate(const std::string& method, const std::string& path) {
+String predicate(const String& method, const String& path) {
   return "#[must_use] #[inline] #[doc = \"Returns [true] if the enum is [" + path +
          "] otherwise [false]\"] pub const fn " + method + "(&self) -> bool { match self { &" +
          path + " { .. } => true, _ => false } }";
@@ -45,7 +45,7 @@ TEST(EnumIs, OnePredicatePerVariantWhateverItsShape) {
 
 struct ExpansionCase {
   const char* input;
-  std::string expected;
+  String expected;
 };
 
 TEST(EnumIs, WhichVariantsGetAPredicateAndItsName) {

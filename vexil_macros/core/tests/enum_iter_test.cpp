@@ -12,21 +12,21 @@ using testing::tokens_eq;
 
 // What differs between two expansions; the nine items around it are fixed.
 struct IterParts {
-  std::string vis = {};
-  std::string name = {};
-  std::string impl_generics = {};
-  std::string ty_generics = {};
-  std::string where_clause = {};
-  std::string phantom = "()";
-  std::string krate = "::vexil";
-  std::string arms = {};
-  std::string count = {};
+  String vis = {};
+  String name = {};
+  String impl_generics = {};
+  String ty_generics = {};
+  String where_clause = {};
+  String phantom = "()";
+  String krate = "::vexil";
+  String arms = {};
+  String count = {};
 };
 
-std::string iter_items(const IterParts& p) {
-  const std::string iter = p.name + "Iter";
-  const std::string header = "impl" + p.impl_generics + " ";
-  const std::string self_ty = iter + p.ty_generics + " " + p.where_clause;
+String iter_items(const IterParts& p) {
+  const String iter = p.name + "Iter";
+  const String header = "impl" + p.impl_generics + " ";
+  const String self_ty = iter + p.ty_generics + " " + p.where_clause;
   return "#[doc = \"An iterator over the variants of [" + p.name + "]\"]" +
          "#[allow(missing_copy_implementations,)]" + p.vis + " struct " + iter + p.impl_generics +
          " { idx: usize, back_idx: usize, marker: ::core::marker::PhantomData<" + p.phantom +
@@ -226,16 +226,15 @@ TEST(EnumIter, ArmsGenericsAndPaths) {
 }
 
 TEST(EnumIter, RawEnumNameStaysRawInCodeAndPlainInText) {
-  const std::string items =
-      iter_items({.name = "r#match",
-                  .arms = "0usize => ::core::option::Option::Some(r#match::A),"
-                          "_ => ::core::option::Option::None",
-                  .count = "1usize"});
+  const String items = iter_items({.name = "r#match",
+                                   .arms = "0usize => ::core::option::Option::Some(r#match::A),"
+                                           "_ => ::core::option::Option::None",
+                                   .count = "1usize"});
   // The doc link may name the raw identifier; the Debug name is the type's
   // name as the compiler prints it.
-  std::string expected = items;
-  const std::string quoted = "\"r#matchIter\"";
-  expected.replace(expected.find(quoted), quoted.size(), "\"matchIter\"");
+  const std::string_view quoted = "\"r#matchIter\"";
+  const std::size_t at = items.find(quoted);
+  const String expected = items.substr(0, at) + "\"matchIter\"" + items.substr(at + quoted.size());
   EXPECT_TRUE(tokens_eq(expand(enum_iter_inner, "enum r#match { A }"), expected));
 }
 

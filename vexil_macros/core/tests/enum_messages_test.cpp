@@ -12,15 +12,14 @@ using testing::find_literal;
 using testing::tokens_eq;
 
 struct Bodies {
-  std::string message = "match self { _ => ::core::option::Option::None }";
-  std::string detailed = "match self { _ => ::core::option::Option::None }";
-  std::string documentation = "match self { _ => ::core::option::Option::None }";
-  std::string serializations;
+  String message = "match self { _ => ::core::option::Option::None }";
+  String detailed = "match self { _ => ::core::option::Option::None }";
+  String documentation = "match self { _ => ::core::option::Option::None }";
+  String serializations;
 };
 
 // The whole impl for `E`, one match expression per method.
-std::string message_impl(const Bodies& b,
-                         const std::string& header = "impl ::vexil::EnumMessage for E") {
+String message_impl(const Bodies& b, const String& header = "impl ::vexil::EnumMessage for E") {
   return header + R"( {
       fn get_message(&self) -> ::core::option::Option<&'static str> { )" +
          b.message + R"( }
@@ -143,12 +142,12 @@ TEST(EnumMessage, DocumentationLines) {
       {.docs = "///", .expected = R"("")"},
   };
   for (const DocCase& c : cases) {
-    const std::string source = std::string("enum E { ") + c.docs + "\n V }";
+    const String source = String("enum E { ") + c.docs + "\n V }";
     EXPECT_TRUE(tokens_eq(
         expand(enum_message_inner, source),
         message_impl({
-            .documentation = std::string("match self { &E::V => ::core::option::Option::Some(") +
-                             c.expected + ") }",
+            .documentation =
+                String("match self { &E::V => ::core::option::Option::Some(") + c.expected + ") }",
             .serializations =
                 R"(match self { &E::V => { static ARR: [&'static str; 1usize] = ["V"]; &ARR } })",
         })))

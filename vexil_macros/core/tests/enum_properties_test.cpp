@@ -11,8 +11,8 @@ using testing::expand;
 using testing::find_literal;
 using testing::tokens_eq;
 
-std::string property_impl(const std::string& body,
-                          const std::string& header = "impl ::vexil::EnumProperty for E") {
+String property_impl(const String& body,
+                     const String& header = "impl ::vexil::EnumProperty for E") {
   return header + R"( {
       fn get_str(&self, __vexil_prop: &str) -> ::core::option::Option<&'static str> { )" +
          body + R"( }

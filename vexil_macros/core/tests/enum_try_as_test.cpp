@@ -12,18 +12,18 @@ using testing::tokens_eq;
 
 // The three accessors of one tuple variant as the derive writes them.
 struct Accessors {
-  std::string snake;  // the method names' stem
-  std::string path;   // `Name::Variant`
-  std::string types;  // `T1, T2`
-  std::string ref_types;
-  std::string mut_types;
-  std::string bindings;  // `__vexil_x, __vexil_xx`
+  String snake;  // the method names' stem
+  String path;   // `Name::Variant`
+  String types;  // `T1, T2`
+  String ref_types;
+  String mut_types;
+  String bindings;  // `__vexil_x, __vexil_xx`
 };
 
-std::string accessors(const Accessors& a) {
-  const std::string body = "{ match self { " + a.path + "(" + a.bindings +
-                           ") => ::core::option::Option::Some((" + a.bindings +
-                           ")), _ => ::core::option::Option::None } }";
+String accessors(const Accessors& a) {
+  const String body = "{ match self { " + a.path + "(" + a.bindings +
+                      ") => ::core::option::Option::Some((" + a.bindings +
+                      ")), _ => ::core::option::Option::None } }";
   return "#[must_use] #[inline] pub fn try_as_" + a.snake + "(self) -> ::core::option::Option<(" +
          a.types + ")>" + body + "#[must_use] #[inline] pub const fn try_as_" + a.snake +
          "_ref(&self) -> ::core::option::Option<(" + a.ref_types + ")>" + body +
@@ -94,7 +94,7 @@ TEST(EnumTryAs, ThreeAccessorsPerTupleVariant) {
 
 struct ExpansionCase {
   const char* input;
-  std::string expected;
+  String expected;
 };
 
 TEST(EnumTryAs, WhichVariantsGetAccessorsAndTheirTypes) {

@@ -6,9 +6,9 @@
 #ifndef _WIN32
 #include <pthread.h>
 #endif
-#include <stdexcept>
 #include <string>
 
+#include "error.h"
 #include "lib.h"
 #include "list.h"
 #include "syntax/quote.h"
@@ -26,22 +26,22 @@ vexil::List<std::uint8_t> encoded(std::string_view source) {
 }
 
 // What the compiler would be handed, as source text.
-std::string output_of(Generator generate, const vexil::List<std::uint8_t>& input) {
+String output_of(Generator generate, const vexil::List<std::uint8_t>& input) {
   vexil::List<std::uint8_t> out = run_frame(generate, input.data(), input.size());
   return syntax::to_source(syntax::decode(out.data(), out.size()));
 }
 
-std::string via_c_interface(std::string_view derive, const vexil::List<std::uint8_t>& input) {
+String via_c_interface(std::string_view derive, const vexil::List<std::uint8_t>& input) {
   VexilBuffer buffer = vexil_expand(reinterpret_cast<const std::uint8_t*>(derive.data()),
                                     derive.size(), input.data(), input.size());
-  std::string text = syntax::to_source(syntax::decode(buffer.data, buffer.len));
+  String text = syntax::to_source(syntax::decode(buffer.data, buffer.len));
   vexil_free(buffer);
   return text;
 }
 
-bool is_internal_error(const std::string& text) {
+bool is_internal_error(const String& text) {
   return text.starts_with("::core::compile_error!") &&
-         text.find("internal error in vexil") != std::string::npos;
+         text.find("internal error in vexil") != String::npos;
 }
 
 TEST(Frame, EveryFailureOfOursBecomesTheInternalError) {
@@ -53,7 +53,7 @@ TEST(Frame, EveryFailureOfOursBecomesTheInternalError) {
   };
   const Case cases[] = {
       {"a generator throwing a logic error",
-       [](const InputItem&) -> TokenStream { throw std::logic_error("broken invariant"); }, item},
+       [](const InputItem&) -> TokenStream { throw InternalError("broken invariant"); }, item},
       {"a generator throwing anything else", [](const InputItem&) -> TokenStream { throw 42; },
        item},
       {"memory exhaustion", [](const InputItem&) -> TokenStream { throw std::bad_alloc(); }, item},
@@ -93,7 +93,7 @@ TEST(Frame, TheUsersErrorsAndOutputPassThrough) {
   EXPECT_EQ(output_of([](const InputItem& i) { return TokenStream{i.name}; }, item), "E");
   // Input that is no item is the user's to fix, not an internal error.
   const vexil::List<std::uint8_t> junk = encoded("fn f() {}");
-  std::string text = output_of([](const InputItem&) { return TokenStream{}; }, junk);
+  String text = output_of([](const InputItem&) { return TokenStream{}; }, junk);
   EXPECT_TRUE(text.starts_with("::core::compile_error!")) << text;
   EXPECT_FALSE(is_internal_error(text)) << text;
 }
@@ -120,15 +120,15 @@ void on_large_stack(std::size_t bytes, void (*body)()) {
 
 TEST(Frame, NestingBeyondTheLimitIsDeclinedInTheUsersWords) {
   on_large_stack(std::size_t{256} << 20, [] {
-    std::string source = "enum E { A(";
+    String source = "enum E { A(";
     for (std::size_t i = 0; i < syntax::kMaxDepth; ++i) source += "(";
     source += "u8";
     for (std::size_t i = 0; i < syntax::kMaxDepth; ++i) source += ")";
     source += ") }";
-    std::string text = output_of(find_generator("EnumCount"), encoded(source));
+    String text = output_of(find_generator("EnumCount"), encoded(source));
     EXPECT_TRUE(text.starts_with("::core::compile_error!")) << text.substr(0, 200);
     EXPECT_FALSE(is_internal_error(text)) << text.substr(0, 200);
-    EXPECT_NE(text.find("nested more than"), std::string::npos) << text.substr(0, 200);
+    EXPECT_NE(text.find("nested more than"), String::npos) << text.substr(0, 200);
   });
 }
 #endif

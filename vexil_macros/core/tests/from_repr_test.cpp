@@ -12,20 +12,18 @@ using testing::expand;
 using testing::tokens_eq;
 
 // The one item, around its function header, constants and arms.
-std::string from_repr_item(const std::string& self_ty, const std::string& header,
-                           const std::string& body) {
+String from_repr_item(const String& self_ty, const String& header, const String& body) {
   return "#[allow(clippy::use_self)] impl " + self_ty +
          " { #[doc = \"Try to create [Self] from the raw representation\"] " + header + " { " +
          body + " } }";
 }
 
-std::string discriminant_const(const std::string& name, const std::string& ty,
-                               const std::string& value) {
+String discriminant_const(const String& name, const String& ty, const String& value) {
   return "#[allow(non_upper_case_globals)] const " + name + "_DISCRIMINANT: " + ty + " = " + value +
          "; ";
 }
 
-std::string arm(const std::string& variant, const std::string& value) {
+String arm(const String& variant, const String& value) {
   return "__vexil_v if __vexil_v == " + variant +
          "_DISCRIMINANT => "
          "::core::option::Option::Some(" +
@@ -69,7 +67,7 @@ TEST(FromRepr, ColorWithEveryShape) {
 
 struct ExpansionCase {
   const char* input;
-  std::string expected;
+  String expected;
 };
 
 TEST(FromRepr, DiscriminantsAndConstness) {
@@ -117,7 +115,7 @@ TEST(FromRepr, DiscriminantsAndConstness) {
       {.input = "enum E {}",
        .expected =
            from_repr_item("E", "const fn from_repr(__vexil_discriminant: usize) -> Option<E>",
-                          std::string("match __vexil_discriminant {") + kNone + "}")},
+                          String("match __vexil_discriminant {") + kNone + "}")},
       {.input = "pub(crate) enum E { #[vexil(disabled)] A, #[vexil(disabled)] B }",
        .expected = from_repr_item(
            "E", "pub(crate) const fn from_repr(__vexil_discriminant: usize) -> Option<E>",
@@ -180,9 +178,9 @@ TEST(FromRepr, ParameterTypeFromTheLastRepr) {
       {.attrs = "#[repr(u8)] #[vexil(prefix = \"a\", prefix = \"b\")]", .type = "usize"},
   };
   for (const Case& c : cases) {
-    const std::string input = std::string(c.attrs) + " enum E { A }";
-    const std::string expected = from_repr_item(
-        "E", std::string("const fn from_repr(__vexil_discriminant: ") + c.type + ") -> Option<E>",
+    const String input = String(c.attrs) + " enum E { A }";
+    const String expected = from_repr_item(
+        "E", String("const fn from_repr(__vexil_discriminant: ") + c.type + ") -> Option<E>",
         discriminant_const("A", c.type, "0") + "match __vexil_discriminant {" + arm("A", "E::A") +
             kNone + "}");
     EXPECT_TRUE(tokens_eq(expand(from_repr_inner, input), expected)) << input;

@@ -12,7 +12,7 @@ using testing::tokens_eq;
 
 // The whole output for an enum `Name` without generics whose from_str body
 // is `body`.
-std::string from_str_impl(const std::string& name, const std::string& body) {
+String from_str_impl(const String& name, const String& body) {
   return R"(#[allow(clippy::use_self)]
       impl ::core::str::FromStr for )" +
          name + R"( {
@@ -34,11 +34,11 @@ std::string from_str_impl(const std::string& name, const std::string& body) {
 
 // A string object, so that pieces appended to it build new strings (g++ 12
 // at -O2 misjudges the bounds when a temporary is appended to).
-const std::string kNotFound = "::core::result::Result::Err(::vexil::ParseError::VariantNotFound)";
+const String kNotFound = "::core::result::Result::Err(::vexil::ParseError::VariantNotFound)";
 
 struct Case {
   const char* input;
-  std::string body;
+  String body;
 };
 
 TEST(EnumString, Expansions) {
@@ -114,23 +114,23 @@ TEST(EnumString, GenericsAndCratePath) {
 
 // `#[vexil(use_phf)] enum E«generics» { V0, ..., V«n-1» }` with every
 // `every`-th variant ignoring case.
-std::string numbered_enum(std::size_t n, std::size_t every, const std::string& generics = "") {
-  std::string source = "#[vexil(use_phf)] enum E" + generics + " { ";
+String numbered_enum(std::size_t n, std::size_t every, const String& generics = "") {
+  String source = "#[vexil(use_phf)] enum E" + generics + " { ";
   for (std::size_t i = 0; i < n; ++i) {
     if (i % every == 0) source += "#[vexil(ascii_case_insensitive)] ";
-    source += "V" + std::to_string(i) + ", ";
+    source += "V" + decimal(i) + ", ";
   }
   return source + "}";
 }
 
 TEST(EnumString, UsePhfMapsEveryTextOnceAndIgnoringCaseTextsInThreeSpellings) {
-  std::string entries;
-  std::string guarded;
+  String entries;
+  String guarded;
   for (std::size_t i = 0; i < 64; ++i) {
-    const std::string v = "V" + std::to_string(i);
+    const String v = "V" + decimal(i);
     entries += "\"" + v + "\" => E::" + v + ", ";
     if (i % 32 == 0) {
-      entries += "\"v" + std::to_string(i) + "\" => E::" + v + ", ";
+      entries += "\"v" + decimal(i) + "\" => E::" + v + ", ";
       entries += "\"" + v + "\" => E::" + v + ", ";
       guarded += "__vexil_s if __vexil_s.eq_ignore_ascii_case(\"" + v + "\") => E::" + v + ", ";
     }
@@ -150,12 +150,12 @@ TEST(EnumString, UsePhfMapsEveryTextOnceAndIgnoringCaseTextsInThreeSpellings) {
 TEST(EnumString, UsePhfBeyondWhatTheCompilerBuildsIsRefused) {
   // `n` variants that all ignore case give 3n map entries.
   const auto ignoring_case = [](std::size_t n) {
-    std::string source = "#[vexil(use_phf, ascii_case_insensitive)] enum E { ";
-    for (std::size_t i = 0; i < n; ++i) source += "V" + std::to_string(i) + ", ";
+    String source = "#[vexil(use_phf, ascii_case_insensitive)] enum E { ";
+    for (std::size_t i = 0; i < n; ++i) source += "V" + decimal(i) + ", ";
     return source + "}";
   };
   syntax::SourceMap map;
-  const std::string too_many = ignoring_case(33334);
+  const String too_many = ignoring_case(33334);
   EXPECT_EQ(
       testing::diagnostic_of([&] { from_string_inner(testing::parse(too_many, map)); }, map),
       "0:0: #[vexil(use_phf)] would build a map of 100002 texts (an ignoring-case text counts "
@@ -164,21 +164,20 @@ TEST(EnumString, UsePhfBeyondWhatTheCompilerBuildsIsRefused) {
 }
 
 TEST(EnumString, GenericEnumWithUsePhfParsesThroughTheMatch) {
-  const std::string out =
-      syntax::to_source(expand(from_string_inner, numbered_enum(64, 1000, "<T>")));
-  EXPECT_EQ(out.find("phf"), std::string::npos) << out;
-  EXPECT_NE(out.find("\"V1\" =>"), std::string::npos) << out;
+  const String out = syntax::to_source(expand(from_string_inner, numbered_enum(64, 1000, "<T>")));
+  EXPECT_EQ(out.find("phf"), String::npos) << out;
+  EXPECT_NE(out.find("\"V1\" =>"), String::npos) << out;
 }
 
 TEST(EnumString, TryFromReturnTypeClosesWithOneShiftToken) {
   syntax::TokenStream out = expand(from_string_inner, "enum E { A }");
-  std::string printed = syntax::to_source(out);
-  EXPECT_NE(printed.find(">>::Error"), std::string::npos) << printed;
+  String printed = syntax::to_source(out);
+  EXPECT_NE(printed.find(">>::Error"), String::npos) << printed;
 }
 
 struct ErrorCase {
   const char* input;
-  std::string expected;
+  String expected;
 };
 
 TEST(EnumString, Diagnostics) {

@@ -11,7 +11,7 @@ namespace {
 
 using testing::tokens_eq;
 
-Generics generics_of(const std::string& params_and_where) {
+Generics generics_of(const String& params_and_where) {
   return parse_item(lex("enum E" + params_and_where + " {}")).generics;
 }
 
@@ -78,7 +78,7 @@ TEST(SplitForImpl, InputTokensKeepTheirSpansAddedOnesAreAtTheCallSite) {
 TEST(Generics, ListsAndAddsLifetimes) {
   Generics g = generics_of("<T, 'a, const N: usize, 'b, U>");
   auto names = [](const vexil::List<const GenericParam*>& params) {
-    std::string out;
+    String out;
     for (const GenericParam* p : params) out += to_source(p->name) + ";";
     return out;
   };

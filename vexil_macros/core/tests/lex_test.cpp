@@ -1,9 +1,9 @@
 #include "syntax/lex.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "error.h"
 #include "list.h"
 #include "syntax/ident.h"
 #include "test_support.h"
@@ -15,14 +15,14 @@ using testing::diagnostic_of;
 
 // A token stream written out kind by kind: I(ident), P(c) for an Alone and
 // J(c) for a Joint punct, L(text) for a literal, delimiters for groups.
-std::string kinds(const TokenStream& tokens) {
-  std::string out;
+String kinds(const TokenStream& tokens) {
+  String out;
   for (const TokenTree& t : tokens) {
     if (!out.empty()) out += ' ';
     if (const Ident* i = t.ident()) {
       out += "I(" + i->text + ")";
     } else if (const Punct* p = t.punct()) {
-      out += std::string(p->spacing == Spacing::Joint ? "J(" : "P(") + p->ch + ")";
+      out += String(p->spacing == Spacing::Joint ? "J(" : "P(") + p->ch + ")";
     } else if (const Literal* l = t.literal()) {
       out += "L(" + l->text + ")";
     } else {
@@ -115,14 +115,13 @@ TEST(Lex, DocCommentsBecomeDocAttributes) {
 }
 
 // Each leaf token and group delimiter as «text»@«line»:«column»-«line»:«column».
-std::string positions(const TokenStream& tokens, const SourceMap& map) {
-  std::string out;
+String positions(const TokenStream& tokens, const SourceMap& map) {
+  String out;
   auto add = [&](std::string_view what, Span span) {
     SourceRange r = map.range(span);
     if (!out.empty()) out += ' ';
-    out += std::string(what) + "@" + std::to_string(r.start.line) + ":" +
-           std::to_string(r.start.column) + "-" + std::to_string(r.end.line) + ":" +
-           std::to_string(r.end.column);
+    out += String(what) + "@" + decimal(r.start.line) + ":" + decimal(r.start.column) + "-" +
+           decimal(r.end.line) + ":" + decimal(r.end.column);
   };
   for (const TokenTree& t : tokens) {
     if (const Group* g = t.group()) {
@@ -133,7 +132,7 @@ std::string positions(const TokenStream& tokens, const SourceMap& map) {
     } else if (const Ident* i = t.ident()) {
       add(i->text, i->span);
     } else if (const Punct* p = t.punct()) {
-      add(std::string(1, p->ch), p->span);
+      add(String(1, p->ch), p->span);
     } else {
       add(t.literal()->text, t.literal()->span);
     }
@@ -297,9 +296,9 @@ TEST(Ident, KeywordsAndRawText) {
   EXPECT_EQ(unraw(make_ident("Self")), "Self");
   // Keywords and `_` are identifiers the compiler can be handed; garbage is a bug.
   EXPECT_EQ(make_ident("_").text, "_");
-  EXPECT_THROW(make_ident("a-b"), std::logic_error);
-  EXPECT_THROW(make_ident("r#self"), std::logic_error);
-  EXPECT_THROW(make_ident(""), std::logic_error);
+  EXPECT_THROW(make_ident("a-b"), InternalError);
+  EXPECT_THROW(make_ident("r#self"), InternalError);
+  EXPECT_THROW(make_ident(""), InternalError);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "syntax/literal.h"
 
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "error.h"
+#include "optional.h"
 #include "test_support.h"
 
 namespace vexil::syntax {
@@ -14,57 +14,57 @@ using namespace std::string_view_literals;
 
 struct ValueCase {
   std::string_view text;
-  std::optional<std::string_view> value;
+  Optional<std::string_view> value;
 };
 
 TEST(StringValue, ResolvesEscapesAndRawStrings) {
   const ValueCase cases[] = {
-      {.text = R"("plain é")", .value = "plain é"},
-      {.text = R"("")", .value = ""},
+      {.text = R"("plain é")", .value = "plain é"sv},
+      {.text = R"("")", .value = ""sv},
       {.text = R"("\n\r\t\\\0\'\"")", .value = "\n\r\t\\\0'\""sv},
       {.text = R"("\x41\x7F\x00")", .value = "A\x7F\0"sv},
-      {.text = R"("\u{48}\u{e9}\u{1F600}\u{10FFFF}")", .value = "H\u00e9\U0001F600\U0010FFFF"},
-      {.text = R"("\u{1_F6_0_0}")", .value = "\U0001F600"},
-      {.text = R"("\u{000041}")", .value = "A"},
+      {.text = R"("\u{48}\u{e9}\u{1F600}\u{10FFFF}")", .value = "H\u00e9\U0001F600\U0010FFFF"sv},
+      {.text = R"("\u{1_F6_0_0}")", .value = "\U0001F600"sv},
+      {.text = R"("\u{000041}")", .value = "A"sv},
       // A line continuation drops the newline and all whitespace after it.
-      {.text = "\"a\\\n   \t b\"", .value = "ab"},
-      {.text = "\"a\\\n\n  \r\n b\\\r\n  c\"", .value = "abc"},
-      {.text = "\"a\r\nb\"", .value = "a\nb"},
-      {.text = R"(r"a\n")", .value = R"(a\n)"},
-      {.text = R"##(r#"a "b" c"#)##", .value = R"(a "b" c)"},
-      {.text = R"###(r##"x"#y"##)###", .value = R"(x"#y)"},
-      {.text = R"(r"")", .value = ""},
-      {.text = "r\"a\r\nb\"", .value = "a\nb"},
+      {.text = "\"a\\\n   \t b\"", .value = "ab"sv},
+      {.text = "\"a\\\n\n  \r\n b\\\r\n  c\"", .value = "abc"sv},
+      {.text = "\"a\r\nb\"", .value = "a\nb"sv},
+      {.text = R"(r"a\n")", .value = R"(a\n)"sv},
+      {.text = R"##(r#"a "b" c"#)##", .value = R"(a "b" c)"sv},
+      {.text = R"###(r##"x"#y"##)###", .value = R"(x"#y)"sv},
+      {.text = R"(r"")", .value = ""sv},
+      {.text = "r\"a\r\nb\"", .value = "a\nb"sv},
       // Invalid escapes, a bare CR and unterminated bodies.
-      {.text = R"("\x80")", .value = std::nullopt},
-      {.text = R"("\x4")", .value = std::nullopt},
-      {.text = R"("\xG0")", .value = std::nullopt},
-      {.text = R"("\u{}")", .value = std::nullopt},
-      {.text = R"("\u{1234567}")", .value = std::nullopt},
-      {.text = R"("\u{D800}")", .value = std::nullopt},
-      {.text = R"("\u{110000}")", .value = std::nullopt},
-      {.text = R"("\u{_1}")", .value = std::nullopt},
-      {.text = R"("\u1234")", .value = std::nullopt},
-      {.text = R"("\u{12")", .value = std::nullopt},
-      {.text = R"("\q")", .value = std::nullopt},
-      {.text = R"("a\")", .value = std::nullopt},
-      {.text = "\"a\rb\"", .value = std::nullopt},
-      {.text = "r\"a\rb\"", .value = std::nullopt},
-      {.text = R"(r#"a")", .value = std::nullopt},
-      {.text = R"##(r#"a"#"#)##", .value = std::nullopt},
+      {.text = R"("\x80")", .value = none},
+      {.text = R"("\x4")", .value = none},
+      {.text = R"("\xG0")", .value = none},
+      {.text = R"("\u{}")", .value = none},
+      {.text = R"("\u{1234567}")", .value = none},
+      {.text = R"("\u{D800}")", .value = none},
+      {.text = R"("\u{110000}")", .value = none},
+      {.text = R"("\u{_1}")", .value = none},
+      {.text = R"("\u1234")", .value = none},
+      {.text = R"("\u{12")", .value = none},
+      {.text = R"("\q")", .value = none},
+      {.text = R"("a\")", .value = none},
+      {.text = "\"a\rb\"", .value = none},
+      {.text = "r\"a\rb\"", .value = none},
+      {.text = R"(r#"a")", .value = none},
+      {.text = R"##(r#"a"#"#)##", .value = none},
       // Other literal kinds and suffixed strings.
-      {.text = R"("a"suffix)", .value = std::nullopt},
-      {.text = R"(r"a"x)", .value = std::nullopt},
-      {.text = R"(b"a")", .value = std::nullopt},
-      {.text = R"(br"a")", .value = std::nullopt},
-      {.text = R"(c"a")", .value = std::nullopt},
-      {.text = "'a'", .value = std::nullopt},
-      {.text = "1", .value = std::nullopt},
-      {.text = "r", .value = std::nullopt},
+      {.text = R"("a"suffix)", .value = none},
+      {.text = R"(r"a"x)", .value = none},
+      {.text = R"(b"a")", .value = none},
+      {.text = R"(br"a")", .value = none},
+      {.text = R"(c"a")", .value = none},
+      {.text = "'a'", .value = none},
+      {.text = "1", .value = none},
+      {.text = "r", .value = none},
   };
   for (const ValueCase& c : cases) {
     SCOPED_TRACE(c.text);
-    std::optional<std::string> value = string_value(Literal{std::string(c.text), Span{}});
+    Optional<String> value = string_value(Literal{String(c.text), Span{}});
     if (c.value) {
       ASSERT_TRUE(value.has_value());
       EXPECT_EQ(*value, *c.value);
@@ -93,7 +93,7 @@ TEST(StringLiteral, EscapesWhatTheCompilerWouldReadDifferently) {
     EXPECT_EQ(literal.text, c.text);
     EXPECT_EQ(literal.span, Span{3});
   }
-  EXPECT_THROW(string_literal("\xC3"), std::logic_error);
+  EXPECT_THROW(string_literal("\xC3"), InternalError);
 }
 
 TEST(StringLiteral, RoundTripsThroughTheLexerAndStringValue) {
@@ -108,7 +108,7 @@ TEST(StringLiteral, RoundTripsThroughTheLexerAndStringValue) {
     ASSERT_EQ(relexed.size(), 1u);
     ASSERT_NE(relexed[0].literal(), nullptr);
     EXPECT_EQ(relexed[0].literal()->text, literal.text);
-    EXPECT_EQ(string_value(literal), std::optional<std::string>(std::string(v)));
+    EXPECT_EQ(string_value(literal), Optional<String>(String(v)));
   }
 }
 
@@ -120,7 +120,7 @@ TEST(Literal, NumbersAndBooleans) {
   TokenStream tokens = lex("true false r#true x 1 \"true\"");
   EXPECT_EQ(bool_value(tokens[0]), true);
   EXPECT_EQ(bool_value(tokens[1]), false);
-  for (std::size_t i = 2; i < tokens.size(); ++i) EXPECT_EQ(bool_value(tokens[i]), std::nullopt);
+  for (std::size_t i = 2; i < tokens.size(); ++i) EXPECT_EQ(bool_value(tokens[i]), none);
 }
 
 }  // namespace

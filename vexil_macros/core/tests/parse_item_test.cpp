@@ -11,14 +11,17 @@ namespace {
 using testing::diagnostic_of;
 using testing::tokens_eq;
 
-std::string squash(std::string text) {
-  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-  return text;
+String squash(std::string_view text) {
+  String out;
+  for (char c : text) {
+    if (c != ' ') out.push_back(c);
+  }
+  return out;
 }
 
-std::string fields_summary(FieldShape shape, const vexil::List<VariantField>& fields) {
+String fields_summary(FieldShape shape, const vexil::List<VariantField>& fields) {
   if (shape == FieldShape::Unit) return "";
-  std::string out = shape == FieldShape::Named ? "{" : "(";
+  String out = shape == FieldShape::Named ? "{" : "(";
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) out += ",";
     if (fields[i].name) out += fields[i].name->text + ":";
@@ -28,8 +31,8 @@ std::string fields_summary(FieldShape shape, const vexil::List<VariantField>& fi
 }
 
 // The variants as `A; B(u8, T); C{x: u8} = 1`, spaces dropped.
-std::string variants_summary(const InputItem& item) {
-  std::string out;
+String variants_summary(const InputItem& item) {
+  String out;
   for (const EnumVariant& v : item.variants) {
     if (!out.empty()) out += ";";
     out += v.name.text + fields_summary(v.shape, v.fields);

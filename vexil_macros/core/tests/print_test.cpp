@@ -11,11 +11,11 @@ namespace {
 
 // The tokens with every detail the printer must keep: punct spacing and the
 // exact literal text, which tokens_eq leaves out.
-std::string exact(const TokenStream& tokens) {
-  std::string out;
+String exact(const TokenStream& tokens) {
+  String out;
   for (const TokenTree& t : tokens) {
     if (const Group* g = t.group()) {
-      out += "<" + std::to_string(static_cast<int>(g->delimiter)) + " " + exact(g->stream) + ">";
+      out += "<" + decimal(static_cast<int>(g->delimiter)) + " " + exact(g->stream) + ">";
     } else if (const Punct* p = t.punct()) {
       out += p->ch;
       out += p->spacing == Spacing::Joint ? "~" : "";
@@ -44,7 +44,7 @@ TEST(ToSource, RelexesToTheSameTokens) {
   };
   for (std::string_view source : sources) {
     SCOPED_TRACE(source);
-    std::string printed;
+    String printed;
     try {
       printed = to_source(lex(source));
       EXPECT_EQ(exact(lex(printed)), exact(lex(source))) << printed;
@@ -78,7 +78,7 @@ TEST(ToSource, PrintsInvisibleGroupsAsTheirContents) {
 TEST(ToSource, NeverPrintsACommentOpener) {
   TokenStream tokens = {Punct{'/', Spacing::Joint, {}}, Punct{'/', Spacing::Joint, {}},
                         Punct{'*', Spacing::Alone, {}}, Ident{"x", {}}};
-  std::string printed = to_source(tokens);
+  String printed = to_source(tokens);
   EXPECT_EQ(printed, "/ / * x");
   EXPECT_EQ(lex(printed).size(), 4u);
 }

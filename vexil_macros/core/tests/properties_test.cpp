@@ -1,11 +1,11 @@
 // The attribute grammar and the property records built from it.
-#include <optional>
 #include <string>
 
 #include "helpers/inner_variant_props.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "list.h"
+#include "optional.h"
 #include "syntax/literal.h"
 #include "test_support.h"
 
@@ -17,22 +17,22 @@ using testing::diagnostic_of;
 using testing::parse;
 using testing::tokens_eq;
 
-std::string value(const syntax::Literal& literal) {
+String value(const syntax::Literal& literal) {
   return syntax::string_value(literal).value_or("<not a string>");
 }
 
-vexil::List<std::string> values(const vexil::List<syntax::Literal>& literals) {
-  vexil::List<std::string> out;
+vexil::List<String> values(const vexil::List<syntax::Literal>& literals) {
+  vexil::List<String> out;
   for (const auto& l : literals) out.push_back(value(l));
   return out;
 }
 
-std::string type_props_error(const char* source) {
+String type_props_error(const char* source) {
   SourceMap map;
   return diagnostic_of([&] { get_type_properties(parse(source, map)); }, map);
 }
 
-std::string variant_props_error(const char* source) {
+String variant_props_error(const char* source) {
   SourceMap map;
   return diagnostic_of(
       [&] {
@@ -45,14 +45,14 @@ std::string variant_props_error(const char* source) {
 }
 
 // A string object: see kNotFound in from_string_test.cpp.
-const std::string kValidStyles =
+const String kValidStyles =
     "`[\"camelCase\", \"PascalCase\", \"kebab-case\", \"snake_case\", \"SCREAMING_SNAKE_CASE\", "
     "\"SCREAMING-KEBAB-CASE\", \"lowercase\", \"UPPERCASE\", \"title_case\", \"mixed_case\", "
     "\"Train-Case\"]`";
 
 struct ErrorCase {
   const char* source;
-  std::string expected;
+  String expected;
 };
 
 TEST(TypeProperties, ReportsMalformedAndRepeatedItemsAtTheirTokens) {
@@ -136,7 +136,7 @@ TEST(TypeProperties, CratePathMustBeAPathOfIdentifiers) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    std::string source = std::string(R"(#[vexil(crate = ")") + c.text + R"(")] enum E {})";
+    String source = String(R"(#[vexil(crate = ")") + c.text + R"(")] enum E {})";
     if (c.path == nullptr) {
       EXPECT_EQ(type_props_error(source.c_str()),
                 "1:17: expected a path of identifiers separated by `::`, such as "
@@ -258,15 +258,15 @@ TEST(VariantProperties, CollectsEveryItemKind) {
     })",
                                  map);
   VexilVariantProperties props = get_variant_properties(item.variants[0]);
-  EXPECT_EQ(values(props.documentation), (vexil::List<std::string>{" First line.", "Second"}));
-  EXPECT_EQ(values(props.serialize), (vexil::List<std::string>{"a", "a"}));
+  EXPECT_EQ(values(props.documentation), (vexil::List<String>{" First line.", "Second"}));
+  EXPECT_EQ(values(props.serialize), (vexil::List<String>{"a", "a"}));
   EXPECT_EQ(value(*props.message), "m");
   EXPECT_EQ(value(*props.detailed_message), "d");
   EXPECT_EQ(value(*props.to_string), "t");
   EXPECT_EQ(value(*props.default_with), "f");
   EXPECT_TRUE(props.disabled);
   EXPECT_TRUE(props.default_);
-  EXPECT_EQ(props.ascii_case_insensitive, std::optional<bool>(false));
+  EXPECT_EQ(props.ascii_case_insensitive, Optional<bool>(false));
   ASSERT_EQ(props.string_props.size(), 2u);
   EXPECT_EQ(value(props.string_props[0].first), "type");
   EXPECT_EQ(value(props.string_props[1].first), "Key");
@@ -284,15 +284,15 @@ TEST(VariantProperties, BareAsciiCaseInsensitiveMeansTrue) {
       map);
   EXPECT_EQ(get_variant_properties(item.variants[0]).ascii_case_insensitive, true);
   EXPECT_EQ(get_variant_properties(item.variants[1]).ascii_case_insensitive, true);
-  EXPECT_EQ(get_variant_properties(item.variants[2]).ascii_case_insensitive, std::nullopt);
+  EXPECT_EQ(get_variant_properties(item.variants[2]).ascii_case_insensitive, none);
 }
 
 struct NameCase {
   const char* variant;
-  std::optional<CaseStyle> style;
+  Optional<CaseStyle> style;
   const char* prefix;
-  std::string preferred;
-  vexil::List<std::string> serializations;
+  String preferred;
+  vexil::List<String> serializations;
 };
 
 TEST(VariantProperties, PreferredNameAndSerializations) {
@@ -341,9 +341,9 @@ TEST(VariantProperties, PreferredNameAndSerializations) {
   };
   for (const NameCase& c : cases) {
     SourceMap map;
-    syntax::InputItem item = parse(std::string("enum E { ") + c.variant + " }", map);
+    syntax::InputItem item = parse(String("enum E { ") + c.variant + " }", map);
     VexilVariantProperties props = get_variant_properties(item.variants[0]);
-    std::optional<syntax::Literal> prefix;
+    Optional<syntax::Literal> prefix;
     if (c.prefix != nullptr) prefix = syntax::string_literal(c.prefix);
     EXPECT_EQ(value(props.get_preferred_name(c.style, prefix)), c.preferred) << c.variant;
     EXPECT_EQ(values(props.get_serializations(c.style)), c.serializations) << c.variant;
@@ -355,7 +355,7 @@ TEST(VariantProperties, NamesKeepTheSpanOfTheirSource) {
   syntax::InputItem item = parse(R"(enum E { Plain, #[vexil(to_string = "t")] Named })", map);
   VexilVariantProperties plain = get_variant_properties(item.variants[0]);
   VexilVariantProperties named = get_variant_properties(item.variants[1]);
-  std::optional<syntax::Literal> prefix = syntax::string_literal("p");
+  Optional<syntax::Literal> prefix = syntax::string_literal("p");
   EXPECT_EQ(plain.get_preferred_name({}, prefix).span, item.variants[0].name.span);
   EXPECT_EQ(named.get_preferred_name({}, prefix).span, named.to_string->span);
 }

@@ -1,11 +1,11 @@
 #include "syntax/quote.h"
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "error.h"
 #include "list.h"
 #include "syntax/literal.h"
 #include "test_support.h"
@@ -17,7 +17,7 @@ using testing::tokens_eq;
 
 // Only constants can be template text: user text cannot become a template.
 static_assert(std::is_constructible_v<Template, const char (&)[4]>);
-static_assert(!std::is_constructible_v<Template, std::string>);
+static_assert(!std::is_constructible_v<Template, String>);
 static_assert(!std::is_constructible_v<Template, std::string_view>);
 static_assert(!std::is_constructible_v<Template, const char*>);
 
@@ -79,7 +79,7 @@ TEST(Quote, MistakesInTemplatesAreProgrammingErrors) {
         return quote("#(#(#xs)*)*", {{"xs", two}});
       },
   };
-  for (const auto& mistake : mistakes) EXPECT_THROW(mistake(), std::logic_error);
+  for (const auto& mistake : mistakes) EXPECT_THROW(mistake(), InternalError);
 }
 
 TEST(Quote, RepetitionsIterateListsAndRepeatSingleStreams) {
@@ -113,7 +113,7 @@ TEST(Quote, SharedBindingsMayGoUnused) {
   EXPECT_TRUE(tokens_eq(quote("impl #krate::T for #name { #body }", shared, {{"body", lex("x")}}),
                         "impl ::vexil::T for Color { x }"));
   EXPECT_TRUE(tokens_eq(quote("struct #name;", shared), "struct Color;"));
-  EXPECT_THROW(quote("#name", shared, {{"unused", lex("x")}}), std::logic_error);
+  EXPECT_THROW(quote("#name", shared, {{"unused", lex("x")}}), InternalError);
 }
 
 TEST(Quote, OwnedBindingsAreMovedAndReferencedOnesKept) {

@@ -58,17 +58,17 @@ bool same(const TokenStream& a, const TokenStream& b) {
                                        << "\n  expected: " << syntax::to_source(want);
 }
 
-std::string describe(const syntax::Diagnostic& diagnostic, const syntax::SourceMap& map) {
-  std::string out;
+String describe(const syntax::Diagnostic& diagnostic, const syntax::SourceMap& map) {
+  String out;
   for (const auto& message : diagnostic.messages()) {
     if (!out.empty()) out += "\n";
     auto start = map.range(message.start).start;
-    out += std::to_string(start.line) + ":" + std::to_string(start.column) + ": " + message.text;
+    out += decimal(start.line) + ":" + decimal(start.column) + ": " + message.text;
   }
   return out;
 }
 
-std::string diagnostic_of(const std::function<void()>& body, const syntax::SourceMap& map) {
+String diagnostic_of(const std::function<void()>& body, const syntax::SourceMap& map) {
   try {
     body();
   } catch (const syntax::Diagnostic& d) {
@@ -77,13 +77,13 @@ std::string diagnostic_of(const std::function<void()>& body, const syntax::Sourc
   return "no diagnostic";
 }
 
-std::string find_literal(const syntax::TokenStream& tokens, std::string_view prefix) {
+String find_literal(const syntax::TokenStream& tokens, std::string_view prefix) {
   for (const syntax::TokenTree& t : tokens) {
     if (const syntax::Literal* l = t.literal(); l != nullptr && l->text.starts_with(prefix)) {
       return l->text;
     }
     if (const syntax::Group* g = t.group()) {
-      if (std::string found = find_literal(g->stream, prefix); !found.empty()) return found;
+      if (String found = find_literal(g->stream, prefix); !found.empty()) return found;
     }
   }
   return "";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,14 @@
 #include "syntax/lex.h"
 #include "syntax/print.h"
 #include "syntax/token.h"
+
+namespace vexil {
+
+// Lets tests stream the core's strings into failure messages, and gtest
+// print them as text.
+inline std::ostream& operator<<(std::ostream& os, const String& s) { return os << s.view(); }
+
+}  // namespace vexil
 
 namespace vexil::testing {
 
@@ -22,15 +31,15 @@ namespace vexil::testing {
 
 // What a thrown Diagnostic said: each message with the line and column of
 // its start span, formatted "«line»:«column»: «text»", joined by "\n".
-std::string describe(const syntax::Diagnostic& diagnostic, const syntax::SourceMap& map);
+String describe(const syntax::Diagnostic& diagnostic, const syntax::SourceMap& map);
 
 // Runs `body`, which must throw a Diagnostic, and returns describe() of it;
 // returns "no diagnostic" when nothing was thrown.
-std::string diagnostic_of(const std::function<void()>& body, const syntax::SourceMap& map);
+String diagnostic_of(const std::function<void()>& body, const syntax::SourceMap& map);
 
 // The first literal in `tokens` (searching groups too) whose text starts
 // with `prefix`, or "" when there is none.
-std::string find_literal(const syntax::TokenStream& tokens, std::string_view prefix);
+String find_literal(const syntax::TokenStream& tokens, std::string_view prefix);
 
 // Lexes `source` with spans recorded in `map` and parses it as an item.
 syntax::InputItem parse(std::string_view source, syntax::SourceMap& map);

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "error.h"
 #include "list.h"
 #include "syntax/diagnostic.h"
 
@@ -118,7 +118,7 @@ TEST(Wire, LayoutOfEachRecord) {
 TEST(Wire, RejectsEveryTruncation) {
   Bytes bytes = encode(every_kind());
   for (std::size_t n = 1; n < bytes.size(); ++n) {
-    EXPECT_THROW(decode(bytes.data(), n), std::runtime_error) << "prefix of " << n << " bytes";
+    EXPECT_THROW(decode(bytes.data(), n), InternalError) << "prefix of " << n << " bytes";
   }
 }
 
@@ -141,7 +141,7 @@ TEST(Wire, RejectsGarbage) {
       {.what = "length past the end", .bytes = with_u32(with_u32({2}, 0, {}), 0xFFFFFFFF, {'x'})},
   };
   for (const Case& c : cases) {
-    EXPECT_THROW(decode(c.bytes.data(), c.bytes.size()), std::runtime_error) << c.what;
+    EXPECT_THROW(decode(c.bytes.data(), c.bytes.size()), InternalError) << c.what;
   }
 }
 
@@ -191,8 +191,8 @@ TEST(Wire, DecodesUpToTheDepthLimitAndDeclinesDeeper) {
   } catch (const Diagnostic& d) {
     ASSERT_EQ(d.messages().size(), 1u);
     EXPECT_EQ(d.messages()[0].start, Span::call_site());
-    EXPECT_EQ(d.messages()[0].text, "vexil cannot expand items nested more than " +
-                                        std::to_string(kMaxDepth) + " levels deep");
+    EXPECT_EQ(d.messages()[0].text,
+              "vexil cannot expand items nested more than " + decimal(kMaxDepth) + " levels deep");
   }
 }
 

@@ -1,7 +1,6 @@
 #include "helpers/case_style.h"
 
-#include <stdexcept>
-
+#include "error.h"
 #include "syntax/diagnostic.h"
 #include "syntax/literal.h"
 #include "text/unicode_case.h"
@@ -37,8 +36,8 @@ constexpr NamedStyle kNames[] = {
     {"Train-Case", CaseStyle::TrainCase, false},
 };
 
-std::string unexpected_style_message(std::string_view value) {
-  std::string list;
+String unexpected_style_message(std::string_view value) {
+  String list;
   for (const NamedStyle& named : kNames) {
     if (named.alias) continue;
     if (!list.empty()) list += ", ";
@@ -46,35 +45,35 @@ std::string unexpected_style_message(std::string_view value) {
     list += named.name;
     list += '"';
   }
-  return "Unexpected case style for serialize_all: `" + std::string(value) +
-         "`. Valid values are: `[" + list + "]`";
+  return "Unexpected case style for serialize_all: `" + String(value) + "`. Valid values are: `[" +
+         list + "]`";
 }
 
 }  // namespace
 
-std::optional<CaseStyle> case_style_from_str(std::string_view name) {
+Optional<CaseStyle> case_style_from_str(std::string_view name) {
   for (const NamedStyle& named : kNames) {
     if (named.name == name) return named.style;
   }
-  return std::nullopt;
+  return none;
 }
 
 CaseStyle parse_case_style(const syntax::Literal& literal) {
-  const std::optional<std::string> value = syntax::string_value(literal);
+  const Optional<String> value = syntax::string_value(literal);
   if (!value) throw syntax::Diagnostic(literal.span, "expected string literal");
   if (const auto style = case_style_from_str(*value)) return *style;
   throw syntax::Diagnostic(literal.span, unexpected_style_message(*value));
 }
 
-std::string convert_case(const syntax::Ident& ident, std::optional<CaseStyle> style) {
+String convert_case(const syntax::Ident& ident, Optional<CaseStyle> style) {
   using text::WordStyle;
-  const std::string& name = ident.text;
+  const String& name = ident.text;
   if (!style) return name;
   switch (*style) {
     case CaseStyle::CamelCase: {
       // Upper-camel output is ASCII, so lowering its first byte lowers its
       // first character.
-      std::string out = text::to_word_style(name, WordStyle::UpperCamel);
+      String out = text::to_word_style(name, WordStyle::UpperCamel);
       if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] + 32);
       return out;
     }
@@ -99,12 +98,12 @@ std::string convert_case(const syntax::Ident& ident, std::optional<CaseStyle> st
     case CaseStyle::TrainCase:
       return text::to_word_style(name, WordStyle::Train);
   }
-  throw std::logic_error("convert_case: invalid CaseStyle");
+  throw InternalError("convert_case: invalid CaseStyle");
 }
 
-std::string snakify(std::string_view text) {
-  const std::string snake = text::to_word_style(text, text::WordStyle::Snake);
-  std::string out;
+String snakify(std::string_view text) {
+  const String snake = text::to_word_style(text, text::WordStyle::Snake);
+  String out;
   // The snake form is ASCII, so bytes are characters.
   for (std::size_t i = 0; i < snake.size(); ++i) {
     const auto is_digit = [&snake](std::size_t k) { return snake[k] >= '0' && snake[k] <= '9'; };

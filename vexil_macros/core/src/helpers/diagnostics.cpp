@@ -1,6 +1,6 @@
 #include "helpers/diagnostics.h"
 
-#include <string>
+#include "str.h"
 
 namespace vexil::helpers {
 
@@ -25,8 +25,8 @@ Diagnostic lifetime_error() {
 
 Diagnostic occurrence_error(const KeywordToken& first, const KeywordToken& second,
                             std::string_view label) {
-  Diagnostic error = Diagnostic::spanning(
-      second, "Found multiple occurrences of vexil(" + std::string(label) + ")");
+  Diagnostic error =
+      Diagnostic::spanning(second, "Found multiple occurrences of vexil(" + String(label) + ")");
   error.append(Diagnostic::spanning(first, "first one here"));
   return error;
 }
@@ -36,7 +36,7 @@ Diagnostic default_variant_error(const syntax::TokenStream& variant_tokens) {
                               "Default only works on newtype structs with a single String field");
 }
 
-void record_once(std::optional<KeywordToken>& seen, const KeywordToken& keyword,
+void record_once(Optional<KeywordToken>& seen, const KeywordToken& keyword,
                  std::string_view label) {
   if (seen) throw occurrence_error(*seen, keyword, label);
   seen = keyword;

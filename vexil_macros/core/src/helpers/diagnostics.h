@@ -1,10 +1,10 @@
 // The diagnostics several derives share.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "helpers/keyword.h"
+#include "optional.h"
 #include "syntax/diagnostic.h"
 
 namespace vexil::helpers {
@@ -31,8 +31,7 @@ syntax::Diagnostic default_variant_error(const syntax::TokenStream& variant_toke
 
 // Remembers `keyword` as the first occurrence of a once-only item, or throws
 // occurrence_error when `seen` already holds one.
-void record_once(std::optional<KeywordToken>& seen, const KeywordToken& keyword,
-                 std::string_view label);
+void record_once(Optional<KeywordToken>& seen, const KeywordToken& keyword, std::string_view label);
 
 // A variant-level `#[vexil_discriminants(...)]` item that is not a
 // pass-through attribute, over `element`.

@@ -7,7 +7,7 @@ namespace vexil::helpers {
 
 VexilInnerVariantProperties get_variant_inner_properties(const syntax::VariantField& field) {
   VexilInnerVariantProperties props;
-  std::optional<KeywordToken> seen;
+  Optional<KeywordToken> seen;
   for (const InnerVariantMeta& m : get_named_metadata(field)) {
     record_once(seen, m.keyword, "default_with");
     props.default_with = m.value;

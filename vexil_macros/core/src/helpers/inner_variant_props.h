@@ -1,14 +1,13 @@
 // The property record of one field of a variant.
 #pragma once
 
-#include <optional>
-
+#include "optional.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {
 
 struct VexilInnerVariantProperties {
-  std::optional<syntax::Literal> default_with;
+  Optional<syntax::Literal> default_with;
 };
 
 // Builds the record from the field's `vexil` attributes. Throws the first

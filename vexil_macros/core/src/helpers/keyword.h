@@ -1,9 +1,9 @@
 // The custom keywords of the helper attributes.
 #pragma once
 
-#include <string>
 #include <string_view>
 
+#include "str.h"
 #include "syntax/cursor.h"
 #include "syntax/token.h"
 
@@ -18,7 +18,7 @@ struct KeywordToken {
 };
 
 inline syntax::TokenStream to_tokens(const KeywordToken& keyword) {
-  return {syntax::TokenTree(syntax::Ident{std::string(keyword.text), keyword.span})};
+  return {syntax::TokenTree(syntax::Ident{String(keyword.text), keyword.span})};
 }
 
 // One keyword of the attribute grammar.
@@ -37,7 +37,7 @@ class Keyword {
     return KeywordToken{text_, cursor.parse_keyword(text_).span};
   }
   // The keyword as lookahead failures show it: in backticks.
-  std::string display() const { return "`" + std::string(text_) + "`"; }
+  String display() const { return "`" + String(text_) + "`"; }
 
  private:
   std::string_view text_;

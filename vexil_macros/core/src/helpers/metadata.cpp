@@ -1,9 +1,8 @@
 #include "helpers/metadata.h"
 
-#include <optional>
-#include <string>
-
 #include "list.h"
+#include "optional.h"
+#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/lex.h"
@@ -34,7 +33,7 @@ constexpr const char* kBadCratePath =
 // error at the literal.
 TokenStream parse_crate_path(const syntax::Literal& literal) {
   const syntax::Diagnostic bad(literal.span, kBadCratePath);
-  std::optional<std::string> text = syntax::string_value(literal);
+  Optional<String> text = syntax::string_value(literal);
   if (!text) throw bad;
   TokenStream tokens;
   try {
@@ -61,7 +60,7 @@ TokenStream parse_crate_path(const syntax::Literal& literal) {
   bool relative = !global;
   for (bool first = true;; first = false) {
     if (i == tokens.size() || tokens[i].ident() == nullptr) throw bad;
-    const std::string& segment = tokens[i].ident()->text;
+    const String& segment = tokens[i].ident()->text;
     bool allowed = syntax::is_valid_ident(segment);
     if (segment == "crate" || segment == "self") allowed = !global && first;
     if (segment == "super") allowed = relative;
@@ -206,7 +205,7 @@ InnerVariantMeta parse_inner_variant_meta(Cursor& c) {
 
 // The literal of `#[doc = "..."]`, or nothing for a doc attribute of any
 // other form (`#[doc(hidden)]`, `#[doc = include_str!(..)]`).
-std::optional<syntax::Literal> doc_literal(const syntax::Attribute& attr) {
+Optional<syntax::Literal> doc_literal(const syntax::Attribute& attr) {
   if (!syntax::path_is(attr, "doc") || attr.style != syntax::AttrStyle::NameValue) return {};
   Cursor c(attr.value);
   if (!c.peek_lit_str()) return {};
@@ -230,7 +229,7 @@ List<VariantMeta> get_metadata(const syntax::EnumVariant& variant) {
   List<VariantMeta> items =
       get_metadata_inner<VariantMeta>("vexil", variant.attrs, parse_variant_meta);
   for (const syntax::Attribute& attr : variant.attrs) {
-    if (std::optional<syntax::Literal> doc = doc_literal(attr)) {
+    if (Optional<syntax::Literal> doc = doc_literal(attr)) {
       VariantMeta m{.kind = VariantMeta::Kind::Documentation, .keyword = KeywordToken{}};
       m.value = *doc;
       items.push_back(std::move(m));

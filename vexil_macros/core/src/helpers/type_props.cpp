@@ -12,7 +12,7 @@ VexilTypeProperties get_type_properties(const syntax::InputItem& item) {
   const List<EnumMeta> enum_items = get_metadata(item);
   const List<EnumDiscriminantsMeta> discriminant_items = get_discriminants_metadata(item);
 
-  std::optional<KeywordToken> serialize_all, ascii_case_insensitive, crate_kw, use_phf, prefix;
+  Optional<KeywordToken> serialize_all, ascii_case_insensitive, crate_kw, use_phf, prefix;
   for (const EnumMeta& m : enum_items) {
     switch (m.kind) {
       case EnumMeta::Kind::SerializeAll:
@@ -38,7 +38,7 @@ VexilTypeProperties get_type_properties(const syntax::InputItem& item) {
     }
   }
 
-  std::optional<KeywordToken> name, vis;
+  Optional<KeywordToken> name, vis;
   for (const EnumDiscriminantsMeta& m : discriminant_items) {
     switch (m.kind) {
       case EnumDiscriminantsMeta::Kind::Derive:

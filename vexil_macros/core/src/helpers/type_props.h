@@ -2,25 +2,24 @@
 // `#[vexil(...)]` and `#[vexil_discriminants(...)]`, and its `#[repr(...)]`.
 #pragma once
 
-#include <optional>
-
 #include "helpers/case_style.h"
 #include "list.h"
+#include "optional.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {
 
 struct VexilTypeProperties {
-  std::optional<CaseStyle> case_style;
+  Optional<CaseStyle> case_style;
   bool ascii_case_insensitive = false;
-  std::optional<syntax::TokenStream> crate_module_path;  // at the call site
+  Optional<syntax::TokenStream> crate_module_path;  // at the call site
   List<syntax::TokenStream> discriminant_derives;
-  std::optional<syntax::Ident> discriminant_name;
+  Optional<syntax::Ident> discriminant_name;
   List<syntax::TokenStream> discriminant_others;  // `path(tokens)` each
-  std::optional<syntax::TokenStream> discriminant_vis;
+  Optional<syntax::TokenStream> discriminant_vis;
   bool use_phf = false;
-  std::optional<syntax::Literal> prefix;
-  std::optional<syntax::TokenStream> repr_tokens;  // of the last `#[repr(...)]`
+  Optional<syntax::Literal> prefix;
+  Optional<syntax::TokenStream> repr_tokens;  // of the last `#[repr(...)]`
 };
 
 // Builds the record from the item's own attributes (never its variants').

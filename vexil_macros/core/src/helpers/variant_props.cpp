@@ -11,7 +11,7 @@ using syntax::Literal;
 
 namespace {
 
-std::string value_of(const Literal& literal) { return syntax::string_value(literal).value_or(""); }
+String value_of(const Literal& literal) { return syntax::string_value(literal).value_or(""); }
 
 }  // namespace
 
@@ -19,8 +19,7 @@ VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant
   VexilVariantProperties props;
   props.variant_name = variant.name;
 
-  std::optional<KeywordToken> message, detailed_message, to_string, default_with,
-      ascii_case_insensitive;
+  Optional<KeywordToken> message, detailed_message, to_string, default_with, ascii_case_insensitive;
   for (VariantMeta& m : get_metadata(variant)) {
     using Kind = VariantMeta::Kind;
     switch (m.kind) {
@@ -66,12 +65,12 @@ VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant
   return props;
 }
 
-Literal VexilVariantProperties::ident_as_str(std::optional<CaseStyle> case_style) const {
+Literal VexilVariantProperties::ident_as_str(Optional<CaseStyle> case_style) const {
   return syntax::string_literal(convert_case(variant_name, case_style), variant_name.span);
 }
 
-Literal VexilVariantProperties::get_preferred_name(std::optional<CaseStyle> case_style,
-                                                   const std::optional<Literal>& prefix) const {
+Literal VexilVariantProperties::get_preferred_name(Optional<CaseStyle> case_style,
+                                                   const Optional<Literal>& prefix) const {
   Literal chosen;
   if (to_string) {
     chosen = *to_string;
@@ -88,8 +87,7 @@ Literal VexilVariantProperties::get_preferred_name(std::optional<CaseStyle> case
   return syntax::string_literal(value_of(*prefix) + value_of(chosen), chosen.span);
 }
 
-List<Literal> VexilVariantProperties::get_serializations(
-    std::optional<CaseStyle> case_style) const {
+List<Literal> VexilVariantProperties::get_serializations(Optional<CaseStyle> case_style) const {
   List<Literal> all = serialize;
   if (to_string) all.push_back(*to_string);
   if (all.empty()) all.push_back(ident_as_str(case_style));

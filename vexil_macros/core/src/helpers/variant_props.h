@@ -1,42 +1,42 @@
 // The per-variant property record, and the names a variant goes by.
 #pragma once
 
-#include <optional>
 #include <utility>
 
 #include "helpers/case_style.h"
 #include "helpers/keyword.h"
 #include "list.h"
+#include "optional.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {
 
 struct VexilVariantProperties {
-  std::optional<KeywordToken> disabled;
-  std::optional<KeywordToken> default_;
-  std::optional<syntax::Literal> default_with;
-  std::optional<bool> ascii_case_insensitive;  // unset unless the variant says
-  std::optional<syntax::Literal> message;
-  std::optional<syntax::Literal> detailed_message;
+  Optional<KeywordToken> disabled;
+  Optional<KeywordToken> default_;
+  Optional<syntax::Literal> default_with;
+  Optional<bool> ascii_case_insensitive;  // unset unless the variant says
+  Optional<syntax::Literal> message;
+  Optional<syntax::Literal> detailed_message;
   List<syntax::Literal> documentation;  // one per doc line, in order
   // (key, value): the key is a literal made from the key identifier.
   List<std::pair<syntax::Literal, syntax::Literal>> string_props;
   List<syntax::Literal> serialize;
-  std::optional<syntax::Literal> to_string;
+  Optional<syntax::Literal> to_string;
   syntax::Ident variant_name;
 
   // The variant's name converted by `case_style`, at the name's span.
-  syntax::Literal ident_as_str(std::optional<CaseStyle> case_style) const;
+  syntax::Literal ident_as_str(Optional<CaseStyle> case_style) const;
 
   // The one name of the variant: `to_string`, else the longest `serialize`
   // (by bytes; the last of equal length), else ident_as_str; with `prefix`
   // in front when given.
-  syntax::Literal get_preferred_name(std::optional<CaseStyle> case_style,
-                                     const std::optional<syntax::Literal>& prefix) const;
+  syntax::Literal get_preferred_name(Optional<CaseStyle> case_style,
+                                     const Optional<syntax::Literal>& prefix) const;
 
   // Every string of the variant: the `serialize` values, then `to_string`;
   // ident_as_str when there is neither. Never empty; no prefix.
-  List<syntax::Literal> get_serializations(std::optional<CaseStyle> case_style) const;
+  List<syntax::Literal> get_serializations(Optional<CaseStyle> case_style) const;
 };
 
 // Builds the record of one variant from its `vexil` and doc attributes.

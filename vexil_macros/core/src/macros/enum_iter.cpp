@@ -1,13 +1,12 @@
 #include "macros/enum_iter.h"
 
-#include <string>
-
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "list.h"
+#include "str.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"
 #include "syntax/quote.h"
@@ -46,7 +45,7 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
 
   const syntax::Ident iter = syntax::suffixed_ident(item.name, "Iter");
   // The name as the compiler prints the type (without `r#`).
-  const syntax::Literal debug_name = syntax::string_literal(std::string(syntax::unraw(iter)));
+  const syntax::Literal debug_name = syntax::string_literal(String(syntax::unraw(iter)));
   const helpers::ItemContext ctx(item, type_props);
 
   // `nth` saturates: a skip as large as usize::MAX must neither overflow nor

@@ -1,7 +1,5 @@
 #include "macros/enum_messages.h"
 
-#include <optional>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -11,6 +9,8 @@
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "list.h"
+#include "optional.h"
+#include "str.h"
 #include "syntax/literal.h"
 #include "syntax/quote.h"
 
@@ -26,7 +26,7 @@ namespace {
 // literal's span; a line that has none is the user's literal untouched (a
 // raw string stays raw).
 Literal doc_line(const Literal& doc) {
-  const std::optional<std::string> value = syntax::string_value(doc);
+  const Optional<String> value = syntax::string_value(doc);
   if (!value || !value->starts_with(' ')) return doc;
   return syntax::string_literal(std::string_view(*value).substr(1), doc.span);
 }
@@ -99,7 +99,7 @@ TokenStream enum_message_inner(const syntax::InputItem& item) {
       message_missing = true;
     }
     // Without a detailed message, the message stands in for it.
-    const std::optional<Literal>& detailed =
+    const Optional<Literal>& detailed =
         props.detailed_message ? props.detailed_message : props.message;
     if (detailed) {
       detailed_arms.push_back(message_arm(pattern, TokenStream{*detailed}));

@@ -1,13 +1,12 @@
 #include "macros/enum_table.h"
 
-#include <string>
-
 #include "helpers/case_style.h"
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/variant_props.h"
 #include "list.h"
+#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/generics.h"
 #include "syntax/ident.h"
@@ -39,7 +38,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
 
   const syntax::Ident table = syntax::suffixed_ident(item.name, "Table", item.name.span);
-  const std::string& name = item.name.text;
+  const String& name = item.name.text;
 
   // Per kept variant: its field, the parameter or binding that carries its
   // value, and its path.
@@ -47,7 +46,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
   List<TokenStream> locals;
   List<TokenStream> variants;
   List<TokenStream> panics;
-  std::string disabled_list;
+  String disabled_list;
   for (const syntax::EnumVariant& variant : item.variants) {
     if (helpers::get_variant_properties(variant).disabled) {
       // Only ever matched, never built: a disabled variant may have fields.
@@ -62,7 +61,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
       throw syntax::Diagnostic::spanning(
           variant.tokens, "`EnumTable` doesn't support enums with non-unit variants");
     }
-    const std::string snake = helpers::snakify(syntax::unraw(variant.name));
+    const String snake = helpers::snakify(syntax::unraw(variant.name));
     fields.push_back({syntax::make_ident("_" + snake)});
     locals.push_back({syntax::make_ident("__vexil_" + snake)});
     variants.push_back(helpers::variant_path(item, variant));
@@ -72,7 +71,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
                              "`EnumTable` requires at least one non-disabled variant");
   }
 
-  std::string doc = "A map over the variants of `" + name + "`";
+  String doc = "A map over the variants of `" + name + "`";
   if (!disabled_list.empty()) {
     doc += "\n# Panics\nIndexing `" + table.text +
            "` with any of the following variants will cause a panic:" + disabled_list;

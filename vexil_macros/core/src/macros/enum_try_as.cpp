@@ -1,12 +1,11 @@
 #include "macros/enum_try_as.h"
 
-#include <string>
-
 #include "helpers/case_style.h"
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/variant_props.h"
 #include "list.h"
+#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/quote.h"
@@ -30,9 +29,9 @@ TokenStream enum_try_as_inner(const syntax::InputItem& item) {
     for (const syntax::VariantField& field : variant.fields) {
       types.push_back(field.ty);
       bindings.push_back(
-          TokenStream{syntax::make_ident("__vexil_" + std::string(bindings.size() + 1, 'x'))});
+          TokenStream{syntax::make_ident("__vexil_" + String(bindings.size() + 1, 'x'))});
     }
-    const std::string snake = helpers::snakify(variant.name.text);
+    const String snake = helpers::snakify(variant.name.text);
     methods.push_back(quote(R"(
         #[must_use]
         #[inline]

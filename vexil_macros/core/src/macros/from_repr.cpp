@@ -1,7 +1,5 @@
 #include "macros/from_repr.h"
 
-#include <array>
-#include <optional>
 #include <string_view>
 
 #include "helpers/diagnostics.h"
@@ -10,6 +8,7 @@
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "list.h"
+#include "optional.h"
 #include "syntax/cursor.h"
 #include "syntax/ident.h"
 #include "syntax/quote.h"
@@ -21,8 +20,8 @@ using syntax::TokenStream;
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kReprIntegerTypes = {"u8", "u16", "u32", "u64", "usize",
-                                                                "i8", "i16", "i32", "i64", "isize"};
+constexpr std::string_view kReprIntegerTypes[] = {"u8", "u16", "u32", "u64", "usize",
+                                                  "i8", "i16", "i32", "i64", "isize"};
 
 // The identifier of a path's last segment: the last identifier at the top
 // level that starts the path or follows `::` (generic arguments skipped).
@@ -43,7 +42,7 @@ const syntax::Ident* repr_last_segment(const TokenStream& path) {
 // The `#[repr(...)]` contents when they are one path type naming an integer
 // type `from_repr` can take, as written; nothing otherwise (`C`, `C, u8`,
 // `u128`).
-std::optional<TokenStream> integer_repr(const TokenStream& repr_tokens) {
+Optional<TokenStream> integer_repr(const TokenStream& repr_tokens) {
   syntax::Cursor cursor(repr_tokens);
   TokenStream path;
   try {
@@ -51,13 +50,13 @@ std::optional<TokenStream> integer_repr(const TokenStream& repr_tokens) {
     cursor.expect_end();
   } catch (const syntax::Diagnostic&) {
     // Anything but a lone path names no integer type.
-    return std::nullopt;
+    return none;
   }
   const syntax::Ident* segment = repr_last_segment(path);
   for (std::string_view name : kReprIntegerTypes) {
     if (segment != nullptr && segment->text == name) return path;
   }
-  return std::nullopt;
+  return none;
 }
 
 }  // namespace
@@ -70,7 +69,7 @@ TokenStream from_repr_inner(const syntax::InputItem& item) {
   try {
     type_props = helpers::get_type_properties(item);
     if (type_props.repr_tokens) {
-      if (std::optional<TokenStream> ty = integer_repr(*type_props.repr_tokens)) repr_ty = *ty;
+      if (Optional<TokenStream> ty = integer_repr(*type_props.repr_tokens)) repr_ty = *ty;
     }
   } catch (const syntax::Diagnostic&) {
     // The enum's own attributes matter here only for the repr; a malformed
@@ -84,7 +83,7 @@ TokenStream from_repr_inner(const syntax::InputItem& item) {
   List<TokenStream> consts;
   List<TokenStream> arms;
   bool has_data = false;
-  std::optional<syntax::Ident> previous;
+  Optional<syntax::Ident> previous;
   for (const syntax::EnumVariant& variant : item.variants) {
     const bool disabled = helpers::get_variant_properties(variant).disabled.has_value();
     const syntax::Ident const_name = syntax::suffixed_ident(variant.name, "_DISCRIMINANT");

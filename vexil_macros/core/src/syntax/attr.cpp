@@ -1,16 +1,15 @@
 #include "syntax/attr.h"
 
-#include <string>
-
+#include "str.h"
 #include "syntax/print.h"
 
 namespace vexil::syntax {
 namespace {
 
 // The path as messages show it: `vexil`, `a::b`.
-std::string path_text(const Attribute& attr) {
-  std::string text = to_source(attr.path);
-  std::string without_spaces;
+String path_text(const Attribute& attr) {
+  String text = to_source(attr.path);
+  String without_spaces;
   for (char c : text) {
     if (c != ' ') without_spaces += c;
   }

@@ -1,7 +1,6 @@
 #include "syntax/cursor.h"
 
-#include <stdexcept>
-
+#include "error.h"
 #include "list.h"
 #include "syntax/ident.h"
 
@@ -35,7 +34,7 @@ bool is_path_keyword(std::string_view text) {
   return text == "crate" || text == "self" || text == "super" || text == "Self";
 }
 
-std::string group_name(Delimiter delimiter) {
+String group_name(Delimiter delimiter) {
   switch (delimiter) {
     case Delimiter::Parenthesis:
       return "parentheses";
@@ -115,7 +114,7 @@ const TokenTree* Cursor::peek_raw() const { return raw(); }
 const TokenTree& Cursor::next() {
   leave_finished();
   Frame& top = frames_.back();
-  if (top.pos >= top.tokens->size()) throw std::logic_error("Cursor::next at the end of input");
+  if (top.pos >= top.tokens->size()) throw InternalError("Cursor::next at the end of input");
   return (*top.tokens)[top.pos++];
 }
 
@@ -157,7 +156,7 @@ bool Cursor::peek_path_sep() const {
 }
 
 Punct Cursor::parse_punct(char ch) {
-  if (!peek_punct(ch)) throw error(std::string("expected `") + ch + "`");
+  if (!peek_punct(ch)) throw error(String("expected `") + ch + "`");
   enter_invisible();
   return *next().punct();
 }
@@ -189,7 +188,7 @@ Ident Cursor::parse_any_ident() {
 }
 
 Ident Cursor::parse_keyword(std::string_view kw) {
-  if (!peek_ident(kw)) throw error("expected `" + std::string(kw) + "`");
+  if (!peek_ident(kw)) throw error("expected `" + String(kw) + "`");
   enter_invisible();
   return *next().ident();
 }
@@ -334,8 +333,8 @@ void Cursor::expect_end() const {
 }
 
 Diagnostic Cursor::error(std::string_view message) const {
-  if (at_end()) return Diagnostic(end_span_, "unexpected end of input, " + std::string(message));
-  return Diagnostic(span(), std::string(message));
+  if (at_end()) return Diagnostic(end_span_, "unexpected end of input, " + String(message));
+  return Diagnostic(span(), String(message));
 }
 
 Span Cursor::span() const {
@@ -347,8 +346,8 @@ Lookahead::Lookahead(const Cursor& cursor) : cursor_(cursor) {}
 
 namespace {
 
-void note(List<std::string>& expected, std::string display) {
-  for (const std::string& noted : expected) {
+void note(List<String>& expected, String display) {
+  for (const String& noted : expected) {
     if (noted == display) return;
   }
   expected.push_back(std::move(display));
@@ -357,12 +356,12 @@ void note(List<std::string>& expected, std::string display) {
 }  // namespace
 
 bool Lookahead::peek_ident(std::string_view text, std::string_view display) {
-  note(expected_, std::string(display));
+  note(expected_, String(display));
   return cursor_.peek_ident(text);
 }
 
 bool Lookahead::peek_punct(char ch) {
-  note(expected_, std::string("`") + ch + "`");
+  note(expected_, String("`") + ch + "`");
   return cursor_.peek_punct(ch);
 }
 
@@ -386,7 +385,7 @@ Diagnostic Lookahead::error() const {
   if (expected_.size() == 1) return cursor_.error("expected " + expected_[0]);
   if (expected_.size() == 2)
     return cursor_.error("expected " + expected_[0] + " or " + expected_[1]);
-  std::string message = "expected one of: ";
+  String message = "expected one of: ";
   for (std::size_t i = 0; i < expected_.size(); ++i) {
     if (i > 0) message += ", ";
     message += expected_[i];

@@ -9,10 +9,10 @@
 // the end); type, expression and path operations keep such a group whole.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "list.h"
+#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/token.h"
 
@@ -34,7 +34,7 @@ class Cursor {
   const TokenTree* peek_raw() const;
   // Takes the next token as it is (an invisible group stays whole, so it
   // may hold more than peek() showed). Calling it at the end is a
-  // programming error (std::logic_error).
+  // programming error (InternalError).
   const TokenTree& next();
 
   bool peek_punct(char ch) const;
@@ -161,7 +161,7 @@ class Lookahead {
 
  private:
   const Cursor& cursor_;
-  List<std::string> expected_;
+  List<String> expected_;
 };
 
 }  // namespace vexil::syntax

@@ -6,14 +6,13 @@
 
 namespace vexil::syntax {
 
-Diagnostic::Diagnostic(Span span, std::string message)
-    : Diagnostic(span, span, std::move(message)) {}
+Diagnostic::Diagnostic(Span span, String message) : Diagnostic(span, span, std::move(message)) {}
 
-Diagnostic::Diagnostic(Span start, Span end, std::string message) {
+Diagnostic::Diagnostic(Span start, Span end, String message) {
   messages_.push_back(DiagnosticMessage{start, end, std::move(message)});
 }
 
-Diagnostic Diagnostic::spanning_tokens(const TokenStream& tokens, std::string message) {
+Diagnostic Diagnostic::spanning_tokens(const TokenStream& tokens, String message) {
   if (tokens.empty()) return Diagnostic(Span::call_site(), std::move(message));
   return Diagnostic(tokens.front().span(), tokens.back().span(), std::move(message));
 }

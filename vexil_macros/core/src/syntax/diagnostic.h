@@ -3,9 +3,8 @@
 // frame renders it as `::core::compile_error!` invocations.
 #pragma once
 
-#include <string>
-
 #include "list.h"
+#include "str.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {
@@ -13,23 +12,23 @@ namespace vexil::syntax {
 struct DiagnosticMessage {
   Span start;
   Span end;
-  std::string text;
+  String text;
 };
 
 class Diagnostic {
  public:
   // One message at one span.
-  Diagnostic(Span span, std::string message);
+  Diagnostic(Span span, String message);
   // One message covering `start` to `end`.
-  Diagnostic(Span start, Span end, std::string message);
+  Diagnostic(Span start, Span end, String message);
 
   // One message spanning the first to the last token of `element`; at the
   // call site when the element has no tokens.
   template <class Element>
-  static Diagnostic spanning(const Element& element, std::string message) {
+  static Diagnostic spanning(const Element& element, String message) {
     return spanning_tokens(to_tokens(element), std::move(message));
   }
-  static Diagnostic spanning_tokens(const TokenStream& tokens, std::string message);
+  static Diagnostic spanning_tokens(const TokenStream& tokens, String message);
 
   // Adds the messages of `other` after this one's.
   void append(const Diagnostic& other);

@@ -1,9 +1,9 @@
 #include "syntax/ident.h"
 
 #include <cstddef>
-#include <stdexcept>
-#include <string>
 
+#include "error.h"
+#include "str.h"
 #include "text/unicode_xid.h"
 
 namespace vexil::syntax {
@@ -42,8 +42,8 @@ bool is_identifier_token(std::string_view text) {
 
 Ident make_ident(std::string_view text, Span span) {
   if (!is_identifier_token(text))
-    throw std::logic_error("make_ident: not an identifier: `" + std::string(text) + "`");
-  return Ident{std::string(text), span};
+    throw InternalError("make_ident: not an identifier: `" + String(text) + "`");
+  return Ident{String(text), span};
 }
 
 bool is_keyword(std::string_view text) { return contains(kKeywords, text); }
@@ -62,7 +62,7 @@ std::string_view unraw(const Ident& ident) {
 }
 
 Ident suffixed_ident(const Ident& base, std::string_view suffix, Span span) {
-  return make_ident(base.text + std::string(suffix), span);
+  return make_ident(base.text + String(suffix), span);
 }
 
 }  // namespace vexil::syntax

@@ -9,7 +9,7 @@ namespace vexil::syntax {
 
 // An identifier with `text` (which may start with "r#" for a raw one).
 // Keywords and `_` are allowed; text that is no identifier at all (empty,
-// `a-b`, `r#self`) is a programming error (std::logic_error).
+// `a-b`, `r#self`) is a programming error (InternalError).
 Ident make_ident(std::string_view text, Span span = Span::call_site());
 
 // True when the compiler makes one identifier token of `text`, which is

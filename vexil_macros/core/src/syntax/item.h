@@ -1,9 +1,8 @@
 // The parsed input of a derive: the item that carries it.
 #pragma once
 
-#include <optional>
-
 #include "list.h"
+#include "optional.h"
 #include "syntax/generics.h"
 #include "syntax/token.h"
 
@@ -26,7 +25,7 @@ enum class FieldShape : std::uint8_t { Unit, Named, Unnamed };
 struct VariantField {
   List<Attribute> attrs;
   TokenStream vis;
-  std::optional<Ident> name;  // set for a named field
+  Optional<Ident> name;  // set for a named field
   TokenStream ty;
 };
 
@@ -35,8 +34,8 @@ struct EnumVariant {
   Ident name;
   FieldShape shape = FieldShape::Unit;
   List<VariantField> fields;
-  std::optional<TokenStream> discriminant;  // the expression after `=`
-  TokenStream tokens;                       // the whole variant as written, attributes included
+  Optional<TokenStream> discriminant;  // the expression after `=`
+  TokenStream tokens;                  // the whole variant as written, attributes included
 };
 
 enum class ItemKind : std::uint8_t { Enum, Struct, Union };

@@ -1,10 +1,10 @@
 #include "syntax/lex.h"
 
 #include <cstddef>
-#include <string>
 #include <utility>
 
 #include "list.h"
+#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/literal.h"
 #include "text/unicode_xid.h"
@@ -89,7 +89,7 @@ std::size_t unicode_space_length(std::string_view s, std::size_t i) {
 
 // A raw string literal holding `text`, with just enough `#` that no `"#...`
 // inside can end it.
-std::string raw_string_literal(std::string_view text) {
+String raw_string_literal(std::string_view text) {
   std::size_t hashes = 0;
   std::size_t run = 0;
   for (char c : text) {
@@ -102,8 +102,8 @@ std::string raw_string_literal(std::string_view text) {
     }
     if (run > hashes) hashes = run;
   }
-  std::string fence(hashes, '#');
-  return "r" + fence + "\"" + std::string(text) + "\"" + fence;
+  String fence(hashes, '#');
+  return "r" + fence + "\"" + String(text) + "\"" + fence;
 }
 
 // Turns spans into line and column positions. Positions are asked for in
@@ -170,7 +170,7 @@ class Lexer {
     return map_->add(SourceRange{start, locator_.at(end)});
   }
 
-  [[noreturn]] void fail(std::size_t begin, std::size_t end, std::string message) {
+  [[noreturn]] void fail(std::size_t begin, std::size_t end, String message) {
     throw Diagnostic(span(begin, end), std::move(message));
   }
 
@@ -251,8 +251,7 @@ class Lexer {
     char32_t cp = c;
     std::size_t n = text::decode_utf8(text_.substr(start), cp);
     if (n == 0) n = 1;
-    std::string shown =
-        cp >= 0x20 && cp < 0x7F ? std::string(1, static_cast<char>(cp)) : unicode_escape(cp);
+    String shown = cp >= 0x20 && cp < 0x7F ? String(1, static_cast<char>(cp)) : unicode_escape(cp);
     fail(start, start + n, "unknown start of token: " + shown);
   }
 
@@ -279,17 +278,17 @@ class Lexer {
     std::size_t end = eat_ident(start);
     unsigned char n = at(end);
     if (n == '#' || n == '"' || n == '\'') {
-      fail(start, end, "prefix `" + std::string(text_.substr(start, end - start)) + "` is unknown");
+      fail(start, end, "prefix `" + String(text_.substr(start, end - start)) + "` is unknown");
     }
     pos_ = end;
-    out_.push_back(Ident{std::string(text_.substr(start, end - start)), span(start, end)});
+    out_.push_back(Ident{String(text_.substr(start, end - start)), span(start, end)});
   }
 
   // Checks the name of a raw identifier or lifetime; `begin` is at its `r#`.
   void check_raw(std::size_t begin, std::size_t end) {
     std::string_view name = text_.substr(begin + 2, end - begin - 2);
     if (name == "crate" || name == "self" || name == "super" || name == "Self" || name == "_") {
-      fail(begin, end, "`" + std::string(name) + "` cannot be a raw identifier");
+      fail(begin, end, "`" + String(name) + "` cannot be a raw identifier");
     }
   }
 
@@ -298,12 +297,12 @@ class Lexer {
     std::size_t end = eat_ident(start + 2);
     check_raw(start, end);
     pos_ = end;
-    out_.push_back(Ident{std::string(text_.substr(start, end - start)), span(start, end)});
+    out_.push_back(Ident{String(text_.substr(start, end - start)), span(start, end)});
   }
 
   void literal(std::size_t start, std::size_t end) {
     pos_ = end;
-    out_.push_back(Literal{std::string(text_.substr(start, end - start)), span(start, end)});
+    out_.push_back(Literal{String(text_.substr(start, end - start)), span(start, end)});
   }
 
   // A `"`-quoted literal whose contents begin at `p`; returns its end, suffix
@@ -328,7 +327,7 @@ class Lexer {
     if (at(p) != '"') {
       fail(p, p + 1, "found invalid character; only `#` is allowed in raw string delimitation");
     }
-    std::string fence = "\"" + std::string(hashes, '#');
+    String fence = "\"" + String(hashes, '#');
     std::size_t close = text_.find(fence, p + 1);
     if (close == kNone) fail(start, text_.size(), "unterminated raw string");
     return eat_suffix(close + fence.size());
@@ -398,7 +397,7 @@ class Lexer {
     }
     pos_ = end;
     out_.push_back(Punct{'\'', Spacing::Joint, span(start, p)});
-    out_.push_back(Ident{std::string(text_.substr(p, end - p)), span(p, end)});
+    out_.push_back(Ident{String(text_.substr(p, end - p)), span(p, end)});
   }
 
   // Decimal digits and underscores from `p`; sets `p` past them and tells
@@ -459,12 +458,12 @@ class Lexer {
     if (empty_exponent) fail(start, end, "expected at least one digit in exponent");
     if (is_float && base != 10) {
       const char* name = base == 2 ? "binary" : base == 8 ? "octal" : "hexadecimal";
-      fail(start, end, std::string(name) + " float literal is not supported");
+      fail(start, end, String(name) + " float literal is not supported");
     }
     if (base == 2 || base == 8) {
       for (std::size_t i = start + 2; i < digits_end; ++i) {
         if (at(i) != '_' && at(i) - '0' >= base) {
-          fail(i, i + 1, "invalid digit for a base " + std::to_string(base) + " literal");
+          fail(i, i + 1, "invalid digit for a base " + decimal(base) + " literal");
         }
       }
     }
@@ -510,7 +509,7 @@ class Lexer {
   // A doc comment at [start, end) with text [begin, finish): `#`, `!` for an
   // inner one, and `[doc = r"text"]`, all at the comment's span.
   void doc(std::size_t start, std::size_t end, std::size_t begin, std::size_t finish, bool inner) {
-    std::string text;
+    String text;
     text.reserve(finish - begin);
     for (std::size_t i = begin; i < finish; ++i) {
       if (at(i) == '\r') {
@@ -539,10 +538,10 @@ class Lexer {
   void close(char ch) {
     std::size_t start = pos_++;
     if (stack_.empty()) {
-      fail(start, pos_, std::string("unexpected closing delimiter: `") + ch + "`");
+      fail(start, pos_, String("unexpected closing delimiter: `") + ch + "`");
     }
     if (stack_.back().close != ch) {
-      fail(start, pos_, std::string("mismatched closing delimiter: `") + ch + "`");
+      fail(start, pos_, String("mismatched closing delimiter: `") + ch + "`");
     }
     OpenGroup group = std::move(stack_.back());
     stack_.pop_back();

@@ -1,7 +1,7 @@
 #include "syntax/literal.h"
 
-#include <stdexcept>
-#include <string>
+#include "error.h"
+#include "str.h"
 
 namespace vexil::syntax {
 namespace {
@@ -13,7 +13,7 @@ int hex_digit(char c) {
   return -1;
 }
 
-void append_utf8(std::string& out, std::uint32_t c) {
+void append_utf8(String& out, std::uint32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -33,32 +33,32 @@ void append_utf8(std::string& out, std::uint32_t c) {
 
 // The code point of the UTF-8 sequence at `s[i]`, advancing `i`; nothing
 // for a malformed sequence.
-std::optional<std::uint32_t> decode_utf8(std::string_view s, std::size_t& i) {
+Optional<std::uint32_t> decode_utf8(std::string_view s, std::size_t& i) {
   auto byte = [&](std::size_t k) -> std::uint32_t {
     return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u;
   };
   std::uint32_t c = byte(i);
   std::size_t n = c < 0x80 ? 1 : c < 0xC2 ? 0 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 0;
-  if (n == 0) return std::nullopt;
+  if (n == 0) return none;
   if (n > 1) c &= 0x3Fu >> (n - 1);
   for (std::size_t k = 1; k < n; ++k) {
     std::uint32_t b = byte(i + k);
-    if ((b & 0xC0u) != 0x80u) return std::nullopt;
+    if ((b & 0xC0u) != 0x80u) return none;
     c = (c << 6) | (b & 0x3Fu);
   }
   static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (c < kMin[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+  if (c < kMin[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return none;
   i += n;
   return c;
 }
 
 // The body of a raw string, CRLF read as LF; nothing for a bare CR.
-std::optional<std::string> raw_value(std::string_view body) {
-  std::string out;
+Optional<String> raw_value(std::string_view body) {
+  String out;
   out.reserve(body.size());
   for (std::size_t i = 0; i < body.size(); ++i) {
     if (body[i] == '\r') {
-      if (i + 1 >= body.size() || body[i + 1] != '\n') return std::nullopt;
+      if (i + 1 >= body.size() || body[i + 1] != '\n') return none;
       continue;
     }
     out += body[i];
@@ -68,15 +68,15 @@ std::optional<std::string> raw_value(std::string_view body) {
 
 // The body of a quoted string with its escapes resolved; nothing for an
 // invalid escape, an unescaped `"` or a bare CR.
-std::optional<std::string> cooked_value(std::string_view body) {
-  std::string out;
+Optional<String> cooked_value(std::string_view body) {
+  String out;
   out.reserve(body.size());
   std::size_t i = 0;
   while (i < body.size()) {
     char c = body[i];
-    if (c == '"') return std::nullopt;
+    if (c == '"') return none;
     if (c == '\r') {
-      if (i + 1 >= body.size() || body[i + 1] != '\n') return std::nullopt;
+      if (i + 1 >= body.size() || body[i + 1] != '\n') return none;
       ++i;
       continue;
     }
@@ -85,7 +85,7 @@ std::optional<std::string> cooked_value(std::string_view body) {
       ++i;
       continue;
     }
-    if (i + 1 >= body.size()) return std::nullopt;
+    if (i + 1 >= body.size()) return none;
     char e = body[i + 1];
     i += 2;
     switch (e) {
@@ -111,37 +111,37 @@ std::optional<std::string> cooked_value(std::string_view body) {
         out += '"';
         break;
       case 'x': {
-        if (i + 2 > body.size()) return std::nullopt;
+        if (i + 2 > body.size()) return none;
         int hi = hex_digit(body[i]);
         int lo = hex_digit(body[i + 1]);
-        if (hi < 0 || lo < 0 || hi > 7) return std::nullopt;
+        if (hi < 0 || lo < 0 || hi > 7) return none;
         out += static_cast<char>(hi * 16 + lo);
         i += 2;
         break;
       }
       case 'u': {
-        if (i >= body.size() || body[i] != '{') return std::nullopt;
+        if (i >= body.size() || body[i] != '{') return none;
         ++i;
         std::uint32_t value = 0;
         int digits = 0;
         for (;; ++i) {
-          if (i >= body.size()) return std::nullopt;
+          if (i >= body.size()) return none;
           char d = body[i];
           if (d == '}') break;
           if (d == '_' && digits > 0) continue;
           int v = hex_digit(d);
-          if (v < 0 || ++digits > 6) return std::nullopt;
+          if (v < 0 || ++digits > 6) return none;
           value = value * 16 + static_cast<std::uint32_t>(v);
         }
         ++i;
         if (digits == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-          return std::nullopt;
+          return none;
         }
         append_utf8(out, value);
         break;
       }
       case '\r':
-        if (i >= body.size() || body[i] != '\n') return std::nullopt;
+        if (i >= body.size() || body[i] != '\n') return none;
         [[fallthrough]];
       case '\n':
         // A line continuation: the newline and the whitespace after it go.
@@ -151,7 +151,7 @@ std::optional<std::string> cooked_value(std::string_view body) {
         }
         break;
       default:
-        return std::nullopt;
+        return none;
     }
   }
   return out;
@@ -163,11 +163,11 @@ bool needs_unicode_escape(std::uint32_t c) {
   return (c >= 0x80 && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-std::string hex(std::uint32_t value) {
+String hex(std::uint32_t value) {
   const char* digits = "0123456789abcdef";
-  std::string out;
+  String out;
   do {
-    out.insert(out.begin(), digits[value % 16]);
+    out.insert(0, digits[value % 16]);
     value /= 16;
   } while (value != 0);
   return out;
@@ -175,33 +175,33 @@ std::string hex(std::uint32_t value) {
 
 }  // namespace
 
-std::string unicode_escape(std::uint32_t code_point) { return "\\u{" + hex(code_point) + "}"; }
+String unicode_escape(std::uint32_t code_point) { return "\\u{" + hex(code_point) + "}"; }
 
-std::optional<std::string> string_value(const Literal& literal) {
+Optional<String> string_value(const Literal& literal) {
   std::string_view text = literal.text;
   if (text.size() >= 2 && text.front() == '"') {
-    if (text.back() != '"') return std::nullopt;
+    if (text.back() != '"') return none;
     return cooked_value(text.substr(1, text.size() - 2));
   }
-  if (text.size() < 3 || text.front() != 'r') return std::nullopt;
+  if (text.size() < 3 || text.front() != 'r') return none;
   std::size_t hashes = text.find_first_not_of('#', 1);
-  if (hashes == std::string_view::npos || text[hashes] != '"') return std::nullopt;
+  if (hashes == std::string_view::npos || text[hashes] != '"') return none;
   hashes -= 1;
-  std::string fence = "\"" + std::string(hashes, '#');
+  String fence = "\"" + String(hashes, '#');
   std::size_t body = hashes + 2;
   // The first closing fence must end the text; anything after is a suffix.
   std::size_t close = text.find(fence, body);
-  if (close == std::string_view::npos || close + fence.size() != text.size()) return std::nullopt;
+  if (close == std::string_view::npos || close + fence.size() != text.size()) return none;
   return raw_value(text.substr(body, close - body));
 }
 
 Literal string_literal(std::string_view value, Span span) {
-  std::string text = "\"";
+  String text = "\"";
   text.reserve(value.size() + 2);
   for (std::size_t i = 0; i < value.size();) {
     std::size_t at = i;
-    std::optional<std::uint32_t> c = decode_utf8(value, i);
-    if (!c) throw std::logic_error("string_literal: value is not valid UTF-8");
+    Optional<std::uint32_t> c = decode_utf8(value, i);
+    if (!c) throw InternalError("string_literal: value is not valid UTF-8");
     switch (*c) {
       case '"':
         text += "\\\"";
@@ -233,18 +233,14 @@ Literal string_literal(std::string_view value, Span span) {
   return Literal{std::move(text), span};
 }
 
-Literal usize_literal(std::uint64_t n) {
-  return Literal{std::to_string(n) + "usize", Span::call_site()};
-}
+Literal usize_literal(std::uint64_t n) { return Literal{decimal(n) + "usize", Span::call_site()}; }
 
-Literal unsuffixed_literal(std::uint64_t n) {
-  return Literal{std::to_string(n), Span::call_site()};
-}
+Literal unsuffixed_literal(std::uint64_t n) { return Literal{decimal(n), Span::call_site()}; }
 
-std::optional<bool> bool_value(const TokenTree& token) {
+Optional<bool> bool_value(const TokenTree& token) {
   if (token.is_ident("true")) return true;
   if (token.is_ident("false")) return false;
-  return std::nullopt;
+  return none;
 }
 
 }  // namespace vexil::syntax

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
 
+#include "optional.h"
+#include "str.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {
@@ -14,11 +14,11 @@ namespace vexil::syntax {
 // escapes resolved (`\n`, `\x7f`, `\u{..}`, line continuations), raw
 // strings taken as written, `\r\n` in the source read as `\n`. Returns
 // nothing when `literal` is not a string literal (or has a suffix).
-std::optional<std::string> string_value(const Literal& literal);
+Optional<String> string_value(const Literal& literal);
 
 // A string literal whose value is `value`, at `span`: quotes, backslashes
 // and control characters escaped, other characters kept as UTF-8. A value
-// that is not UTF-8 is a programming error (std::logic_error).
+// that is not UTF-8 is a programming error (InternalError).
 Literal string_literal(std::string_view value, Span span = Span::call_site());
 
 // `n` written with the `usize` suffix (`3usize`), at the call site.
@@ -28,9 +28,9 @@ Literal usize_literal(std::uint64_t n);
 Literal unsuffixed_literal(std::uint64_t n);
 
 // `code_point` written as a Rust escape, `\u{..}` in lowercase hex.
-std::string unicode_escape(std::uint32_t code_point);
+String unicode_escape(std::uint32_t code_point);
 
 // The value of `true` or `false` (which are identifiers in the token model).
-std::optional<bool> bool_value(const TokenTree& token);
+Optional<bool> bool_value(const TokenTree& token);
 
 }  // namespace vexil::syntax

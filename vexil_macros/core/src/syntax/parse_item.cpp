@@ -1,6 +1,5 @@
-#include <string>
-
 #include "list.h"
+#include "str.h"
 #include "syntax/cursor.h"
 #include "syntax/ident.h"
 #include "syntax/item.h"

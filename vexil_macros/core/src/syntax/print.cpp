@@ -68,9 +68,9 @@ void flatten(const TokenStream& tokens, List<const TokenTree*>& out) {
   }
 }
 
-void print(const TokenStream& tokens, std::string& out);
+void print(const TokenStream& tokens, String& out);
 
-void print_one(const TokenTree& t, std::string& out) {
+void print_one(const TokenTree& t, String& out) {
   if (const Ident* i = t.ident()) {
     out += i->text;
   } else if (const Punct* p = t.punct()) {
@@ -102,7 +102,7 @@ void print_one(const TokenTree& t, std::string& out) {
   }
 }
 
-void print(const TokenStream& tokens, std::string& out) {
+void print(const TokenStream& tokens, String& out) {
   // Invisible groups are transparent, so spacing is decided across them.
   List<const TokenTree*> flat;
   flatten(tokens, flat);
@@ -118,8 +118,8 @@ void print(const TokenStream& tokens, std::string& out) {
 
 }  // namespace
 
-std::string to_source(const TokenStream& tokens) {
-  std::string out;
+String to_source(const TokenStream& tokens) {
+  String out;
   print(tokens, out);
   return out;
 }

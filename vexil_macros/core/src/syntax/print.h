@@ -1,8 +1,7 @@
 // The printer: tokens to Rust source text.
 #pragma once
 
-#include <string>
-
+#include "str.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {
@@ -10,6 +9,6 @@ namespace vexil::syntax {
 // Renders tokens as source text: one space between tokens, none after a
 // Joint punctuation character, groups with their delimiters (an invisible
 // group prints only its contents). Lexing the result gives the same tokens.
-std::string to_source(const TokenStream& tokens);
+String to_source(const TokenStream& tokens);
 
 }  // namespace vexil::syntax

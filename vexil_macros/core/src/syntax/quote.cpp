@@ -1,11 +1,11 @@
 #include "syntax/quote.h"
 
 #include <cstdint>
-#include <optional>
-#include <stdexcept>
-#include <string>
 
+#include "error.h"
 #include "list.h"
+#include "optional.h"
+#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/lex.h"
 
@@ -17,18 +17,18 @@ struct Node {
   enum class Kind : std::uint8_t { Token, Group, Placeholder, Repetition };
   explicit Node(Kind k) : kind(k) {}
   Kind kind = Kind::Token;
-  std::optional<TokenTree> token;  // Token
-  Delimiter delimiter{};           // Group
-  List<Node> children;             // Group contents, Repetition body
-  std::string name;                // Placeholder
-  std::optional<Punct> separator;  // Repetition
+  Optional<TokenTree> token;  // Token
+  Delimiter delimiter{};      // Group
+  List<Node> children;        // Group contents, Repetition body
+  String name;                // Placeholder
+  Optional<Punct> separator;  // Repetition
   // Placeholder: how often the template uses this name; a use that is the
   // only one may move owned tokens instead of copying them.
   std::size_t uses = 0;
 };
 
-[[noreturn]] void template_error(std::string_view text, const std::string& what) {
-  throw std::logic_error("template " + what + ": " + std::string(text.substr(0, 80)));
+[[noreturn]] void template_error(std::string_view text, const String& what) {
+  throw InternalError("template " + what + ": " + String(text.substr(0, 80)));
 }
 
 class Compiler {
@@ -192,11 +192,10 @@ class Filler {
 
   TokenStream fill(const List<Node>& nodes) {
     TokenStream out;
-    fill_into(nodes, out, std::nullopt);
+    fill_into(nodes, out, none);
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
       if ((used_ & (std::uint64_t{1} << i)) == 0) {
-        template_error(text_,
-                       "binding #" + std::string(bindings_.begin()[i].name()) + " is never used");
+        template_error(text_, "binding #" + String(bindings_.begin()[i].name()) + " is never used");
       }
     }
     return out;
@@ -210,7 +209,7 @@ class Filler {
     const TokenStream* shared = nullptr;
   };
 
-  Found find(const std::string& name) {
+  Found find(const String& name) {
     std::size_t i = 0;
     for (const Binding& b : bindings_) {
       if (b.name() == name) {
@@ -227,7 +226,7 @@ class Filler {
 
   // Fills `nodes` into `out`; inside a repetition, `iteration` picks the
   // element of every list.
-  void fill_into(const List<Node>& nodes, TokenStream& out, std::optional<std::size_t> iteration) {
+  void fill_into(const List<Node>& nodes, TokenStream& out, Optional<std::size_t> iteration) {
     for (const Node& node : nodes) {
       switch (node.kind) {
         case Node::Kind::Token:
@@ -250,7 +249,7 @@ class Filler {
     }
   }
 
-  void fill_placeholder(const Node& node, TokenStream& out, std::optional<std::size_t> iteration) {
+  void fill_placeholder(const Node& node, TokenStream& out, Optional<std::size_t> iteration) {
     const Found found = find(node.name);
     const std::size_t before = out.size();
     if (found.shared != nullptr) {
@@ -298,7 +297,7 @@ class Filler {
   }
 
   void fill_repetition(const Node& node, TokenStream& out) {
-    std::optional<std::size_t> length;
+    Optional<std::size_t> length;
     count_lists(node.children, length);
     if (!length) template_error(text_, "repetition iterates no list");
     for (std::size_t i = 0; i < *length; ++i) {
@@ -307,7 +306,7 @@ class Filler {
     }
   }
 
-  void count_lists(const List<Node>& nodes, std::optional<std::size_t>& length) {
+  void count_lists(const List<Node>& nodes, Optional<std::size_t>& length) {
     for (const Node& node : nodes) {
       if (node.kind == Node::Kind::Placeholder) {
         const Found found = find(node.name);

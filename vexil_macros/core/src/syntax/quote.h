@@ -15,7 +15,7 @@
 // expression), so user text can never become template text: it only ever
 // arrives as bound tokens. A template that does not lex, `#` before anything
 // but the forms above, an unbound placeholder, an unused binding and lists
-// of unequal length are programming errors (std::logic_error), which the
+// of unequal length are programming errors (InternalError), which the
 // entry frame reports as its internal error.
 #pragma once
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "list.h"
+#include "str.h"
 
 namespace vexil::syntax {
 
@@ -27,7 +27,7 @@ using TokenStream = List<TokenTree>;
 
 // An identifier or keyword. A raw identifier keeps its "r#" in `text`.
 struct Ident {
-  std::string text;
+  String text;
   Span span;
 };
 
@@ -42,7 +42,7 @@ struct Punct {
 // A literal of any kind, kept as its source text (quotes, prefixes and
 // suffixes included), e.g. `"a\n"`, `r#"x"#`, `b'c'`, `3usize`, `1.5e3f32`.
 struct Literal {
-  std::string text;
+  String text;
   Span span;
 };
 

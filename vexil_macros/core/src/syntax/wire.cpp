@@ -1,12 +1,11 @@
 #include "syntax/wire.h"
 
 #include <cstring>
-#include <limits>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
+#include "error.h"
 #include "list.h"
+#include "str.h"
 #include "syntax/diagnostic.h"
 
 namespace vexil::syntax {
@@ -27,9 +26,9 @@ class Writer {
     out_.append(bytes, bytes + sizeof v);
   }
 
-  void text(const std::string& s) {
-    if (s.size() > std::numeric_limits<std::uint32_t>::max()) {
-      throw std::length_error("vexil wire: text too long for a u32 length");
+  void text(const String& s) {
+    if (s.size() > UINT32_MAX) {
+      throw InternalError("vexil wire: text too long for a u32 length");
     }
     u32(static_cast<std::uint32_t>(s.size()));
     out_.append(s.begin(), s.end());
@@ -103,17 +102,17 @@ class Reader {
 
   Span span() { return Span{u32()}; }
 
-  std::string text() {
+  String text() {
     std::uint32_t n = u32();
     need(n);
-    std::string s(reinterpret_cast<const char*>(data_ + pos_), n);
+    String s(reinterpret_cast<const char*>(data_ + pos_), n);
     pos_ += n;
     return s;
   }
 
  private:
   void need(std::size_t n) const {
-    if (len_ - pos_ < n) throw std::runtime_error("vexil wire: truncated record");
+    if (len_ - pos_ < n) throw InternalError("vexil wire: truncated record");
   }
 
   const std::uint8_t* data_;
@@ -143,11 +142,11 @@ TokenStream decode(const std::uint8_t* data, std::size_t len) {
       case kGroupOpen: {
         std::uint8_t d = r.byte();
         if (d > static_cast<std::uint8_t>(Delimiter::None)) {
-          throw std::runtime_error("vexil wire: unknown delimiter byte");
+          throw InternalError("vexil wire: unknown delimiter byte");
         }
         if (open.size() == kMaxDepth) {
           throw Diagnostic(Span::call_site(), "vexil cannot expand items nested more than " +
-                                                  std::to_string(kMaxDepth) + " levels deep");
+                                                  decimal(kMaxDepth) + " levels deep");
         }
         Group g;
         g.delimiter = static_cast<Delimiter>(d);
@@ -158,7 +157,7 @@ TokenStream decode(const std::uint8_t* data, std::size_t len) {
         break;
       }
       case kGroupClose: {
-        if (open.empty()) throw std::runtime_error("vexil wire: group close without open");
+        if (open.empty()) throw InternalError("vexil wire: group close without open");
         Group g = std::move(open.back());
         open.pop_back();
         current().emplace_back(std::move(g));
@@ -174,10 +173,10 @@ TokenStream decode(const std::uint8_t* data, std::size_t len) {
         char ch = static_cast<char>(r.byte());
         std::uint8_t spacing = r.byte();
         if (kPunctChars.find(ch) == std::string_view::npos) {
-          throw std::runtime_error("vexil wire: not a punctuation character");
+          throw InternalError("vexil wire: not a punctuation character");
         }
         if (spacing > static_cast<std::uint8_t>(Spacing::Joint)) {
-          throw std::runtime_error("vexil wire: unknown spacing byte");
+          throw InternalError("vexil wire: unknown spacing byte");
         }
         current().emplace_back(Punct{ch, static_cast<Spacing>(spacing), span});
         break;
@@ -188,10 +187,10 @@ TokenStream decode(const std::uint8_t* data, std::size_t len) {
         break;
       }
       default:
-        throw std::runtime_error("vexil wire: unknown tag");
+        throw InternalError("vexil wire: unknown tag");
     }
   }
-  if (!open.empty()) throw std::runtime_error("vexil wire: unclosed group");
+  if (!open.empty()) throw InternalError("vexil wire: unclosed group");
   return top;
 }
 

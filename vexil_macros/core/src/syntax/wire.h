@@ -37,7 +37,7 @@
 
 namespace vexil::syntax {
 
-// The buffer for `tokens`. Throws std::length_error if a text is longer than
+// The buffer for `tokens`. Throws InternalError if a text is longer than
 // a u32 can count.
 List<std::uint8_t> encode(const TokenStream& tokens);
 
@@ -49,7 +49,7 @@ inline constexpr std::size_t kMaxDepth = 16384;
 
 // The tokens written in `data[0, len)`. Throws a Diagnostic at the call site
 // when groups nest more than kMaxDepth deep (legitimate input that vexil
-// declines), and std::runtime_error when the bytes are not a well-formed
+// declines), and InternalError when the bytes are not a well-formed
 // buffer (truncated record, unknown tag, delimiter or spacing byte, a
 // punctuation byte that is not a Rust punctuation character, unbalanced
 // groups). Text is not checked for UTF-8: the Rust side only ever sends

@@ -48,7 +48,7 @@ List<char32_t> decode(std::string_view text) {
   return out;
 }
 
-void encode(char32_t cp, std::string& out) {
+void encode(char32_t cp, String& out) {
   const auto byte = [&out](char32_t bits) { out += static_cast<char>(bits); };
   if (cp >= kStray) {
     byte(cp - kStray);
@@ -221,7 +221,7 @@ constexpr Expansion kLongerLower[] = {
 };
 
 template <std::size_t N>
-bool expand(const Expansion (&table)[N], char32_t c, std::string& out) {
+bool expand(const Expansion (&table)[N], char32_t c, String& out) {
   for (const Expansion& e : table) {
     if (e.from != c) continue;
     for (char32_t to : e.to) {
@@ -237,17 +237,17 @@ constexpr char32_t kFinalSigma = 0x3C2;
 
 }  // namespace
 
-std::string to_upper(std::string_view text) {
-  std::string out;
+String to_upper(std::string_view text) {
+  String out;
   for (char32_t c : decode(text)) {
     if (!expand(kLongerUpper, c, out)) encode(simple_upper(c), out);
   }
   return out;
 }
 
-std::string to_lower(std::string_view text) {
+String to_lower(std::string_view text) {
   const List<char32_t> chars = decode(text);
-  std::string out;
+  String out;
   for (std::size_t i = 0; i < chars.size(); ++i) {
     if (expand(kLongerLower, chars[i], out)) continue;
     const bool word_final =

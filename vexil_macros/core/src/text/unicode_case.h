@@ -2,8 +2,9 @@
 // that map text without splitting it into words.
 #pragma once
 
-#include <string>
 #include <string_view>
+
+#include "str.h"
 
 namespace vexil::text {
 
@@ -15,7 +16,7 @@ namespace vexil::text {
 // precedes it and none follows, case-ignorable characters skipped; both
 // properties known below U+0500). Characters of other blocks, and bytes that
 // are not UTF-8, are kept as they are.
-std::string to_upper(std::string_view text);
-std::string to_lower(std::string_view text);
+String to_upper(std::string_view text);
+String to_lower(std::string_view text);
 
 }  // namespace vexil::text

@@ -1,7 +1,6 @@
 #include "text/word_case.h"
 
-#include <stdexcept>
-
+#include "error.h"
 #include "list.h"
 
 namespace vexil::text {
@@ -19,7 +18,7 @@ char lower(char c) { return is_upper(c) ? static_cast<char>(c - 'A' + 'a') : c; 
 enum class Mode { None, Lower, Upper };
 
 // Splits one run of ASCII letters and digits.
-void split_piece(std::string_view piece, List<std::string>& words) {
+void split_piece(std::string_view piece, List<String>& words) {
   Mode mode = Mode::None;
   std::size_t start = 0;
   for (std::size_t i = 0; i + 1 < piece.size(); ++i) {
@@ -42,20 +41,20 @@ void split_piece(std::string_view piece, List<std::string>& words) {
   words.emplace_back(piece.substr(start));
 }
 
-void append_lower(std::string& out, std::string_view word) {
+void append_lower(String& out, std::string_view word) {
   for (char c : word) out += lower(c);
 }
 
-void append_upper(std::string& out, std::string_view word) {
+void append_upper(String& out, std::string_view word) {
   for (char c : word) out += upper(c);
 }
 
-void append_capitalized(std::string& out, std::string_view word) {
+void append_capitalized(String& out, std::string_view word) {
   out += upper(word.front());
   append_lower(out, word.substr(1));
 }
 
-using Rewrite = void (*)(std::string& out, std::string_view word);
+using Rewrite = void (*)(String& out, std::string_view word);
 
 // How a word style rewrites its first word, the later words, and what goes
 // between them.
@@ -82,13 +81,13 @@ Joining joining(WordStyle style) {
     case WordStyle::LowerCamel:
       return {"", append_lower, append_capitalized};
   }
-  throw std::logic_error("to_word_style: invalid WordStyle");
+  throw InternalError("to_word_style: invalid WordStyle");
 }
 
 }  // namespace
 
-List<std::string> split_words(std::string_view text) {
-  List<std::string> words;
+List<String> split_words(std::string_view text) {
+  List<String> words;
   std::size_t i = 0;
   while (i < text.size()) {
     if (!is_word_char(text[i])) {
@@ -103,11 +102,11 @@ List<std::string> split_words(std::string_view text) {
   return words;
 }
 
-std::string to_word_style(std::string_view text, WordStyle style) {
+String to_word_style(std::string_view text, WordStyle style) {
   const Joining join = joining(style);
-  std::string out;
+  String out;
   bool is_first = true;
-  for (const std::string& word : split_words(text)) {
+  for (const String& word : split_words(text)) {
     if (!is_first) out += join.separator;
     (is_first ? join.first : join.rest)(out, word);
     is_first = false;

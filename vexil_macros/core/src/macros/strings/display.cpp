@@ -1,7 +1,5 @@
 #include "macros/strings/display.h"
 
-#include <string>
-
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
@@ -9,6 +7,7 @@
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "list.h"
+#include "str.h"
 #include "syntax/ident.h"
 #include "syntax/lex.h"
 #include "syntax/literal.h"
@@ -24,8 +23,8 @@ namespace {
 
 // `text` without the non-overlapping occurrences of the two-character
 // `pair`, found left to right: one pass, however many there are.
-std::string without_pairs(std::string_view text, std::string_view pair) {
-  std::string out;
+String without_pairs(std::string_view text, std::string_view pair) {
+  String out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text.compare(i, 2, pair) == 0) {
@@ -38,18 +37,18 @@ std::string without_pairs(std::string_view text, std::string_view pair) {
 }
 
 // The one identifier a placeholder names, or nothing.
-std::optional<syntax::Ident> placeholder_ident(std::string_view text, syntax::Span span) {
+Optional<syntax::Ident> placeholder_ident(std::string_view text, syntax::Span span) {
   TokenStream tokens;
   try {
     tokens = syntax::lex(text, span);
   } catch (const Diagnostic&) {
     // Text that is not even Rust tokens names no identifier; the caller
     // reports that in its own words.
-    return std::nullopt;
+    return none;
   }
-  if (tokens.size() != 1 || tokens[0].ident() == nullptr) return std::nullopt;
+  if (tokens.size() != 1 || tokens[0].ident() == nullptr) return none;
   const syntax::Ident& ident = *tokens[0].ident();
-  if (ident.text == "_" || syntax::is_keyword(ident.text)) return std::nullopt;
+  if (ident.text == "_" || syntax::is_keyword(ident.text)) return none;
   return ident;
 }
 
@@ -80,11 +79,11 @@ TokenStream format_arguments(const syntax::EnumVariant& variant,
 }  // namespace
 
 List<syntax::Ident> capture_format_string_idents(const syntax::Literal& literal) {
-  const std::string text =
+  const String text =
       without_pairs(without_pairs(syntax::string_value(literal).value_or(""), "{{"), "}}");
 
   List<syntax::Ident> captured;
-  std::optional<std::size_t> open;
+  Optional<std::size_t> open;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '{') {
       if (open) throw Diagnostic(literal.span, "Bracket opened without closing previous bracket");
@@ -94,7 +93,7 @@ List<syntax::Ident> capture_format_string_idents(const syntax::Literal& literal)
       std::string_view inside = std::string_view(text).substr(*open + 1, i - *open - 1);
       open.reset();
       inside = inside.substr(0, inside.find(':'));
-      std::optional<syntax::Ident> ident = placeholder_ident(inside, literal.span);
+      Optional<syntax::Ident> ident = placeholder_ident(inside, literal.span);
       if (!ident) throw Diagnostic(literal.span, "Invalid identifier inside format string bracket");
       captured.push_back(*ident);
     }

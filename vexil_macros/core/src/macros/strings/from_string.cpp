@@ -1,8 +1,5 @@
 #include "macros/strings/from_string.h"
 
-#include <optional>
-#include <string>
-
 #include "helpers/diagnostics.h"
 #include "helpers/inner_variant_props.h"
 #include "helpers/item_context.h"
@@ -10,6 +7,8 @@
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "list.h"
+#include "optional.h"
+#include "str.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"
 #include "syntax/quote.h"
@@ -26,7 +25,7 @@ namespace {
 // `«fn»()` for a `default_with` literal. Only a plain function name is
 // accepted, so the text can never become anything but that one call.
 TokenStream call_default_with(const Literal& literal) {
-  const std::string text = syntax::string_value(literal).value_or("");
+  const String text = syntax::string_value(literal).value_or("");
   if (!syntax::is_valid_ident(text)) {
     throw Diagnostic(literal.span, "default_with expects the name of a function, found " +
                                        (text.empty() ? "an empty text" : "`" + text + "`"));
@@ -74,14 +73,14 @@ constexpr std::size_t kLargestMap = 100000;
 
 syntax::Diagnostic map_too_large(std::size_t entries) {
   return Diagnostic(syntax::Span::call_site(),
-                    "#[vexil(use_phf)] would build a map of " + std::to_string(entries) +
+                    "#[vexil(use_phf)] would build a map of " + decimal(entries) +
                         " texts (an ignoring-case text counts three times), more than the " +
-                        std::to_string(kLargestMap) +
+                        decimal(kLargestMap) +
                         " the compiler can build as one constant: remove `use_phf` for this enum");
 }
 
 Literal ascii_cased(const Literal& literal, bool upper) {
-  std::string text = syntax::string_value(literal).value_or("");
+  String text = syntax::string_value(literal).value_or("");
   for (char& c : text) {
     if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -98,7 +97,7 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
 
   TokenStream fallback =
       quote("::core::result::Result::Err(#krate::ParseError::VariantNotFound)", ctx.shared());
-  std::optional<helpers::KeywordToken> default_keyword;
+  Optional<helpers::KeywordToken> default_keyword;
 
   // Every text that parses to a variant, with the variant's constructor.
   struct Text {
@@ -124,11 +123,11 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
     const bool case_insensitive =
         props.ascii_case_insensitive.value_or(type_props.ascii_case_insensitive);
     // A text given twice (as `serialize` and as `to_string`) is matched once.
-    List<std::string> seen;
+    List<String> seen;
     for (const Literal& lit : props.get_serializations(type_props.case_style)) {
-      std::string text = syntax::string_value(lit).value_or("");
+      String text = syntax::string_value(lit).value_or("");
       bool repeated = false;
-      for (const std::string& earlier : seen) repeated = repeated || earlier == text;
+      for (const String& earlier : seen) repeated = repeated || earlier == text;
       if (repeated) continue;
       seen.push_back(std::move(text));
       texts.push_back(Text{lit, ctors.size() - 1, case_insensitive});
