@@ -184,7 +184,41 @@ fn main() {
         process::exit(1);
     }
 
-    build.objects(objects).compile("vexil_core");
+    if !link_directly(&build, &out, &objects) {
+        build.objects(objects).compile("vexil_core");
+    }
+}
+
+/// Links the objects as they are, on Linux, and returns whether it did.
+/// Archiving them, as cc does, runs `ar` twice, and each run loads every
+/// linker plugin installed: with clang's packages that is several LLVM
+/// libraries, a tenth of a second on the build's critical path. cc still
+/// writes the link lines, the C++ standard library's among them, for an
+/// archive without members.
+fn link_directly(build: &cc::Build, out: &Path, objects: &[PathBuf]) -> bool {
+    if env::var("CARGO_CFG_TARGET_OS").as_deref() != Ok("linux") {
+        return false;
+    }
+    let mut names = Vec::new();
+    for object in objects {
+        match object.strip_prefix(out).ok().and_then(|name| name.to_str()) {
+            Some(name) => names.push(name),
+            None => return false,
+        }
+    }
+    let empty = out.join("libvexil_core.a");
+    if fs::write(&empty, b"!<arch>\n").is_err() {
+        return false;
+    }
+    // The objects first: a library the link lines name must follow what uses it.
+    for name in names {
+        println!("cargo:rustc-link-lib=static:+verbatim={name}");
+    }
+    if let Err(e) = cc::try_emit_link_directives(build, &empty) {
+        eprintln!("vexil's C++ core could not be linked: {e}");
+        process::exit(1);
+    }
+    true
 }
 
 /// A `Build` for the core, before the flags that depend on the compiler.
