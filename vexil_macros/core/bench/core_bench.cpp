@@ -41,20 +41,20 @@ constexpr std::string_view kDerives[] = {
 
 // Variant names from syllables, varied in length like real ones, made
 // unique by their index.
-String enum_source(std::size_t variants) {
+std::string enum_source(std::size_t variants) {
   static const char* const kSyllables[] = {"ba", "ce", "di", "fo", "gu", "ha", "ke", "li",
                                            "mo", "nu", "pa", "re", "si", "to", "vu", "za"};
-  String text = "#[allow(dead_code)]\npub enum Big {\n";
+  std::string text = "#[allow(dead_code)]\npub enum Big {\n";
   std::uint64_t state = 0x9E3779B97F4A7C15u;
   for (std::size_t i = 0; i < variants; ++i) {
     state ^= state << 13;
     state ^= state >> 7;
     state ^= state << 17;
-    String name = "V";
+    std::string name = "V";
     for (std::uint64_t k = 0, n = 1 + state % 4; k < n; ++k) {
       name += kSyllables[(state >> (8 * k + 8)) % 16];
     }
-    text += "    " + name + decimal(i) + ",\n";
+    text += "    " + name + std::to_string(i) + ",\n";
   }
   return text + "}\n";
 }

@@ -37,7 +37,7 @@ bool is_alnum(char c) { return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A
 // The outline the bridge checks before it hands a literal's text to the
 // compiler (vexil_macros/src/bridge.rs, is_literal_shaped): text that fails
 // it becomes an internal error there, so the core must never produce it.
-bool bridge_accepts_literal(std::string_view text) {
+bool bridge_accepts_literal(StringView text) {
   if (text.starts_with('-')) text.remove_prefix(1);
   if (!text.empty() && is_digit(text[0])) {
     // The bridge takes only ASCII here, but the compiler reads a suffix of
@@ -51,22 +51,22 @@ bool bridge_accepts_literal(std::string_view text) {
     }
     return true;
   }
-  std::string_view prefix;
-  for (std::string_view p : {"br", "cr", "b", "c", "r"}) {
+  StringView prefix;
+  for (StringView p : {"br", "cr", "b", "c", "r"}) {
     if (text.starts_with(p)) {
       prefix = p;
       break;
     }
   }
-  std::string_view body = text.substr(prefix.size());
-  std::string_view suffix;
+  StringView body = text.substr(prefix.size());
+  StringView suffix;
   if (prefix.ends_with('r')) {
     const std::size_t hashes = body.find_first_not_of('#');
-    if (hashes == std::string_view::npos || body[hashes] != '"') return false;
+    if (hashes == StringView::npos || body[hashes] != '"') return false;
     const String close = "\"" + String(hashes, '#');
-    const std::string_view inner = body.substr(hashes + 1);
+    const StringView inner = body.substr(hashes + 1);
     const std::size_t end = inner.find(close);
-    if (end == std::string_view::npos) return false;
+    if (end == StringView::npos) return false;
     suffix = inner.substr(end + close.size());
   } else {
     if (body.empty() || (body[0] != '"' && body[0] != '\'')) return false;
@@ -85,14 +85,14 @@ bool bridge_accepts_literal(std::string_view text) {
   return suffix.empty() || (!suffix.starts_with("r#") && syntax::is_identifier_token(suffix));
 }
 
-void check_literal(const Literal& literal, std::string_view context) {
+void check_literal(const Literal& literal, StringView context) {
   if (!is_utf8(literal.text)) fail("literal text is not UTF-8", context);
   if (!bridge_accepts_literal(literal.text)) {
     fail("literal the bridge refuses: " + literal.text, context);
   }
   // A negative number is one literal to the compiler; the lexer reads the
   // sign as punctuation.
-  std::string_view text = literal.text;
+  StringView text = literal.text;
   if (text.size() > 1 && text[0] == '-' && is_digit(text[1])) text.remove_prefix(1);
   TokenStream relexed;
   try {
@@ -129,14 +129,14 @@ SpanSet spans_of(const TokenStream& tokens) {
   return out;
 }
 
-void fail(std::string_view what, std::string_view context) {
+void fail(StringView what, StringView context) {
   std::fprintf(stderr, "vexil fuzz check failed: %.*s\n--- in:\n%.*s\n---\n",
                static_cast<int>(what.size()), what.data(), static_cast<int>(context.size()),
                context.data());
   std::abort();
 }
 
-bool is_utf8(std::string_view bytes) {
+bool is_utf8(StringView bytes) {
   while (!bytes.empty()) {
     char32_t c;
     const std::size_t n = text::decode_utf8(bytes, c);
@@ -146,7 +146,7 @@ bool is_utf8(std::string_view bytes) {
   return true;
 }
 
-void check_tokens(const TokenStream& tokens, const SpanSet& allowed, std::string_view context) {
+void check_tokens(const TokenStream& tokens, const SpanSet& allowed, StringView context) {
   auto check_span = [&](syntax::Span span) {
     if (span.index != 0 && !allowed.contains(span.index)) {
       fail("span index " + decimal(span.index) + " is not one of the input's", context);

@@ -3,15 +3,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <unordered_set>
 
+#include "str.h"
 #include "syntax/token.h"
 
 namespace vexil::fuzz {
 
 // The eighteen derive names, as the proc-macro crate registers them.
-inline constexpr std::string_view kDerives[] = {
+inline constexpr StringView kDerives[] = {
     "EnumString",   "AsRefStr",          "VariantNames", "EnumVariantNames", "VariantArray",
     "AsStaticStr",  "IntoStaticStr",     "ToString",     "Display",          "EnumIter",
     "EnumIs",       "EnumTryAs",         "EnumTable",    "FromRepr",         "EnumMessage",
@@ -24,17 +24,16 @@ SpanSet spans_of(const syntax::TokenStream& tokens);
 
 // Prints `what` (and `context`, the input or output in question) to stderr
 // and aborts.
-[[noreturn]] void fail(std::string_view what, std::string_view context);
+[[noreturn]] void fail(StringView what, StringView context);
 
 // True when `bytes` is well-formed UTF-8, as every text the compiler hands
 // over is.
-bool is_utf8(std::string_view bytes);
+bool is_utf8(StringView bytes);
 
 // Every identifier is one the compiler accepts as an identifier token, every
 // literal is one literal token the compiler can parse, and every span is the
 // call site or one of `allowed`. `context` names the output in a failure.
-void check_tokens(const syntax::TokenStream& tokens, const SpanSet& allowed,
-                  std::string_view context);
+void check_tokens(const syntax::TokenStream& tokens, const SpanSet& allowed, StringView context);
 
 // True when `tokens` is the entry frame's report of a failure of its own:
 // `compile_error!` at the call site whose message starts with "internal

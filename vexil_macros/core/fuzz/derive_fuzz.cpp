@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "checks.h"
 #include "frame.h"
 #include "list.h"
+#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/item.h"
 #include "syntax/lex.h"
@@ -30,7 +30,7 @@ using syntax::TokenStream;
 const vexil::List<Generator>& generators() {
   static const vexil::List<Generator> all = [] {
     vexil::List<Generator> out;
-    for (std::string_view name : fuzz::kDerives) {
+    for (StringView name : fuzz::kDerives) {
       const Generator g = find_generator(name);
       if (g == nullptr) {
         std::fprintf(stderr, "no generator registered for %.*s\n", static_cast<int>(name.size()),
@@ -62,8 +62,8 @@ TokenStream as_variants(TokenStream tokens) {
           syntax::Ident{"Fuzz", syntax::Span::call_site()}, std::move(body)};
 }
 
-void run(std::string_view derive, Generator generate, const TokenStream& item,
-         const fuzz::SpanSet& spans, std::string_view input) {
+void run(StringView derive, Generator generate, const TokenStream& item, const fuzz::SpanSet& spans,
+         StringView input) {
   const vexil::List<std::uint8_t> wire = syntax::encode(item);
   const vexil::List<std::uint8_t> out = run_frame(generate, wire.data(), wire.size());
   const String context = String(derive) + " on:\n" + String(input);
@@ -82,7 +82,7 @@ void run(std::string_view derive, Generator generate, const TokenStream& item,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const StringView input(reinterpret_cast<const char*>(data), size);
   // The compiler hands over UTF-8 only; the lexer's own target covers the rest.
   if (!fuzz::is_utf8(input)) return 0;
   syntax::SourceMap map;

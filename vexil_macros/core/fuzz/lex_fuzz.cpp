@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <exception>
 #include <string>
-#include <string_view>
 
 #include "checks.h"
+#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/lex.h"
 #include "syntax/literal.h"
@@ -21,8 +21,7 @@ using namespace vexil;
 
 // Every span of `tokens` has a recorded range that starts no later than it
 // ends.
-void check_positions(const syntax::SourceMap& map, const fuzz::SpanSet& spans,
-                     std::string_view input) {
+void check_positions(const syntax::SourceMap& map, const fuzz::SpanSet& spans, StringView input) {
   for (std::uint32_t index : spans) {
     if (index == 0) fuzz::fail("a lexed token at the call site", input);
     const syntax::SourceRange r = map.range(syntax::Span{index});
@@ -48,7 +47,7 @@ void read_string_values(const syntax::TokenStream& tokens) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const StringView input(reinterpret_cast<const char*>(data), size);
   syntax::SourceMap map;
   syntax::TokenStream tokens;
   try {

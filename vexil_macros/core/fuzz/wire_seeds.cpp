@@ -21,11 +21,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUT_DIR FILE...\n", argv[0]);
     return 2;
   }
-  const String out_dir = argv[1];
+  const std::string out_dir = argv[1];
   int written = 0;
   for (int i = 2; i < argc; ++i) {
     std::ifstream in(argv[i], std::ios::binary);
-    const String text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     vexil::List<std::uint8_t> bytes;
     try {
       vexil::syntax::SourceMap map;
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     }
     bytes.insert(bytes.begin(),
                  static_cast<std::uint8_t>(i % (std::size(vexil::fuzz::kDerives) + 1)));
-    std::ofstream out(out_dir + "/seed-" + decimal(i - 1), std::ios::binary);
+    std::ofstream out(out_dir + "/seed-" + std::to_string(i - 1), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     ++written;

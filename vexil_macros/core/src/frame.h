@@ -3,9 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "list.h"
+#include "str.h"
 #include "syntax/item.h"
 
 namespace vexil {
@@ -14,7 +14,7 @@ namespace vexil {
 using Generator = syntax::TokenStream (*)(const syntax::InputItem&);
 
 // The generator registered under the derive name `derive`, or null.
-Generator find_generator(std::string_view derive);
+Generator find_generator(StringView derive);
 
 // One derive invocation on an input in the wire format: decode, parse,
 // generate, render a Diagnostic, debug print, check the output, encode.

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <exception>
 #include <new>
-#include <string_view>
 
 #include "error.h"
 #include "frame.h"
@@ -42,7 +41,7 @@ using syntax::InputItem;
 using syntax::TokenStream;
 
 struct Registration {
-  std::string_view derive;
+  StringView derive;
   Generator generate;
 };
 
@@ -76,7 +75,7 @@ constexpr Registration kGenerators[] = {
 
 // `s` with each byte that is not part of well-formed UTF-8 replaced by
 // U+FFFD, so that any text can go into a string literal.
-String valid_utf8(std::string_view s) {
+String valid_utf8(StringView s) {
   String out;
   out.reserve(s.size());
   while (!s.empty()) {
@@ -94,14 +93,14 @@ String valid_utf8(std::string_view s) {
 }
 
 // True when `s` is well-formed UTF-8 (the environment may hold any bytes).
-bool is_utf8(std::string_view s) { return valid_utf8(s) == s; }
+bool is_utf8(StringView s) { return valid_utf8(s) == s; }
 
 // Prints the output of this invocation when VEXIL_DEBUG is "1" or the
 // enum's name; prints nothing when it is unset, empty or not UTF-8.
 void debug_print_generated(const InputItem& item, const TokenStream& tokens) {
   const char* raw = std::getenv("VEXIL_DEBUG");
   if (raw == nullptr) return;
-  std::string_view value(raw);
+  StringView value(raw);
   if (!is_utf8(value)) return;
   // "1" and the name are tested separately, but no identifier is "1", so
   // at most one of them prints.
@@ -160,7 +159,7 @@ VexilBuffer to_buffer(const List<std::uint8_t>& bytes) {
 
 }  // namespace
 
-Generator find_generator(std::string_view derive) {
+Generator find_generator(StringView derive) {
   for (const Registration& r : kGenerators) {
     if (r.derive == derive) return r.generate;
   }
@@ -192,7 +191,7 @@ List<std::uint8_t> run_frame(Generator generate, const std::uint8_t* input, std:
 extern "C" VexilBuffer vexil_expand(const std::uint8_t* derive, std::size_t derive_len,
                                     const std::uint8_t* input, std::size_t len) {
   try {
-    const std::string_view name(reinterpret_cast<const char*>(derive), derive_len);
+    const vexil::StringView name(reinterpret_cast<const char*>(derive), derive_len);
     if (name.empty()) return vexil::to_buffer(vexil::run_frame(nullptr, input, len));
     vexil::Generator generate = vexil::find_generator(name);
     if (generate == nullptr) {
@@ -210,5 +209,5 @@ extern "C" void vexil_free(VexilBuffer buffer) { std::free(buffer.data); }
 
 extern "C" bool vexil_is_identifier(const std::uint8_t* text, std::size_t len) {
   return vexil::syntax::is_identifier_token(
-      std::string_view(reinterpret_cast<const char*>(text), len));
+      vexil::StringView(reinterpret_cast<const char*>(text), len));
 }

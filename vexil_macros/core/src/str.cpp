@@ -7,6 +7,40 @@
 
 namespace vexil {
 
+std::size_t StringView::find(StringView text, std::size_t pos) const {
+  if (pos > size_ || text.size_ > size_ - pos) return npos;
+  if (text.size_ == 0) return pos;
+  const std::size_t last = size_ - text.size_;
+  for (std::size_t i = pos; i <= last; ++i) {
+    if (data_[i] == text.data_[0] && equal(data_ + i, text.data_, text.size_)) return i;
+  }
+  return npos;
+}
+
+std::size_t StringView::find(char c, std::size_t pos) const {
+  if (pos >= size_) return npos;
+  const void* at = std::memchr(data_ + pos, c, size_ - pos);
+  return at == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(at) - data_);
+}
+
+std::size_t StringView::find_first_not_of(char c, std::size_t pos) const {
+  for (std::size_t i = pos; i < size_; ++i) {
+    if (data_[i] != c) return i;
+  }
+  return npos;
+}
+
+std::strong_ordering operator<=>(StringView a, StringView b) {
+  const std::size_t n = a.size_ < b.size_ ? a.size_ : b.size_;
+  const int order = n == 0 ? 0 : std::memcmp(a.data_, b.data_, n);
+  if (order != 0) return order < 0 ? std::strong_ordering::less : std::strong_ordering::greater;
+  return a.size_ <=> b.size_;
+}
+
+void StringView::past_the_end(const char* what) {
+  throw InternalError(String("StringView::") + what + " past the end");
+}
+
 String& String::operator=(const String& other) {
   if (this != &other) *this = other.view();
   return *this;
@@ -21,7 +55,7 @@ String& String::operator=(String&& other) noexcept {
   return *this;
 }
 
-String& String::operator=(std::string_view text) {
+String& String::operator=(StringView text) {
   // `text` may be part of this string: grow() keeps the old text until the
   // new one is copied, and memmove copies within one buffer.
   if (text.size() > capacity()) {
@@ -38,19 +72,15 @@ void String::reserve(std::size_t capacity) {
   if (capacity > this->capacity()) grow(capacity);
 }
 
-String& String::append(std::string_view text) {
-  if (text.size() > capacity() - size_) {
-    // `text` may be part of this string, which growing frees: copy it first.
-    if (text.data() >= data_ && text.data() <= data_ + size_) {
-      String copy(text);
-      return append(copy.view());
-    }
-    grow(size_ + text.size());
+String& String::append_growing(StringView text) {
+  // `text` may be part of this string, which growing frees: copy it first.
+  if (text.data() >= data_ && text.data() <= data_ + size_) {
+    String copy(text);
+    grow(size_ + copy.size());
+    return append(copy.view());
   }
-  std::memcpy(data_ + size_, text.data(), text.size());
-  size_ += text.size();
-  data_[size_] = '\0';
-  return *this;
+  grow(size_ + text.size());
+  return append(text);
 }
 
 String& String::append(std::size_t n, char c) {
@@ -68,11 +98,6 @@ void String::insert(std::size_t at, char c) {
   data_[at] = c;
 }
 
-String String::substr(std::size_t pos, std::size_t n) const {
-  if (pos > size_) throw InternalError("String::substr past the end");
-  return String(view().substr(pos, n));
-}
-
 void String::grow(std::size_t needed) {
   const std::size_t limit = static_cast<std::size_t>(-1) / 2;
   if (needed > limit) throw std::bad_alloc();
@@ -86,20 +111,7 @@ void String::grow(std::size_t needed) {
   capacity_ = capacity;
 }
 
-void String::take(String& other) noexcept {
-  size_ = other.size_;
-  if (other.is_local()) {
-    std::memcpy(local_, other.local_, other.size_ + 1);
-  } else {
-    data_ = other.data_;
-    capacity_ = other.capacity_;
-    other.data_ = other.local_;
-  }
-  other.size_ = 0;
-  other.local_[0] = '\0';
-}
-
-String String::concat(std::string_view a, std::string_view b) {
+String String::concat(StringView a, StringView b) {
   String out;
   out.reserve(a.size() + b.size());
   out.append(a);

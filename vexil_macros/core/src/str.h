@@ -1,35 +1,120 @@
-// The core's string: what it uses of a standard string and no more.
+// The core's strings: a view of characters and an owning string, offering
+// what the core uses of the standard ones and no more.
 //
-// The standard <string> is the heaviest header the core would include in
-// every file, and its class template is instantiated anew in every unit that
-// uses it. This class is a plain class: its members that do real work are
-// compiled once, in str.cpp, and the header needs only <string_view>.
-//
-// Short texts (most identifiers) are stored in the object itself; the text is
-// always followed by a NUL, so c_str() costs nothing.
+// The standard <string> and <string_view> were the heaviest headers every
+// file of the core included (through C++20 they pull in the ranges library),
+// and their class templates were instantiated anew in every unit. These are
+// plain classes: their members that do real work are compiled once, in
+// str.cpp.
 #pragma once
 
+#include <compare>
 #include <cstddef>
-#include <string_view>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 namespace vexil {
 
+// Characters someone else owns, like std::string_view.
+class StringView {
+ public:
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+  constexpr StringView() = default;
+  constexpr StringView(const char* text) : data_(text), size_(length_of(text)) {}  // NOLINT
+  constexpr StringView(const char* text, std::size_t n) : data_(text), size_(n) {}
+  // Any contiguous characters: the core's String, and the standard strings
+  // where tests and benchmarks hand the core their own.
+  template <class Chars>
+  requires requires(const Chars& c) {
+    static_cast<const char*>(c.data());
+    static_cast<std::size_t>(c.size());
+  }
+  constexpr StringView(const Chars& chars)  // NOLINT: implicit
+      : data_(chars.data()), size_(chars.size()) {}
+
+  constexpr std::size_t size() const { return size_; }
+  constexpr std::size_t length() const { return size_; }
+  constexpr bool empty() const { return size_ == 0; }
+  constexpr const char* data() const { return data_; }
+  constexpr const char* begin() const { return data_; }
+  constexpr const char* end() const { return data_ + size_; }
+  constexpr char operator[](std::size_t i) const { return data_[i]; }
+  constexpr char front() const { return data_[0]; }
+  constexpr char back() const { return data_[size_ - 1]; }
+
+  constexpr void remove_prefix(std::size_t n) {
+    data_ += n;
+    size_ -= n;
+  }
+  constexpr void remove_suffix(std::size_t n) { size_ -= n; }
+  // As the standard view's, except that a `pos` past the end is a fault of
+  // ours (an InternalError), not std::out_of_range.
+  StringView substr(std::size_t pos, std::size_t n = npos) const {
+    if (pos > size_) past_the_end("substr");
+    return StringView(data_ + pos, n < size_ - pos ? n : size_ - pos);
+  }
+  std::size_t find(StringView text, std::size_t pos = 0) const;
+  std::size_t find(char c, std::size_t pos = 0) const;
+  std::size_t find_first_not_of(char c, std::size_t pos = 0) const;
+  bool starts_with(StringView text) const {
+    return size_ >= text.size_ && equal(data_, text.data_, text.size_);
+  }
+  bool starts_with(char c) const { return size_ != 0 && data_[0] == c; }
+  bool ends_with(StringView text) const {
+    return size_ >= text.size_ && equal(data_ + size_ - text.size_, text.data_, text.size_);
+  }
+  bool ends_with(char c) const { return size_ != 0 && data_[size_ - 1] == c; }
+
+  friend constexpr bool operator==(StringView a, StringView b) {
+    if (a.size_ != b.size_) return false;
+    if (std::is_constant_evaluated()) {
+      for (std::size_t i = 0; i < a.size_; ++i) {
+        if (a.data_[i] != b.data_[i]) return false;
+      }
+      return true;
+    }
+    return equal(a.data_, b.data_, a.size_);
+  }
+  friend std::strong_ordering operator<=>(StringView a, StringView b);
+
+ private:
+  static constexpr std::size_t length_of(const char* text) {
+    if (std::is_constant_evaluated()) {
+      std::size_t n = 0;
+      while (text[n] != '\0') ++n;
+      return n;
+    }
+    return std::strlen(text);
+  }
+  static bool equal(const char* a, const char* b, std::size_t n) {
+    return n == 0 || std::memcmp(a, b, n) == 0;
+  }
+  [[noreturn]] static void past_the_end(const char* what);
+
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+// An owning string, like std::string. Short texts (most identifiers) are
+// stored in the object itself; the text is always followed by a NUL, so
+// c_str() costs nothing.
 class String {
  public:
-  static constexpr std::size_t npos = std::string_view::npos;
+  static constexpr std::size_t npos = StringView::npos;
 
   String() noexcept : data_(local_) { local_[0] = '\0'; }
-  String(const char* text) : String() { append(std::string_view(text)); }  // NOLINT: implicit
-  explicit String(std::string_view text) : String() { append(text); }
-  String(const char* text, std::size_t n) : String() { append(std::string_view(text, n)); }
+  String(const char* text) : String() { append(StringView(text)); }  // NOLINT: implicit
+  explicit String(StringView text) : String() { append(text); }
+  String(const char* text, std::size_t n) : String() { append(StringView(text, n)); }
   String(std::size_t n, char c) : String() { append(n, c); }
   String(const String& other) : String() { append(other.view()); }
   String(String&& other) noexcept : String() { take(other); }
   String& operator=(const String& other);
   String& operator=(String&& other) noexcept;
-  String& operator=(std::string_view text);
-  String& operator=(const char* text) { return *this = std::string_view(text); }
+  String& operator=(StringView text);
+  String& operator=(const char* text) { return *this = StringView(text); }
   ~String() {
     if (!is_local()) ::operator delete(data_);
   }
@@ -40,8 +125,7 @@ class String {
   const char* data() const { return data_; }
   char* data() { return data_; }
   const char* c_str() const { return data_; }
-  std::string_view view() const { return {data_, size_}; }
-  operator std::string_view() const { return view(); }  // NOLINT: implicit, as std::string
+  StringView view() const { return {data_, size_}; }
 
   char& operator[](std::size_t i) { return data_[i]; }
   char operator[](std::size_t i) const { return data_[i]; }
@@ -63,10 +147,18 @@ class String {
     data_[0] = '\0';
   }
   void reserve(std::size_t capacity);
-  String& append(std::string_view text);
+  String& append(StringView text) {
+    // `text` may be this string's own: appended where it fits, it is not
+    // overwritten; otherwise append_growing copies it before growing.
+    if (text.size() > capacity() - size_) return append_growing(text);
+    if (!text.empty()) std::memcpy(data_ + size_, text.data(), text.size());
+    size_ += text.size();
+    data_[size_] = '\0';
+    return *this;
+  }
   String& append(std::size_t n, char c);
-  String& operator+=(std::string_view text) { return append(text); }
-  String& operator+=(const char* text) { return append(std::string_view(text)); }
+  String& operator+=(StringView text) { return append(text); }
+  String& operator+=(const char* text) { return append(StringView(text)); }
   String& operator+=(char c) {
     push_back(c);
     return *this;
@@ -76,24 +168,33 @@ class String {
 
   // As the standard string's, except that a `pos` past the end is a fault of
   // ours (an InternalError), not std::out_of_range.
-  String substr(std::size_t pos, std::size_t n = npos) const;
-  std::size_t find(std::string_view text, std::size_t pos = 0) const {
-    return view().find(text, pos);
+  String substr(std::size_t pos, std::size_t n = npos) const {
+    return String(view().substr(pos, n));
   }
+  std::size_t find(StringView text, std::size_t pos = 0) const { return view().find(text, pos); }
   std::size_t find(char c, std::size_t pos = 0) const { return view().find(c, pos); }
-  bool starts_with(std::string_view text) const { return view().starts_with(text); }
+  bool starts_with(StringView text) const { return view().starts_with(text); }
   bool starts_with(char c) const { return view().starts_with(c); }
-  bool ends_with(std::string_view text) const { return view().ends_with(text); }
+  bool ends_with(StringView text) const { return view().ends_with(text); }
   bool ends_with(char c) const { return view().ends_with(c); }
 
-  friend bool operator==(const String& a, std::string_view b) { return a.view() == b; }
-  friend auto operator<=>(const String& a, std::string_view b) { return a.view() <=> b; }
+  // One of each, so that no comparison needs a conversion to choose.
+  friend bool operator==(const String& a, const String& b) { return a.view() == b.view(); }
+  friend bool operator==(const String& a, StringView b) { return a.view() == b; }
+  friend bool operator==(const String& a, const char* b) { return a.view() == StringView(b); }
+  friend std::strong_ordering operator<=>(const String& a, const String& b) {
+    return a.view() <=> b.view();
+  }
+  friend std::strong_ordering operator<=>(const String& a, StringView b) { return a.view() <=> b; }
+  friend std::strong_ordering operator<=>(const String& a, const char* b) {
+    return a.view() <=> StringView(b);
+  }
 
-  friend String operator+(String a, std::string_view b) { return std::move(a.append(b)); }
+  friend String operator+(String a, StringView b) { return std::move(a.append(b)); }
   friend String operator+(String a, const char* b) { return std::move(a.append(b)); }
   friend String operator+(String a, char b) { return std::move(a += b); }
   friend String operator+(const char* a, const String& b) { return concat(a, b); }
-  friend String operator+(char a, const String& b) { return concat(std::string_view(&a, 1), b); }
+  friend String operator+(char a, const String& b) { return concat(StringView(&a, 1), b); }
 
  private:
   static constexpr std::size_t kLocal = 15;
@@ -102,9 +203,21 @@ class String {
   std::size_t capacity() const { return is_local() ? kLocal : capacity_; }
   // Makes room for at least `needed` characters, growing geometrically.
   void grow(std::size_t needed);
+  String& append_growing(StringView text);
   // Moves `other`'s text into this empty string and leaves `other` empty.
-  void take(String& other) noexcept;
-  static String concat(std::string_view a, std::string_view b);
+  void take(String& other) noexcept {
+    size_ = other.size_;
+    if (other.is_local()) {
+      std::memcpy(local_, other.local_, sizeof local_);
+    } else {
+      data_ = other.data_;
+      capacity_ = other.capacity_;
+      other.data_ = other.local_;
+    }
+    other.size_ = 0;
+    other.local_[0] = '\0';
+  }
+  static String concat(StringView a, StringView b);
 
   char* data_;
   std::size_t size_ = 0;

@@ -4,10 +4,11 @@
 
 #include <iterator>
 #include <string>
-#include <string_view>
 
 #include "optional.h"
+#include "str.h"
 #include "syntax/diagnostic.h"
+#include "test_support.h"
 #include "text/word_case.h"
 
 namespace vexil::helpers {
@@ -16,12 +17,12 @@ namespace {
 using syntax::Literal;
 using syntax::Span;
 
-String convert(std::string_view name, Optional<CaseStyle> style) {
+String convert(StringView name, Optional<CaseStyle> style) {
   return convert_case(syntax::Ident{String(name), Span::call_site()}, style);
 }
 
 // The style of an accepted name; fails the test for any other.
-CaseStyle style_named(std::string_view name) {
+CaseStyle style_named(StringView name) {
   Optional<CaseStyle> style = case_style_from_str(name);
   EXPECT_TRUE(style.has_value()) << name;
   return style.value_or(CaseStyle::SnakeCase);
@@ -29,8 +30,8 @@ CaseStyle style_named(std::string_view name) {
 
 TEST(WordCase, SplitsAtCaseChangesAndDropsEverythingButAsciiLettersAndDigits) {
   struct Case {
-    std::string_view text;
-    std::string_view words;  // joined by "|"
+    StringView text;
+    StringView words;  // joined by "|"
   } cases[] = {
       {.text = "myEnum", .words = "my|Enum"},
       {.text = "XMLParser", .words = "XML|Parser"},
@@ -61,11 +62,11 @@ TEST(WordCase, SplitsAtCaseChangesAndDropsEverythingButAsciiLettersAndDigits) {
 }
 
 TEST(CaseStyle, ConvertsTheWorkedExamples) {
-  constexpr std::string_view kInputs[] = {"XMLParser", "MyEnumVariant2", "already_snake",
-                                          "IPv4Addr", "Xml2Json"};
+  constexpr StringView kInputs[] = {"XMLParser", "MyEnumVariant2", "already_snake", "IPv4Addr",
+                                    "Xml2Json"};
   struct Row {
-    std::string_view style;
-    std::string_view outputs[5];  // one per input, in order
+    StringView style;
+    StringView outputs[5];  // one per input, in order
   } rows[] = {
       {.style = "camelCase",
        .outputs = {"xmlParser", "myEnumVariant2", "alreadySnake", "iPv4Addr", "xml2Json"}},
@@ -100,16 +101,16 @@ TEST(CaseStyle, ConvertsTheWorkedExamples) {
 }
 
 TEST(CaseStyle, WithoutStyleTheTextIsKeptAsPrinted) {
-  for (std::string_view name : {"already_snake", "r#type", "Été_Ωμέγα", "XMLParser"}) {
+  for (StringView name : {"already_snake", "r#type", "Été_Ωμέγα", "XMLParser"}) {
     EXPECT_EQ(convert(name, none), name);
   }
 }
 
 TEST(CaseStyle, WordStylesKeepOnlyAsciiLettersAndDigits) {
   struct Case {
-    std::string_view style;
-    std::string_view text;
-    std::string_view expected;
+    StringView style;
+    StringView text;
+    StringView expected;
   } cases[] = {
       {.style = "snake_case", .text = "Été", .expected = "t"},
       {.style = "snake_case", .text = "CaféBar", .expected = "caf_bar"},
@@ -127,7 +128,7 @@ TEST(CaseStyle, WordStylesKeepOnlyAsciiLettersAndDigits) {
 }
 
 TEST(CaseStyle, TextWithoutAsciiWordsIsEmptyInEveryWordStyle) {
-  for (std::string_view style :
+  for (StringView style :
        {"camelCase", "PascalCase", "kebab-case", "snake_case", "SCREAMING_SNAKE_CASE",
         "SCREAMING-KEBAB-CASE", "title_case", "mixed_case", "Train-Case"}) {
     EXPECT_EQ(convert("Ωμέγα", style_named(style)), "") << "style: " << style;
@@ -137,9 +138,9 @@ TEST(CaseStyle, TextWithoutAsciiWordsIsEmptyInEveryWordStyle) {
 
 TEST(CaseStyle, UpperAndLowerCaseMapTheWholeTextByUnicodeRules) {
   struct Case {
-    std::string_view style;
-    std::string_view text;
-    std::string_view expected;
+    StringView style;
+    StringView text;
+    StringView expected;
   } cases[] = {
       {.style = "UPPERCASE", .text = "Été_x", .expected = "ÉTÉ_X"},
       {.style = "lowercase", .text = "ÉTÉ_X", .expected = "été_x"},
@@ -169,7 +170,7 @@ TEST(CaseStyle, UpperAndLowerCaseMapTheWholeTextByUnicodeRules) {
 
 TEST(CaseStyleName, AcceptsEveryNameAndAlias) {
   struct Case {
-    std::string_view name;
+    StringView name;
     CaseStyle style;
   } cases[] = {
       {.name = "camelCase", .style = CaseStyle::CamelCase},
@@ -195,7 +196,7 @@ TEST(CaseStyleName, AcceptsEveryNameAndAlias) {
 }
 
 TEST(CaseStyleName, RejectsEveryOtherText) {
-  for (std::string_view name :
+  for (StringView name :
        {"Snake_Case", "SNAKE_CASE", "snake-case", " snake_case", "snake_case ", "snake",
         "camelcase", "pascal_case", "Title_Case", "screaming_kebab_case", "train-case", ""}) {
     EXPECT_FALSE(case_style_from_str(name).has_value()) << "name: \"" << name << "\"";
@@ -218,7 +219,7 @@ String diagnostic_at_literal(const Literal& literal) {
 
 TEST(ParseCaseStyle, ReadsTheValueOfAnyStringLiteral) {
   struct Case {
-    std::string_view source;
+    StringView source;
     CaseStyle style;
   } cases[] = {
       {.source = R"("snake_case")", .style = CaseStyle::SnakeCase},
@@ -235,13 +236,13 @@ TEST(ParseCaseStyle, ReadsTheValueOfAnyStringLiteral) {
 }
 
 TEST(ParseCaseStyle, RejectsAnUnknownNameListingTheValidOnes) {
-  constexpr std::string_view kValid =
+  constexpr StringView kValid =
       R"(`. Valid values are: `["camelCase", "PascalCase", "kebab-case", "snake_case", )"
       R"("SCREAMING_SNAKE_CASE", "SCREAMING-KEBAB-CASE", "lowercase", "UPPERCASE", )"
       R"("title_case", "mixed_case", "Train-Case"]`)";
   struct Case {
-    std::string_view source;
-    std::string_view value;  // as the message shows it
+    StringView source;
+    StringView value;  // as the message shows it
   } cases[] = {
       {.source = R"("snake")", .value = "snake"},
       {.source = R"("snak\x65")", .value = "snake"},
@@ -258,7 +259,7 @@ TEST(ParseCaseStyle, RejectsAnUnknownNameListingTheValidOnes) {
 }
 
 TEST(ParseCaseStyle, RejectsALiteralThatIsNotAString) {
-  for (std::string_view source : {"3", "'c'", R"(b"snake_case")", R"("snake_case"suffix)"}) {
+  for (StringView source : {"3", "'c'", R"(b"snake_case")", R"("snake_case"suffix)"}) {
     EXPECT_EQ(diagnostic_at_literal(Literal{String(source), Span{5}}), "expected string literal")
         << "literal: " << source;
   }
@@ -266,8 +267,8 @@ TEST(ParseCaseStyle, RejectsALiteralThatIsNotAString) {
 
 TEST(Snakify, AddsAnUnderscoreBeforeEveryDigitRun) {
   struct Case {
-    std::string_view text;
-    std::string_view expected;
+    StringView text;
+    StringView expected;
   } cases[] = {
       {.text = "MyEnumVariant2", .expected = "my_enum_variant_2"},
       {.text = "Xml2Json", .expected = "xml_2_json"},

@@ -232,7 +232,7 @@ TEST(EnumIter, RawEnumNameStaysRawInCodeAndPlainInText) {
                                    .count = "1usize"});
   // The doc link may name the raw identifier; the Debug name is the type's
   // name as the compiler prints it.
-  const std::string_view quoted = "\"r#matchIter\"";
+  const StringView quoted = "\"r#matchIter\"";
   const std::size_t at = items.find(quoted);
   const String expected = items.substr(0, at) + "\"matchIter\"" + items.substr(at + quoted.size());
   EXPECT_TRUE(tokens_eq(expand(enum_iter_inner, "enum r#match { A }"), expected));

@@ -21,9 +21,7 @@ namespace {
 using syntax::InputItem;
 using syntax::TokenStream;
 
-vexil::List<std::uint8_t> encoded(std::string_view source) {
-  return syntax::encode(syntax::lex(source));
-}
+vexil::List<std::uint8_t> encoded(StringView source) { return syntax::encode(syntax::lex(source)); }
 
 // What the compiler would be handed, as source text.
 String output_of(Generator generate, const vexil::List<std::uint8_t>& input) {
@@ -31,7 +29,7 @@ String output_of(Generator generate, const vexil::List<std::uint8_t>& input) {
   return syntax::to_source(syntax::decode(out.data(), out.size()));
 }
 
-String via_c_interface(std::string_view derive, const vexil::List<std::uint8_t>& input) {
+String via_c_interface(StringView derive, const vexil::List<std::uint8_t>& input) {
   VexilBuffer buffer = vexil_expand(reinterpret_cast<const std::uint8_t*>(derive.data()),
                                     derive.size(), input.data(), input.size());
   String text = syntax::to_source(syntax::decode(buffer.data, buffer.len));

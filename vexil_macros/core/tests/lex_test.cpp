@@ -1,10 +1,10 @@
 #include "syntax/lex.h"
 
 #include <string>
-#include <string_view>
 
 #include "error.h"
 #include "list.h"
+#include "str.h"
 #include "syntax/ident.h"
 #include "test_support.h"
 
@@ -38,8 +38,8 @@ String kinds(const TokenStream& tokens) {
 }
 
 struct KindCase {
-  std::string_view source;
-  std::string_view tokens;
+  StringView source;
+  StringView tokens;
 };
 
 TEST(Lex, GivesTheCompilersTokens) {
@@ -87,8 +87,8 @@ line" "a"suffix)",
 }
 
 struct DocCase {
-  std::string_view source;
-  std::string_view tokens;
+  StringView source;
+  StringView tokens;
 };
 
 TEST(Lex, DocCommentsBecomeDocAttributes) {
@@ -117,7 +117,7 @@ TEST(Lex, DocCommentsBecomeDocAttributes) {
 // Each leaf token and group delimiter as «text»@«line»:«column»-«line»:«column».
 String positions(const TokenStream& tokens, const SourceMap& map) {
   String out;
-  auto add = [&](std::string_view what, Span span) {
+  auto add = [&](StringView what, Span span) {
     SourceRange r = map.range(span);
     if (!out.empty()) out += ' ';
     out += String(what) + "@" + decimal(r.start.line) + ":" + decimal(r.start.column) + "-" +
@@ -196,8 +196,8 @@ TEST(LexFixedSpan, PutsTheSpanOnEveryTokenAndDelimiter) {
 }
 
 struct ErrorCase {
-  std::string_view source;
-  std::string_view error;
+  StringView source;
+  StringView error;
 };
 
 TEST(Lex, ErrorsPointAtTheOffendingCharacter) {
@@ -222,7 +222,7 @@ TEST(Lex, ErrorsPointAtTheOffendingCharacter) {
       {.source = "///a\rb", .error = "1:5: bare CR not allowed in doc-comment"},
       {.source = "a\n  `", .error = "2:3: unknown start of token: `"},
       {.source = "é \\", .error = "1:3: unknown start of token: \\"},
-      {.source = std::string_view("a \0", 3), .error = "1:3: unknown start of token: \\u{0}"},
+      {.source = StringView("a \0", 3), .error = "1:3: unknown start of token: \\u{0}"},
       {.source = "é \xC3(", .error = "1:3: source text is not valid UTF-8"},
       {.source = "\"\xED\xA0\x80\"", .error = "1:2: source text is not valid UTF-8"},
       {.source = "(a]", .error = "1:3: mismatched closing delimiter: `]`"},
@@ -251,7 +251,7 @@ TEST(Lex, ErrorsPointAtTheOffendingCharacter) {
 }
 
 struct IdentCase {
-  std::string_view text;
+  StringView text;
   bool valid;
 };
 
@@ -285,11 +285,10 @@ TEST(Ident, ValidityMatchesTheLexer) {
 }
 
 TEST(Ident, KeywordsAndRawText) {
-  for (std::string_view k :
-       {"as", "async", "await", "dyn", "Self", "self", "abstract", "yield", "gen"}) {
+  for (StringView k : {"as", "async", "await", "dyn", "Self", "self", "abstract", "yield", "gen"}) {
     EXPECT_TRUE(is_keyword(k)) << k;
   }
-  for (std::string_view k : {"_", "union", "macro_rules", "raw", "r#type"}) {
+  for (StringView k : {"_", "union", "macro_rules", "raw", "r#type"}) {
     EXPECT_FALSE(is_keyword(k)) << k;
   }
   EXPECT_EQ(unraw(make_ident("r#type")), "type");

@@ -1,10 +1,10 @@
 #include "syntax/literal.h"
 
 #include <string>
-#include <string_view>
 
 #include "error.h"
 #include "optional.h"
+#include "str.h"
 #include "test_support.h"
 
 namespace vexil::syntax {
@@ -13,28 +13,28 @@ namespace {
 using namespace std::string_view_literals;
 
 struct ValueCase {
-  std::string_view text;
-  Optional<std::string_view> value;
+  StringView text;
+  Optional<StringView> value;
 };
 
 TEST(StringValue, ResolvesEscapesAndRawStrings) {
   const ValueCase cases[] = {
-      {.text = R"("plain é")", .value = "plain é"sv},
-      {.text = R"("")", .value = ""sv},
-      {.text = R"("\n\r\t\\\0\'\"")", .value = "\n\r\t\\\0'\""sv},
-      {.text = R"("\x41\x7F\x00")", .value = "A\x7F\0"sv},
-      {.text = R"("\u{48}\u{e9}\u{1F600}\u{10FFFF}")", .value = "H\u00e9\U0001F600\U0010FFFF"sv},
-      {.text = R"("\u{1_F6_0_0}")", .value = "\U0001F600"sv},
-      {.text = R"("\u{000041}")", .value = "A"sv},
+      {.text = R"("plain é")", .value = "plain é"_sv},
+      {.text = R"("")", .value = ""_sv},
+      {.text = R"("\n\r\t\\\0\'\"")", .value = "\n\r\t\\\0'\""_sv},
+      {.text = R"("\x41\x7F\x00")", .value = "A\x7F\0"_sv},
+      {.text = R"("\u{48}\u{e9}\u{1F600}\u{10FFFF}")", .value = "H\u00e9\U0001F600\U0010FFFF"_sv},
+      {.text = R"("\u{1_F6_0_0}")", .value = "\U0001F600"_sv},
+      {.text = R"("\u{000041}")", .value = "A"_sv},
       // A line continuation drops the newline and all whitespace after it.
-      {.text = "\"a\\\n   \t b\"", .value = "ab"sv},
-      {.text = "\"a\\\n\n  \r\n b\\\r\n  c\"", .value = "abc"sv},
-      {.text = "\"a\r\nb\"", .value = "a\nb"sv},
-      {.text = R"(r"a\n")", .value = R"(a\n)"sv},
-      {.text = R"##(r#"a "b" c"#)##", .value = R"(a "b" c)"sv},
-      {.text = R"###(r##"x"#y"##)###", .value = R"(x"#y)"sv},
-      {.text = R"(r"")", .value = ""sv},
-      {.text = "r\"a\r\nb\"", .value = "a\nb"sv},
+      {.text = "\"a\\\n   \t b\"", .value = "ab"_sv},
+      {.text = "\"a\\\n\n  \r\n b\\\r\n  c\"", .value = "abc"_sv},
+      {.text = "\"a\r\nb\"", .value = "a\nb"_sv},
+      {.text = R"(r"a\n")", .value = R"(a\n)"_sv},
+      {.text = R"##(r#"a "b" c"#)##", .value = R"(a "b" c)"_sv},
+      {.text = R"###(r##"x"#y"##)###", .value = R"(x"#y)"_sv},
+      {.text = R"(r"")", .value = ""_sv},
+      {.text = "r\"a\r\nb\"", .value = "a\nb"_sv},
       // Invalid escapes, a bare CR and unterminated bodies.
       {.text = R"("\x80")", .value = none},
       {.text = R"("\x4")", .value = none},
@@ -76,8 +76,8 @@ TEST(StringValue, ResolvesEscapesAndRawStrings) {
 
 TEST(StringLiteral, EscapesWhatTheCompilerWouldReadDifferently) {
   struct Case {
-    std::string_view value;
-    std::string_view text;
+    StringView value;
+    StringView text;
   };
   const Case cases[] = {
       {.value = "plain", .text = R"("plain")"},
@@ -97,11 +97,11 @@ TEST(StringLiteral, EscapesWhatTheCompilerWouldReadDifferently) {
 }
 
 TEST(StringLiteral, RoundTripsThroughTheLexerAndStringValue) {
-  const std::string_view values[] = {
+  const StringView values[] = {
       "",     "\"", "\\",   "\\\"",          "a\\\nb",
       "\r\n", "{}", "#\"#", "\0\x01 \x7f"sv, "\u2028 é \U0010FFFF",
   };
-  for (std::string_view v : values) {
+  for (StringView v : values) {
     SCOPED_TRACE(v);
     Literal literal = string_literal(v);
     TokenStream relexed = lex(literal.text);

@@ -11,7 +11,7 @@ namespace {
 using testing::diagnostic_of;
 using testing::tokens_eq;
 
-String squash(std::string_view text) {
+String squash(StringView text) {
   String out;
   for (char c : text) {
     if (c != ' ') out.push_back(c);

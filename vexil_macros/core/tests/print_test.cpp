@@ -1,8 +1,8 @@
 #include "syntax/print.h"
 
 #include <string>
-#include <string_view>
 
+#include "str.h"
 #include "syntax/lex.h"
 #include "test_support.h"
 
@@ -30,7 +30,7 @@ String exact(const TokenStream& tokens) {
 }
 
 TEST(ToSource, RelexesToTheSameTokens) {
-  const std::string_view sources[] = {
+  const StringView sources[] = {
       "impl < 'a > :: vexil :: X for E { }",
       "impl<'a, T: ::core::fmt::Debug + 'a> crate::Tr for E<'a, T> where T: Clone {}",
       "fn f(x: &'a T, y: &mut [u8; 3]) -> Option<Vec::<T>> { x.0.1; y[0] }",
@@ -42,7 +42,7 @@ TEST(ToSource, RelexesToTheSameTokens) {
       "ident \"x\"suffix g!(a) v![b] m! {} m!{}",
       "f () [] {} ({[]}) ,, ;; a , b ; c x = , y & ; z",
   };
-  for (std::string_view source : sources) {
+  for (StringView source : sources) {
     SCOPED_TRACE(source);
     String printed;
     try {

@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <type_traits>
 
 #include "error.h"
 #include "list.h"
+#include "str.h"
 #include "syntax/literal.h"
 #include "test_support.h"
 
@@ -18,7 +18,7 @@ using testing::tokens_eq;
 // Only constants can be template text: user text cannot become a template.
 static_assert(std::is_constructible_v<Template, const char (&)[4]>);
 static_assert(!std::is_constructible_v<Template, String>);
-static_assert(!std::is_constructible_v<Template, std::string_view>);
+static_assert(!std::is_constructible_v<Template, StringView>);
 static_assert(!std::is_constructible_v<Template, const char*>);
 
 TEST(Quote, FillsPlaceholdersInsideGroupsAndKeepsBoundSpans) {

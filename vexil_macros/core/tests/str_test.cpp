@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 #include "error.h"
 #include "optional.h"
+#include "str.h"
 
 namespace vexil {
 namespace {
@@ -14,8 +13,8 @@ using namespace std::string_view_literals;
 
 TEST(String, GrowsPastItsInlineStorageKeepingTextAndTerminator) {
   String s;
-  std::string_view expected;
-  const std::string_view source = "abcdefghijklmnopqrstuvwxyz0123456789";
+  StringView expected;
+  const StringView source = "abcdefghijklmnopqrstuvwxyz0123456789";
   for (std::size_t n = 1; n <= source.size(); ++n) {
     s.push_back(source[n - 1]);
     expected = source.substr(0, n);
@@ -31,7 +30,7 @@ TEST(String, GrowsPastItsInlineStorageKeepingTextAndTerminator) {
 
 TEST(String, AppendsAndAssignsFromItsOwnText) {
   // Short and long, so that appending grows the buffer the text is in.
-  for (std::string_view start : {"abc"sv, "a text longer than the inline buffer"sv}) {
+  for (StringView start : {"abc"sv, "a text longer than the inline buffer"sv}) {
     String s(start);
     s.append(s.view());
     EXPECT_EQ(s, String(start) + String(start));
@@ -41,7 +40,7 @@ TEST(String, AppendsAndAssignsFromItsOwnText) {
 }
 
 TEST(String, MovesLeaveTheSourceEmptyAndUsable) {
-  for (std::string_view text : {"short"sv, "a text longer than the inline buffer"sv}) {
+  for (StringView text : {"short"sv, "a text longer than the inline buffer"sv}) {
     String a(text);
     String b(std::move(a));
     EXPECT_EQ(b, text);

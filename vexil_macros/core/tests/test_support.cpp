@@ -29,14 +29,14 @@ bool same(const TokenTree& a, const TokenTree& b) {
 // punctuation characters that can begin one operator (`: ::a` against
 // `:::a`, `> =` against `>=`); `> ,` and `>,` are the same tokens.
 bool same_spacing(const TokenStream& a, const TokenStream& b, std::size_t i) {
-  static constexpr std::string_view kPairs[] = {
+  static constexpr StringView kPairs[] = {
       "::", "->", "=>", "==", "!=", "<=", ">=", "&&", "||", "+=", "-=",
       "*=", "/=", "%=", "^=", "&=", "|=", "<<", ">>", "..", "<-"};
   const auto* p = a[i].punct();
   if (p == nullptr || i + 1 == a.size() || a[i + 1].punct() == nullptr) return true;
   const char pair[] = {p->ch, a[i + 1].punct()->ch};
-  for (std::string_view known : kPairs) {
-    if (known == std::string_view(pair, 2)) return p->spacing == b[i].punct()->spacing;
+  for (StringView known : kPairs) {
+    if (known == StringView(pair, 2)) return p->spacing == b[i].punct()->spacing;
   }
   return true;
 }
@@ -51,7 +51,7 @@ bool same(const TokenStream& a, const TokenStream& b) {
 
 }  // namespace
 
-::testing::AssertionResult tokens_eq(const TokenStream& actual, std::string_view expected) {
+::testing::AssertionResult tokens_eq(const TokenStream& actual, StringView expected) {
   TokenStream want = syntax::lex(expected);
   if (same(actual, want)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "\n  actual:   " << syntax::to_source(actual)
@@ -77,7 +77,7 @@ String diagnostic_of(const std::function<void()>& body, const syntax::SourceMap&
   return "no diagnostic";
 }
 
-String find_literal(const syntax::TokenStream& tokens, std::string_view prefix) {
+String find_literal(const syntax::TokenStream& tokens, StringView prefix) {
   for (const syntax::TokenTree& t : tokens) {
     if (const syntax::Literal* l = t.literal(); l != nullptr && l->text.starts_with(prefix)) {
       return l->text;
@@ -89,12 +89,12 @@ String find_literal(const syntax::TokenStream& tokens, std::string_view prefix) 
   return "";
 }
 
-syntax::InputItem parse(std::string_view source, syntax::SourceMap& map) {
+syntax::InputItem parse(StringView source, syntax::SourceMap& map) {
   return syntax::parse_item(syntax::lex(source, map));
 }
 
 syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputItem&),
-                           std::string_view source) {
+                           StringView source) {
   try {
     return generator(syntax::parse_item(syntax::lex(source)));
   } catch (const syntax::Diagnostic& d) {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <string_view>
 
+#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/item.h"
 #include "syntax/lex.h"
@@ -18,7 +18,13 @@ namespace vexil {
 
 // Lets tests stream the core's strings into failure messages, and gtest
 // print them as text.
+inline std::ostream& operator<<(std::ostream& os, StringView s) {
+  return os.write(s.data(), static_cast<std::streamsize>(s.size()));
+}
 inline std::ostream& operator<<(std::ostream& os, const String& s) { return os << s.view(); }
+
+// A view of a literal that may hold NULs.
+constexpr StringView operator""_sv(const char* text, std::size_t n) { return {text, n}; }
 
 }  // namespace vexil
 
@@ -27,7 +33,7 @@ namespace vexil::testing {
 // Compares two token streams by kind and text, and by spacing between two
 // punctuation characters (spans ignored): `expected`
 // is Rust source, lexed. On mismatch both are printed.
-::testing::AssertionResult tokens_eq(const syntax::TokenStream& actual, std::string_view expected);
+::testing::AssertionResult tokens_eq(const syntax::TokenStream& actual, StringView expected);
 
 // What a thrown Diagnostic said: each message with the line and column of
 // its start span, formatted "«line»:«column»: «text»", joined by "\n".
@@ -39,14 +45,14 @@ String diagnostic_of(const std::function<void()>& body, const syntax::SourceMap&
 
 // The first literal in `tokens` (searching groups too) whose text starts
 // with `prefix`, or "" when there is none.
-String find_literal(const syntax::TokenStream& tokens, std::string_view prefix);
+String find_literal(const syntax::TokenStream& tokens, StringView prefix);
 
 // Lexes `source` with spans recorded in `map` and parses it as an item.
-syntax::InputItem parse(std::string_view source, syntax::SourceMap& map);
+syntax::InputItem parse(StringView source, syntax::SourceMap& map);
 
 // The derive's output for `source`, or its Diagnostic rendered as tokens
 // (as the entry frame would return it).
 syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputItem&),
-                           std::string_view source);
+                           StringView source);
 
 }  // namespace vexil::testing

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
+#include "str.h"
+#include "test_support.h"
 
 namespace vexil::text {
 namespace {
@@ -45,7 +46,7 @@ TEST(UnicodeXid, ClassesOfCharacters) {
 }
 
 struct IdentifierCase {
-  std::string_view text;
+  StringView text;
   bool valid;
 };
 

@@ -10,7 +10,7 @@ namespace vexil::helpers {
 namespace {
 
 struct NamedStyle {
-  std::string_view name;
+  StringView name;
   CaseStyle style;
   // Aliases are accepted but not offered in the diagnostic.
   bool alias;
@@ -36,7 +36,7 @@ constexpr NamedStyle kNames[] = {
     {"Train-Case", CaseStyle::TrainCase, false},
 };
 
-String unexpected_style_message(std::string_view value) {
+String unexpected_style_message(StringView value) {
   String list;
   for (const NamedStyle& named : kNames) {
     if (named.alias) continue;
@@ -51,7 +51,7 @@ String unexpected_style_message(std::string_view value) {
 
 }  // namespace
 
-Optional<CaseStyle> case_style_from_str(std::string_view name) {
+Optional<CaseStyle> case_style_from_str(StringView name) {
   for (const NamedStyle& named : kNames) {
     if (named.name == name) return named.style;
   }
@@ -101,7 +101,7 @@ String convert_case(const syntax::Ident& ident, Optional<CaseStyle> style) {
   throw InternalError("convert_case: invalid CaseStyle");
 }
 
-String snakify(std::string_view text) {
+String snakify(StringView text) {
   const String snake = text::to_word_style(text, text::WordStyle::Snake);
   String out;
   // The snake form is ASCII, so bytes are characters.

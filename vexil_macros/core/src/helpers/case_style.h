@@ -2,8 +2,6 @@
 // identifiers it selects.
 #pragma once
 
-#include <string_view>
-
 #include "optional.h"
 #include "str.h"
 #include "syntax/token.h"
@@ -27,7 +25,7 @@ enum class CaseStyle {
 // The style a user selects with `name`; exact, case-sensitive match against
 // the accepted names (several select the same style: "camel_case" is
 // PascalCase, "camelCase" is CamelCase). Nothing for any other text.
-Optional<CaseStyle> case_style_from_str(std::string_view name);
+Optional<CaseStyle> case_style_from_str(StringView name);
 
 // The style named by `literal`, the value after `serialize_all =`. Throws a
 // Diagnostic at the literal when it is not a string literal or its value is
@@ -45,6 +43,6 @@ String convert_case(const syntax::Ident& ident, Optional<CaseStyle> style);
 // `text` in snake_case, with one more "_" before every run of ASCII digits
 // that follows a non-digit (MyEnumVariant2 -> my_enum_variant_2,
 // A_2 -> a__2). For names of generated items; independent of serialize_all.
-String snakify(std::string_view text);
+String snakify(StringView text);
 
 }  // namespace vexil::helpers

@@ -24,7 +24,7 @@ Diagnostic lifetime_error() {
 }
 
 Diagnostic occurrence_error(const KeywordToken& first, const KeywordToken& second,
-                            std::string_view label) {
+                            StringView label) {
   Diagnostic error =
       Diagnostic::spanning(second, "Found multiple occurrences of vexil(" + String(label) + ")");
   error.append(Diagnostic::spanning(first, "first one here"));
@@ -36,8 +36,7 @@ Diagnostic default_variant_error(const syntax::TokenStream& variant_tokens) {
                               "Default only works on newtype structs with a single String field");
 }
 
-void record_once(Optional<KeywordToken>& seen, const KeywordToken& keyword,
-                 std::string_view label) {
+void record_once(Optional<KeywordToken>& seen, const KeywordToken& keyword, StringView label) {
   if (seen) throw occurrence_error(*seen, keyword, label);
   seen = keyword;
 }

@@ -1,10 +1,9 @@
 // The diagnostics several derives share.
 #pragma once
 
-#include <string_view>
-
 #include "helpers/keyword.h"
 #include "optional.h"
+#include "str.h"
 #include "syntax/diagnostic.h"
 
 namespace vexil::helpers {
@@ -23,7 +22,7 @@ syntax::Diagnostic lifetime_error();
 // A once-only item given twice: "Found multiple occurrences of
 // vexil(«label»)" at `second`, then "first one here" at `first`.
 syntax::Diagnostic occurrence_error(const KeywordToken& first, const KeywordToken& second,
-                                    std::string_view label);
+                                    StringView label);
 
 // A `default` variant that is not a tuple variant with exactly one field,
 // over the whole variant.
@@ -31,7 +30,7 @@ syntax::Diagnostic default_variant_error(const syntax::TokenStream& variant_toke
 
 // Remembers `keyword` as the first occurrence of a once-only item, or throws
 // occurrence_error when `seen` already holds one.
-void record_once(Optional<KeywordToken>& seen, const KeywordToken& keyword, std::string_view label);
+void record_once(Optional<KeywordToken>& seen, const KeywordToken& keyword, StringView label);
 
 // A variant-level `#[vexil_discriminants(...)]` item that is not a
 // pass-through attribute, over `element`.

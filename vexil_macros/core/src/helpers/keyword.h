@@ -1,8 +1,6 @@
 // The custom keywords of the helper attributes.
 #pragma once
 
-#include <string_view>
-
 #include "str.h"
 #include "syntax/cursor.h"
 #include "syntax/token.h"
@@ -13,7 +11,7 @@ namespace vexil::helpers {
 // identifier it was read from. As tokens it is that one identifier, so a
 // Diagnostic over it covers exactly the keyword.
 struct KeywordToken {
-  std::string_view text;
+  StringView text;
   syntax::Span span;
 };
 
@@ -24,9 +22,9 @@ inline syntax::TokenStream to_tokens(const KeywordToken& keyword) {
 // One keyword of the attribute grammar.
 class Keyword {
  public:
-  constexpr explicit Keyword(std::string_view text) : text_(text) {}
+  constexpr explicit Keyword(StringView text) : text_(text) {}
 
-  std::string_view text() const { return text_; }
+  StringView text() const { return text_; }
   // True when the next token is an identifier spelled exactly like the
   // keyword.
   bool peek(const syntax::Cursor& cursor) const { return cursor.peek_ident(text_); }
@@ -40,7 +38,7 @@ class Keyword {
   String display() const { return "`" + String(text_) + "`"; }
 
  private:
-  std::string_view text_;
+  StringView text_;
 };
 
 namespace kw {

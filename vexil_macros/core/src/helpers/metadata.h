@@ -3,11 +3,10 @@
 // enum, collected in source order.
 #pragma once
 
-#include <string_view>
-
 #include "helpers/case_style.h"
 #include "helpers/keyword.h"
 #include "list.h"
+#include "str.h"
 #include "syntax/attr.h"
 #include "syntax/cursor.h"
 #include "syntax/item.h"
@@ -86,7 +85,7 @@ List<InnerVariantMeta> get_named_metadata(const syntax::VariantField& field);
 // The collector behind the operations above: for every attribute whose path
 // is exactly `name`, the comma-separated items read by `parse_one`, in order.
 template <class Meta>
-List<Meta> get_metadata_inner(std::string_view name, const List<syntax::Attribute>& attrs,
+List<Meta> get_metadata_inner(StringView name, const List<syntax::Attribute>& attrs,
                               Meta (*parse_one)(syntax::Cursor&)) {
   List<Meta> items;
   for (const syntax::Attribute& attr : attrs) {

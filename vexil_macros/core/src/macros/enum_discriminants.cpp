@@ -1,12 +1,11 @@
 #include "macros/enum_discriminants.h"
 
-#include <string_view>
-
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
 #include "list.h"
+#include "str.h"
 #include "syntax/attr.h"
 #include "syntax/generics.h"
 #include "syntax/ident.h"
@@ -21,7 +20,7 @@ namespace {
 
 // Variant attributes the companion's variant carries as written.
 bool companion_keeps_as_written(const syntax::Attribute& attr) {
-  for (std::string_view name : {"doc", "cfg", "allow", "deny"}) {
+  for (StringView name : {"doc", "cfg", "allow", "deny"}) {
     if (syntax::path_is(attr, name)) return true;
   }
   return false;

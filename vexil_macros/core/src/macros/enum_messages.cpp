@@ -1,6 +1,5 @@
 #include "macros/enum_messages.h"
 
-#include <string_view>
 #include <utility>
 
 #include "helpers/diagnostics.h"
@@ -28,7 +27,7 @@ namespace {
 Literal doc_line(const Literal& doc) {
   const Optional<String> value = syntax::string_value(doc);
   if (!value || !value->starts_with(' ')) return doc;
-  return syntax::string_literal(std::string_view(*value).substr(1), doc.span);
+  return syntax::string_literal(StringView(*value).substr(1), doc.span);
 }
 
 // The variant's documentation: a single line as it is, several lines each

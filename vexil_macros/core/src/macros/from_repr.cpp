@@ -1,7 +1,5 @@
 #include "macros/from_repr.h"
 
-#include <string_view>
-
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
@@ -9,6 +7,7 @@
 #include "helpers/variant_props.h"
 #include "list.h"
 #include "optional.h"
+#include "str.h"
 #include "syntax/cursor.h"
 #include "syntax/ident.h"
 #include "syntax/quote.h"
@@ -20,8 +19,8 @@ using syntax::TokenStream;
 
 namespace {
 
-constexpr std::string_view kReprIntegerTypes[] = {"u8", "u16", "u32", "u64", "usize",
-                                                  "i8", "i16", "i32", "i64", "isize"};
+constexpr StringView kReprIntegerTypes[] = {"u8", "u16", "u32", "u64", "usize",
+                                            "i8", "i16", "i32", "i64", "isize"};
 
 // The identifier of a path's last segment: the last identifier at the top
 // level that starts the path or follows `::` (generic arguments skipped).
@@ -53,7 +52,7 @@ Optional<TokenStream> integer_repr(const TokenStream& repr_tokens) {
     return none;
   }
   const syntax::Ident* segment = repr_last_segment(path);
-  for (std::string_view name : kReprIntegerTypes) {
+  for (StringView name : kReprIntegerTypes) {
     if (segment != nullptr && segment->text == name) return path;
   }
   return none;

@@ -18,7 +18,7 @@ String path_text(const Attribute& attr) {
 
 }  // namespace
 
-bool path_is(const Attribute& attr, std::string_view name) {
+bool path_is(const Attribute& attr, StringView name) {
   return attr.path.size() == 1 && attr.path[0].is_ident(name);
 }
 

@@ -1,9 +1,9 @@
 // Attribute helpers used by the attribute grammar.
 #pragma once
 
-#include <string_view>
 #include <type_traits>
 
+#include "str.h"
 #include "syntax/cursor.h"
 #include "syntax/item.h"
 
@@ -11,7 +11,7 @@ namespace vexil::syntax {
 
 // True when the attribute's path is exactly the one identifier `name`
 // (no leading `::`, no further segments).
-bool path_is(const Attribute& attr, std::string_view name);
+bool path_is(const Attribute& attr, StringView name);
 
 // A callable that parses one item of an attribute's list, borrowed for the
 // length of one parse_nested_meta call.

@@ -25,12 +25,12 @@ bool find_visible(const TokenStream& tokens, std::size_t pos, const TokenStream*
 }
 
 bool is_string_literal(const Literal& literal) {
-  std::string_view text = literal.text;
+  StringView text = literal.text;
   return text.starts_with('"') || text.starts_with("r\"") || text.starts_with("r#");
 }
 
 // Keywords that may stand as a path segment.
-bool is_path_keyword(std::string_view text) {
+bool is_path_keyword(StringView text) {
   return text == "crate" || text == "self" || text == "super" || text == "Self";
 }
 
@@ -123,7 +123,7 @@ bool Cursor::peek_punct(char ch) const {
   return t != nullptr && t->is_punct(ch);
 }
 
-bool Cursor::peek_ident(std::string_view text) const {
+bool Cursor::peek_ident(StringView text) const {
   const TokenTree* t = peek();
   return t != nullptr && t->is_ident(text);
 }
@@ -187,7 +187,7 @@ Ident Cursor::parse_any_ident() {
   return *next().ident();
 }
 
-Ident Cursor::parse_keyword(std::string_view kw) {
+Ident Cursor::parse_keyword(StringView kw) {
   if (!peek_ident(kw)) throw error("expected `" + String(kw) + "`");
   enter_invisible();
   return *next().ident();
@@ -332,7 +332,7 @@ void Cursor::expect_end() const {
   if (!at_end()) throw error("unexpected token");
 }
 
-Diagnostic Cursor::error(std::string_view message) const {
+Diagnostic Cursor::error(StringView message) const {
   if (at_end()) return Diagnostic(end_span_, "unexpected end of input, " + String(message));
   return Diagnostic(span(), String(message));
 }
@@ -355,7 +355,7 @@ void note(List<String>& expected, String display) {
 
 }  // namespace
 
-bool Lookahead::peek_ident(std::string_view text, std::string_view display) {
+bool Lookahead::peek_ident(StringView text, StringView display) {
   note(expected_, String(display));
   return cursor_.peek_ident(text);
 }

@@ -9,8 +9,6 @@
 // the end); type, expression and path operations keep such a group whole.
 #pragma once
 
-#include <string_view>
-
 #include "list.h"
 #include "str.h"
 #include "syntax/diagnostic.h"
@@ -38,7 +36,7 @@ class Cursor {
   const TokenTree& next();
 
   bool peek_punct(char ch) const;
-  bool peek_ident(std::string_view text) const;
+  bool peek_ident(StringView text) const;
   bool peek_any_ident() const;  // keywords included
   bool peek_lit_str() const;
   bool peek_lit_bool() const;
@@ -56,7 +54,7 @@ class Cursor {
   // identifier".
   Ident parse_any_ident();
   // Takes the keyword `kw`, or fails with "expected `«kw»`".
-  Ident parse_keyword(std::string_view kw);
+  Ident parse_keyword(StringView kw);
   // Takes a string literal, or fails with "expected string literal".
   Literal parse_lit_str();
   // Takes `true` or `false`, or fails with "expected boolean literal".
@@ -98,7 +96,7 @@ class Cursor {
 
   // A Diagnostic with `message` at the next token, or with "unexpected end
   // of input, «message»" at the end span.
-  Diagnostic error(std::string_view message) const;
+  Diagnostic error(StringView message) const;
 
   // The span of the next token, or the end span.
   Span span() const;
@@ -145,7 +143,7 @@ class Lookahead {
 
   // Tests for the identifier `text`; `display` is the name shown on failure
   // (usually the keyword in backticks).
-  bool peek_ident(std::string_view text, std::string_view display);
+  bool peek_ident(StringView text, StringView display);
   // Tests for punctuation `ch`, shown as "`«ch»`".
   bool peek_punct(char ch);
   // Tests for a string literal, shown as "string literal".

@@ -9,7 +9,7 @@
 namespace vexil::syntax {
 namespace {
 
-constexpr std::string_view kKeywords[] = {
+constexpr StringView kKeywords[] = {
     // Strict keywords.
     "as", "break", "const", "continue", "crate", "else", "enum", "extern", "false", "fn", "for",
     "if", "impl", "in", "let", "loop", "match", "mod", "move", "mut", "pub", "ref", "return",
@@ -20,14 +20,14 @@ constexpr std::string_view kKeywords[] = {
     "virtual", "yield", "try", "gen"};
 
 // Keywords that name a path root; they cannot be written raw.
-constexpr std::string_view kNotRaw[] = {"crate", "self", "super", "Self", "_"};
+constexpr StringView kNotRaw[] = {"crate", "self", "super", "Self", "_"};
 
 // Identifier characters only, `_` and keywords included.
-bool is_ident_text(std::string_view text) { return text::is_xid_identifier(text); }
+bool is_ident_text(StringView text) { return text::is_xid_identifier(text); }
 
 template <std::size_t N>
-bool contains(const std::string_view (&list)[N], std::string_view text) {
-  for (std::string_view entry : list) {
+bool contains(const StringView (&list)[N], StringView text) {
+  for (StringView entry : list) {
     if (entry == text) return true;
   }
   return false;
@@ -35,33 +35,33 @@ bool contains(const std::string_view (&list)[N], std::string_view text) {
 
 }  // namespace
 
-bool is_identifier_token(std::string_view text) {
-  std::string_view bare = text.substr(0, 2) == "r#" ? text.substr(2) : text;
+bool is_identifier_token(StringView text) {
+  StringView bare = text.substr(0, 2) == "r#" ? text.substr(2) : text;
   return is_ident_text(bare) && (bare.size() == text.size() || !contains(kNotRaw, bare));
 }
 
-Ident make_ident(std::string_view text, Span span) {
+Ident make_ident(StringView text, Span span) {
   if (!is_identifier_token(text))
     throw InternalError("make_ident: not an identifier: `" + String(text) + "`");
   return Ident{String(text), span};
 }
 
-bool is_keyword(std::string_view text) { return contains(kKeywords, text); }
+bool is_keyword(StringView text) { return contains(kKeywords, text); }
 
-bool is_valid_ident(std::string_view text) {
+bool is_valid_ident(StringView text) {
   if (text.substr(0, 2) == "r#") {
-    std::string_view bare = text.substr(2);
+    StringView bare = text.substr(2);
     return is_ident_text(bare) && !contains(kNotRaw, bare);
   }
   return is_ident_text(text) && text != "_" && !is_keyword(text);
 }
 
-std::string_view unraw(const Ident& ident) {
-  std::string_view text = ident.text;
+StringView unraw(const Ident& ident) {
+  StringView text = ident.text;
   return text.substr(0, 2) == "r#" ? text.substr(2) : text;
 }
 
-Ident suffixed_ident(const Ident& base, std::string_view suffix, Span span) {
+Ident suffixed_ident(const Ident& base, StringView suffix, Span span) {
   return make_ident(base.text + String(suffix), span);
 }
 

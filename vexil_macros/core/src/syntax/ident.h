@@ -1,8 +1,7 @@
 // Identifiers.
 #pragma once
 
-#include <string_view>
-
+#include "str.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {
@@ -10,28 +9,28 @@ namespace vexil::syntax {
 // An identifier with `text` (which may start with "r#" for a raw one).
 // Keywords and `_` are allowed; text that is no identifier at all (empty,
 // `a-b`, `r#self`) is a programming error (InternalError).
-Ident make_ident(std::string_view text, Span span = Span::call_site());
+Ident make_ident(StringView text, Span span = Span::call_site());
 
 // True when the compiler makes one identifier token of `text`, which is
 // what make_ident accepts: keywords and `_` included, and raw identifiers
 // other than the few that cannot be raw.
-bool is_identifier_token(std::string_view text);
+bool is_identifier_token(StringView text);
 
 // True for a Rust keyword that cannot be an identifier (strict and reserved
 // keywords of the 2018+ editions, `_` not included).
-bool is_keyword(std::string_view text);
+bool is_keyword(StringView text);
 
 // True when `text` is an identifier the compiler accepts as written: a plain
 // identifier (not a keyword, not `_`) or a raw one (`r#` followed by an
 // identifier that may be raw), by the compiler's character classes
 // (text/unicode_xid.h).
-bool is_valid_ident(std::string_view text);
+bool is_valid_ident(StringView text);
 
 // The identifier's text without a leading "r#".
-std::string_view unraw(const Ident& ident);
+StringView unraw(const Ident& ident);
 
 // `base` with `suffix` appended («Name» + `Iter`), at `span`; a raw base
 // gives a raw identifier.
-Ident suffixed_ident(const Ident& base, std::string_view suffix, Span span = Span::call_site());
+Ident suffixed_ident(const Ident& base, StringView suffix, Span span = Span::call_site());
 
 }  // namespace vexil::syntax

@@ -23,13 +23,13 @@ SourceRange SourceMap::range(Span span) const {
 
 namespace {
 
-constexpr std::size_t kNone = std::string_view::npos;
+constexpr std::size_t kNone = StringView::npos;
 
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // The length of the character at `i` when it may start an identifier (`_`
 // or XID_Start), 0 otherwise.
-std::size_t ident_start_length(std::string_view s, std::size_t i) {
+std::size_t ident_start_length(StringView s, std::size_t i) {
   char32_t c = 0;
   std::size_t n = i < s.size() ? text::decode_utf8(s.substr(i), c) : 0;
   return n != 0 && (c == '_' || text::is_xid_start(c)) ? n : 0;
@@ -37,14 +37,14 @@ std::size_t ident_start_length(std::string_view s, std::size_t i) {
 
 // The length of the character at `i` when it may continue an identifier
 // (XID_Continue), 0 otherwise.
-std::size_t ident_continue_length(std::string_view s, std::size_t i) {
+std::size_t ident_continue_length(StringView s, std::size_t i) {
   char32_t c = 0;
   std::size_t n = i < s.size() ? text::decode_utf8(s.substr(i), c) : 0;
   return n != 0 && text::is_xid_continue(c) ? n : 0;
 }
 
 bool is_punct_char(unsigned char c) {
-  return c != 0 && std::string_view("!#$%&*+,-./:;<=>?@^|~").find(static_cast<char>(c)) != kNone;
+  return c != 0 && StringView("!#$%&*+,-./:;<=>?@^|~").find(static_cast<char>(c)) != kNone;
 }
 
 bool is_ascii_space(unsigned char c) {
@@ -52,7 +52,7 @@ bool is_ascii_space(unsigned char c) {
 }
 
 // The length of the well-formed UTF-8 sequence starting at `i`, 0 if none.
-std::size_t utf8_length(std::string_view s, std::size_t i) {
+std::size_t utf8_length(StringView s, std::size_t i) {
   auto byte = [&](std::size_t k) -> unsigned {
     return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u;
   };
@@ -77,8 +77,8 @@ std::size_t utf8_length(std::string_view s, std::size_t i) {
 
 // The length of the non-ASCII whitespace character at `i` (U+0085, U+200E,
 // U+200F, U+2028, U+2029), 0 if there is none.
-std::size_t unicode_space_length(std::string_view s, std::size_t i) {
-  std::string_view rest = s.substr(i, 3);
+std::size_t unicode_space_length(StringView s, std::size_t i) {
+  StringView rest = s.substr(i, 3);
   if (rest.substr(0, 2) == "\xC2\x85") return 2;
   if (rest == "\xE2\x80\x8E" || rest == "\xE2\x80\x8F" || rest == "\xE2\x80\xA8" ||
       rest == "\xE2\x80\xA9") {
@@ -89,7 +89,7 @@ std::size_t unicode_space_length(std::string_view s, std::size_t i) {
 
 // A raw string literal holding `text`, with just enough `#` that no `"#...`
 // inside can end it.
-String raw_string_literal(std::string_view text) {
+String raw_string_literal(StringView text) {
   std::size_t hashes = 0;
   std::size_t run = 0;
   for (char c : text) {
@@ -110,7 +110,7 @@ String raw_string_literal(std::string_view text) {
 // (almost always) increasing order, so it walks forward from the last one.
 class Locator {
  public:
-  explicit Locator(std::string_view text) : text_(text) {}
+  explicit Locator(StringView text) : text_(text) {}
 
   SourcePosition at(std::size_t offset) {
     if (offset < offset_) {
@@ -130,14 +130,14 @@ class Locator {
   }
 
  private:
-  std::string_view text_;
+  StringView text_;
   std::size_t offset_ = 0;
   SourcePosition position_{1, 1};
 };
 
 class Lexer {
  public:
-  Lexer(std::string_view text, Span fixed, SourceMap* map)
+  Lexer(StringView text, Span fixed, SourceMap* map)
       : text_(text), fixed_(fixed), map_(map), locator_(text) {}
 
   TokenStream run() {
@@ -286,7 +286,7 @@ class Lexer {
 
   // Checks the name of a raw identifier or lifetime; `begin` is at its `r#`.
   void check_raw(std::size_t begin, std::size_t end) {
-    std::string_view name = text_.substr(begin + 2, end - begin - 2);
+    StringView name = text_.substr(begin + 2, end - begin - 2);
     if (name == "crate" || name == "self" || name == "super" || name == "Self" || name == "_") {
       fail(begin, end, "`" + String(name) + "` cannot be a raw identifier");
     }
@@ -361,7 +361,7 @@ class Lexer {
     if (close == kNone) {
       fail(start, p, byte ? "unterminated byte constant" : "unterminated character literal");
     }
-    std::string_view inner = text_.substr(content, close - content);
+    StringView inner = text_.substr(content, close - content);
     if (inner.empty()) fail(start, close + 1, "empty character literal");
     if (inner[0] != '\\') {
       if (char_length(content) != inner.size()) {
@@ -552,7 +552,7 @@ class Lexer {
     out_.push_back(std::move(g));
   }
 
-  std::string_view text_;
+  StringView text_;
   Span fixed_;
   SourceMap* map_;
   Locator locator_;
@@ -563,9 +563,9 @@ class Lexer {
 
 }  // namespace
 
-TokenStream lex(std::string_view text, Span span) { return Lexer(text, span, nullptr).run(); }
+TokenStream lex(StringView text, Span span) { return Lexer(text, span, nullptr).run(); }
 
-TokenStream lex(std::string_view text, SourceMap& map) {
+TokenStream lex(StringView text, SourceMap& map) {
   return Lexer(text, Span::call_site(), &map).run();
 }
 

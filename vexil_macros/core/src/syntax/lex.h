@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "list.h"
+#include "str.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {
@@ -40,11 +40,11 @@ class SourceMap {
 
 // Lexes `text`; every token carries `span`. Throws a Diagnostic at `span`
 // when the text is not valid Rust tokens.
-TokenStream lex(std::string_view text, Span span = Span::call_site());
+TokenStream lex(StringView text, Span span = Span::call_site());
 
 // Lexes `text`, giving every token (and each group delimiter) a fresh span
 // recorded in `map`; the tokens of a doc comment share the comment's span.
 // Throws a Diagnostic at the offending position.
-TokenStream lex(std::string_view text, SourceMap& map);
+TokenStream lex(StringView text, SourceMap& map);
 
 }  // namespace vexil::syntax

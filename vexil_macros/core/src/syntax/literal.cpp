@@ -33,7 +33,7 @@ void append_utf8(String& out, std::uint32_t c) {
 
 // The code point of the UTF-8 sequence at `s[i]`, advancing `i`; nothing
 // for a malformed sequence.
-Optional<std::uint32_t> decode_utf8(std::string_view s, std::size_t& i) {
+Optional<std::uint32_t> decode_utf8(StringView s, std::size_t& i) {
   auto byte = [&](std::size_t k) -> std::uint32_t {
     return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u;
   };
@@ -53,7 +53,7 @@ Optional<std::uint32_t> decode_utf8(std::string_view s, std::size_t& i) {
 }
 
 // The body of a raw string, CRLF read as LF; nothing for a bare CR.
-Optional<String> raw_value(std::string_view body) {
+Optional<String> raw_value(StringView body) {
   String out;
   out.reserve(body.size());
   for (std::size_t i = 0; i < body.size(); ++i) {
@@ -68,7 +68,7 @@ Optional<String> raw_value(std::string_view body) {
 
 // The body of a quoted string with its escapes resolved; nothing for an
 // invalid escape, an unescaped `"` or a bare CR.
-Optional<String> cooked_value(std::string_view body) {
+Optional<String> cooked_value(StringView body) {
   String out;
   out.reserve(body.size());
   std::size_t i = 0;
@@ -178,24 +178,24 @@ String hex(std::uint32_t value) {
 String unicode_escape(std::uint32_t code_point) { return "\\u{" + hex(code_point) + "}"; }
 
 Optional<String> string_value(const Literal& literal) {
-  std::string_view text = literal.text;
+  StringView text = literal.text;
   if (text.size() >= 2 && text.front() == '"') {
     if (text.back() != '"') return none;
     return cooked_value(text.substr(1, text.size() - 2));
   }
   if (text.size() < 3 || text.front() != 'r') return none;
   std::size_t hashes = text.find_first_not_of('#', 1);
-  if (hashes == std::string_view::npos || text[hashes] != '"') return none;
+  if (hashes == StringView::npos || text[hashes] != '"') return none;
   hashes -= 1;
   String fence = "\"" + String(hashes, '#');
   std::size_t body = hashes + 2;
   // The first closing fence must end the text; anything after is a suffix.
   std::size_t close = text.find(fence, body);
-  if (close == std::string_view::npos || close + fence.size() != text.size()) return none;
+  if (close == StringView::npos || close + fence.size() != text.size()) return none;
   return raw_value(text.substr(body, close - body));
 }
 
-Literal string_literal(std::string_view value, Span span) {
+Literal string_literal(StringView value, Span span) {
   String text = "\"";
   text.reserve(value.size() + 2);
   for (std::size_t i = 0; i < value.size();) {

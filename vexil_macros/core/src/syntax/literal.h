@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "optional.h"
 #include "str.h"
@@ -19,7 +18,7 @@ Optional<String> string_value(const Literal& literal);
 // A string literal whose value is `value`, at `span`: quotes, backslashes
 // and control characters escaped, other characters kept as UTF-8. A value
 // that is not UTF-8 is a programming error (InternalError).
-Literal string_literal(std::string_view value, Span span = Span::call_site());
+Literal string_literal(StringView value, Span span = Span::call_site());
 
 // `n` written with the `usize` suffix (`3usize`), at the call site.
 Literal usize_literal(std::uint64_t n);

@@ -12,7 +12,7 @@ namespace {
 bool is_name(const TokenTree& t) {
   const Ident* i = t.ident();
   if (i == nullptr) return false;
-  std::string_view text = i->text;
+  StringView text = i->text;
   return !is_keyword(text) || text == "crate" || text == "self" || text == "super" ||
          text == "Self";
 }

@@ -27,13 +27,13 @@ struct Node {
   std::size_t uses = 0;
 };
 
-[[noreturn]] void template_error(std::string_view text, const String& what) {
+[[noreturn]] void template_error(StringView text, const String& what) {
   throw InternalError("template " + what + ": " + String(text.substr(0, 80)));
 }
 
 class Compiler {
  public:
-  explicit Compiler(std::string_view text) : text_(text) {}
+  explicit Compiler(StringView text) : text_(text) {}
 
   List<Node> compile() {
     TokenStream tokens;
@@ -113,7 +113,7 @@ class Compiler {
 
   // A template has a handful of names, so a list searched from the front
   // serves as the tally.
-  using Uses = List<std::pair<std::string_view, std::size_t>>;
+  using Uses = List<std::pair<StringView, std::size_t>>;
 
   void count_uses(List<Node>& nodes) {
     Uses uses;
@@ -121,7 +121,7 @@ class Compiler {
     assign(nodes, uses);
   }
 
-  static std::size_t& uses_of(Uses& uses, std::string_view name) {
+  static std::size_t& uses_of(Uses& uses, StringView name) {
     for (auto& [used, count] : uses) {
       if (used == name) return count;
     }
@@ -143,7 +143,7 @@ class Compiler {
     }
   }
 
-  std::string_view text_;
+  StringView text_;
 };
 
 // The compiled form of each template text, built on first use and kept for
@@ -160,7 +160,7 @@ struct Compiled {
 
 // The nodes of `text`. The reference lasts until the next call on this
 // thread, which may move the cache's entries.
-const List<Node>& compiled(std::string_view text) {
+const List<Node>& compiled(StringView text) {
   thread_local List<Compiled> cache;  // sorted by (data, size)
   const auto key = [](const char* data) { return reinterpret_cast<std::uintptr_t>(data); };
   const auto before = [&](const Compiled& c) {
@@ -185,7 +185,7 @@ const List<Node>& compiled(std::string_view text) {
 
 class Filler {
  public:
-  Filler(std::string_view text, const Shared* shared, std::initializer_list<Binding> bindings)
+  Filler(StringView text, const Shared* shared, std::initializer_list<Binding> bindings)
       : text_(text), shared_(shared), bindings_(bindings) {
     if (bindings.size() > 64) template_error(text_, "has more than 64 bindings");
   }
@@ -320,7 +320,7 @@ class Filler {
     }
   }
 
-  std::string_view text_;
+  StringView text_;
   const Shared* shared_;
   std::initializer_list<Binding> bindings_;
   std::uint64_t used_ = 0;  // bit i: bindings_[i] was used
@@ -328,7 +328,7 @@ class Filler {
 
 }  // namespace
 
-const TokenStream* Shared::find(std::string_view name) const {
+const TokenStream* Shared::find(StringView name) const {
   for (const auto& [bound, tokens] : bindings_) {
     if (bound == name) return &tokens;
   }

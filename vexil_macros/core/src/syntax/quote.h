@@ -22,10 +22,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <string_view>
 #include <utility>
 
 #include "list.h"
+#include "str.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {
@@ -36,10 +36,10 @@ class Template {
   template <std::size_t N>
   consteval Template(const char (&text)[N]) : text_(text, N - 1) {}  // NOLINT: implicit
 
-  constexpr std::string_view text() const { return text_; }
+  constexpr StringView text() const { return text_; }
 
  private:
-  std::string_view text_;
+  StringView text_;
 };
 
 // A name bound to tokens: a stream, one token, or a list of streams for a
@@ -51,23 +51,22 @@ class Binding {
  public:
   enum class Kind : std::uint8_t { Stream, Token, Ident, Literal, Punct, Group, List };
 
-  Binding(std::string_view name, const TokenStream& tokens)
+  Binding(StringView name, const TokenStream& tokens)
       : name_(name), kind_(Kind::Stream), stream_(&tokens) {}
-  Binding(std::string_view name, TokenStream&& tokens)
+  Binding(StringView name, TokenStream&& tokens)
       : name_(name), kind_(Kind::Stream), movable_(true), stream_(&tokens) {}
-  Binding(std::string_view name, const TokenTree& token)
+  Binding(StringView name, const TokenTree& token)
       : name_(name), kind_(Kind::Token), token_(&token) {}
-  Binding(std::string_view name, const Ident& i) : name_(name), kind_(Kind::Ident), ident_(&i) {}
-  Binding(std::string_view name, const Literal& l)
-      : name_(name), kind_(Kind::Literal), literal_(&l) {}
-  Binding(std::string_view name, const Punct& p) : name_(name), kind_(Kind::Punct), punct_(&p) {}
-  Binding(std::string_view name, const Group& g) : name_(name), kind_(Kind::Group), group_(&g) {}
-  Binding(std::string_view name, const List<TokenStream>& list)
+  Binding(StringView name, const Ident& i) : name_(name), kind_(Kind::Ident), ident_(&i) {}
+  Binding(StringView name, const Literal& l) : name_(name), kind_(Kind::Literal), literal_(&l) {}
+  Binding(StringView name, const Punct& p) : name_(name), kind_(Kind::Punct), punct_(&p) {}
+  Binding(StringView name, const Group& g) : name_(name), kind_(Kind::Group), group_(&g) {}
+  Binding(StringView name, const List<TokenStream>& list)
       : name_(name), kind_(Kind::List), list_(&list) {}
-  Binding(std::string_view name, List<TokenStream>&& list)
+  Binding(StringView name, List<TokenStream>&& list)
       : name_(name), kind_(Kind::List), movable_(true), list_(&list) {}
 
-  std::string_view name() const { return name_; }
+  StringView name() const { return name_; }
   Kind kind() const { return kind_; }
   // True when the stream or list was given as an rvalue, so its tokens may
   // be moved out.
@@ -87,7 +86,7 @@ class Binding {
   List<TokenStream>& movable_list() const { return const_cast<List<TokenStream>&>(*list_); }
 
  private:
-  std::string_view name_;
+  StringView name_;
   Kind kind_;
   bool movable_ = false;
   union {
@@ -107,14 +106,14 @@ class Binding {
 class Shared {
  public:
   Shared() = default;
-  Shared(std::initializer_list<std::pair<std::string_view, TokenStream>> bindings)
+  Shared(std::initializer_list<std::pair<StringView, TokenStream>> bindings)
       : bindings_(bindings) {}
 
   // The tokens bound to `name`, or null.
-  const TokenStream* find(std::string_view name) const;
+  const TokenStream* find(StringView name) const;
 
  private:
-  List<std::pair<std::string_view, TokenStream>> bindings_;
+  List<std::pair<StringView, TokenStream>> bindings_;
 };
 
 // Expands the template with its own bindings.

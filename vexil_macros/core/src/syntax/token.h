@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "list.h"
 #include "str.h"
@@ -83,7 +82,7 @@ class TokenTree {
   Punct* punct() { return kind_ == Kind::Punct ? &punct_ : nullptr; }
 
   // True for an identifier whose text is exactly `text`.
-  bool is_ident(std::string_view text) const { return kind_ == Kind::Ident && ident_.text == text; }
+  bool is_ident(StringView text) const { return kind_ == Kind::Ident && ident_.text == text; }
   // True for the punctuation character `ch`.
   bool is_punct(char ch) const { return kind_ == Kind::Punct && punct_.ch == ch; }
   // True for a group with delimiter `d`.

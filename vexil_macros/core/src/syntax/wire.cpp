@@ -1,7 +1,6 @@
 #include "syntax/wire.h"
 
 #include <cstring>
-#include <string_view>
 
 #include "error.h"
 #include "list.h"
@@ -14,7 +13,7 @@ namespace {
 enum Tag : std::uint8_t { kGroupOpen = 0, kGroupClose = 1, kIdent = 2, kPunct = 3, kLiteral = 4 };
 
 // The characters the compiler accepts as punctuation.
-constexpr std::string_view kPunctChars = "=<>!~+-*/%^&|@.,;:#$?'";
+constexpr StringView kPunctChars = "=<>!~+-*/%^&|@.,;:#$?'";
 
 class Writer {
  public:
@@ -172,7 +171,7 @@ TokenStream decode(const std::uint8_t* data, std::size_t len) {
         Span span = r.span();
         char ch = static_cast<char>(r.byte());
         std::uint8_t spacing = r.byte();
-        if (kPunctChars.find(ch) == std::string_view::npos) {
+        if (kPunctChars.find(ch) == StringView::npos) {
           throw InternalError("vexil wire: not a punctuation character");
         }
         if (spacing > static_cast<std::uint8_t>(Spacing::Joint)) {

@@ -21,7 +21,7 @@ std::size_t sequence_length(unsigned char lead) {
 
 // A List rather than a std::u32string: a second instantiation of the
 // standard string costs more to compile than all the rest of this file.
-List<char32_t> decode(std::string_view text) {
+List<char32_t> decode(StringView text) {
   constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};  // no overlong forms
   List<char32_t> out;
   std::size_t i = 0;
@@ -237,7 +237,7 @@ constexpr char32_t kFinalSigma = 0x3C2;
 
 }  // namespace
 
-String to_upper(std::string_view text) {
+String to_upper(StringView text) {
   String out;
   for (char32_t c : decode(text)) {
     if (!expand(kLongerUpper, c, out)) encode(simple_upper(c), out);
@@ -245,7 +245,7 @@ String to_upper(std::string_view text) {
   return out;
 }
 
-String to_lower(std::string_view text) {
+String to_lower(StringView text) {
   const List<char32_t> chars = decode(text);
   String out;
   for (std::size_t i = 0; i < chars.size(); ++i) {

@@ -2,8 +2,6 @@
 // that map text without splitting it into words.
 #pragma once
 
-#include <string_view>
-
 #include "str.h"
 
 namespace vexil::text {
@@ -16,7 +14,7 @@ namespace vexil::text {
 // precedes it and none follows, case-ignorable characters skipped; both
 // properties known below U+0500). Characters of other blocks, and bytes that
 // are not UTF-8, are kept as they are.
-String to_upper(std::string_view text);
-String to_lower(std::string_view text);
+String to_upper(StringView text);
+String to_lower(StringView text);
 
 }  // namespace vexil::text

@@ -285,7 +285,7 @@ bool is_xid_continue(char32_t c) {
   return in_table(kXidContinue, c);
 }
 
-std::size_t decode_utf8(std::string_view text, char32_t& c) {
+std::size_t decode_utf8(StringView text, char32_t& c) {
   auto byte = [&](std::size_t k) -> char32_t {
     return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u;
   };
@@ -320,7 +320,7 @@ std::size_t decode_utf8(std::string_view text, char32_t& c) {
   return 0;
 }
 
-bool is_xid_identifier(std::string_view text) {
+bool is_xid_identifier(StringView text) {
   bool first = true;
   while (!text.empty()) {
     char32_t c = 0;

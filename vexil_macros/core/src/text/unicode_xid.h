@@ -5,7 +5,8 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
+
+#include "str.h"
 
 namespace vexil::text {
 
@@ -19,11 +20,11 @@ bool is_xid_continue(char32_t c);
 // True when `text` is well-formed UTF-8 and one identifier by the rules
 // above: a character of XID_Start or `_`, then characters of XID_Continue.
 // Keywords and `_` alone count; `r#` does not.
-bool is_xid_identifier(std::string_view text);
+bool is_xid_identifier(StringView text);
 
 // The length in bytes of the well-formed UTF-8 sequence at the start of
 // `text`, and its code point through `c`; 0 (and `c` untouched) when `text`
 // is empty or does not start with a well-formed sequence.
-std::size_t decode_utf8(std::string_view text, char32_t& c);
+std::size_t decode_utf8(StringView text, char32_t& c);
 
 }  // namespace vexil::text

@@ -18,7 +18,7 @@ char lower(char c) { return is_upper(c) ? static_cast<char>(c - 'A' + 'a') : c; 
 enum class Mode { None, Lower, Upper };
 
 // Splits one run of ASCII letters and digits.
-void split_piece(std::string_view piece, List<String>& words) {
+void split_piece(StringView piece, List<String>& words) {
   Mode mode = Mode::None;
   std::size_t start = 0;
   for (std::size_t i = 0; i + 1 < piece.size(); ++i) {
@@ -41,25 +41,25 @@ void split_piece(std::string_view piece, List<String>& words) {
   words.emplace_back(piece.substr(start));
 }
 
-void append_lower(String& out, std::string_view word) {
+void append_lower(String& out, StringView word) {
   for (char c : word) out += lower(c);
 }
 
-void append_upper(String& out, std::string_view word) {
+void append_upper(String& out, StringView word) {
   for (char c : word) out += upper(c);
 }
 
-void append_capitalized(String& out, std::string_view word) {
+void append_capitalized(String& out, StringView word) {
   out += upper(word.front());
   append_lower(out, word.substr(1));
 }
 
-using Rewrite = void (*)(String& out, std::string_view word);
+using Rewrite = void (*)(String& out, StringView word);
 
 // How a word style rewrites its first word, the later words, and what goes
 // between them.
 struct Joining {
-  std::string_view separator;
+  StringView separator;
   Rewrite first;
   Rewrite rest;
 };
@@ -86,7 +86,7 @@ Joining joining(WordStyle style) {
 
 }  // namespace
 
-List<String> split_words(std::string_view text) {
+List<String> split_words(StringView text) {
   List<String> words;
   std::size_t i = 0;
   while (i < text.size()) {
@@ -102,7 +102,7 @@ List<String> split_words(std::string_view text) {
   return words;
 }
 
-String to_word_style(std::string_view text, WordStyle style) {
+String to_word_style(StringView text, WordStyle style) {
   const Joining join = joining(style);
   String out;
   bool is_first = true;

@@ -2,8 +2,6 @@
 // of seven word styles.
 #pragma once
 
-#include <string_view>
-
 #include "list.h"
 #include "str.h"
 
@@ -16,7 +14,7 @@ namespace vexil::text {
 // the last capital of a run of capitals that a lowercase letter follows:
 // myEnum -> my Enum, XMLParser -> XML Parser, a1B -> a1 B, A1B -> A1B.
 // Words are never empty and hold only ASCII letters and digits.
-List<String> split_words(std::string_view text);
+List<String> split_words(StringView text);
 
 enum class WordStyle {
   Snake,        // lower_case_words
@@ -31,6 +29,6 @@ enum class WordStyle {
 // The words of `text` rewritten and joined in `style`; capitalizing a word
 // uppercases its first character and lowercases the rest. A text without
 // words gives "".
-String to_word_style(std::string_view text, WordStyle style);
+String to_word_style(StringView text, WordStyle style);
 
 }  // namespace vexil::text

@@ -23,11 +23,11 @@ namespace {
 
 // `text` without the non-overlapping occurrences of the two-character
 // `pair`, found left to right: one pass, however many there are.
-String without_pairs(std::string_view text, std::string_view pair) {
+String without_pairs(StringView text, StringView pair) {
   String out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 2, pair) == 0) {
+    if (text.substr(i, 2) == pair) {
       ++i;
     } else {
       out += text[i];
@@ -37,7 +37,7 @@ String without_pairs(std::string_view text, std::string_view pair) {
 }
 
 // The one identifier a placeholder names, or nothing.
-Optional<syntax::Ident> placeholder_ident(std::string_view text, syntax::Span span) {
+Optional<syntax::Ident> placeholder_ident(StringView text, syntax::Span span) {
   TokenStream tokens;
   try {
     tokens = syntax::lex(text, span);
@@ -90,7 +90,7 @@ List<syntax::Ident> capture_format_string_idents(const syntax::Literal& literal)
       open = i;
     } else if (text[i] == '}') {
       if (!open) throw Diagnostic(literal.span, "Bracket closed without previous opened bracket");
-      std::string_view inside = std::string_view(text).substr(*open + 1, i - *open - 1);
+      StringView inside = StringView(text).substr(*open + 1, i - *open - 1);
       open.reset();
       inside = inside.substr(0, inside.find(':'));
       Optional<syntax::Ident> ident = placeholder_ident(inside, literal.span);
