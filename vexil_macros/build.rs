@@ -92,43 +92,37 @@ fn main() {
     let mut files = Vec::new();
     walk(src, &mut files);
     sort_paths(&mut files);
+    // Plain loops rather than iterator chains and closures here and below:
+    // each is generic code this script's own compile has to generate.
+    //
+    // `shared` holds everything that, changed, invalidates every unit: the
+    // headers and the command line.
+    let mut sources = Vec::new();
+    let mut words = Vec::new();
+    let mut shared = DefaultHasher::new();
     for file in &files {
         println!("cargo:rerun-if-changed={}", file.display());
-    }
-    // Plain loops rather than iterator chains here and below: each chain is
-    // generic code this script's own compile has to generate.
-    let mut sources = Vec::new();
-    let mut headers = Vec::new();
-    for file in &files {
         if file.extension().is_some_and(|e| e == "cpp") {
-            let words = code_words(file);
-            sources.push(Source {
-                path: file.clone(),
-                words,
-            });
+            words.push(code_words(file));
+            sources.push(file.clone());
         } else if file.extension().is_some() {
-            headers.push(file);
+            fs::read(file).unwrap_or_default().hash(&mut shared);
         }
     }
+    format!("{:?}", build.get_compiler().to_command()).hash(&mut shared);
 
-    let jobs = env::var("NUM_JOBS")
-        .ok()
-        .and_then(|j| j.parse().ok())
-        .unwrap_or(1);
+    let jobs = match env::var("NUM_JOBS") {
+        Ok(j) => j.parse().unwrap_or(1),
+        Err(_) => 1,
+    };
     let mut total = 0;
-    for source in &sources {
-        total += source.words;
+    let mut all = Vec::new();
+    for (i, w) in words.iter().enumerate() {
+        total += w;
+        all.push(i);
     }
     let useful = usize::try_from(total / MIN_UNIT_WORDS).unwrap_or(usize::MAX);
-    let groups = partition(sources, jobs.min(useful).max(1));
-
-    // Everything that, changed, invalidates every unit: the headers and the
-    // command line.
-    let mut shared = DefaultHasher::new();
-    for header in &headers {
-        fs::read(header).unwrap_or_default().hash(&mut shared);
-    }
-    format!("{:?}", build.get_compiler().to_command()).hash(&mut shared);
+    let groups = partition(&words, &all, jobs.min(useful).max(1));
 
     // A unit is compiled whole or, when what changed leaves some of cargo's
     // jobs idle, as two halves in parallel, so that a rebuild after editing
@@ -136,25 +130,24 @@ fn main() {
     // whole or half, is reused for as long as its inputs stay the same.
     let mut units = Vec::new();
     let mut stale = Vec::new();
-    for (i, group) in groups.into_iter().enumerate() {
-        let whole = Unit::write(&out, &i.to_string(), group.clone(), shared.clone());
+    for (i, group) in groups.iter().enumerate() {
+        let whole = Unit::write(&out, i.to_string(), group, &sources, &shared);
         if whole.reusable().is_some() {
             units.push(whole);
         } else {
-            stale.push((i, whole, group));
+            stale.push(whole);
         }
     }
     let split = stale.len() < jobs;
-    for (i, whole, group) in stale {
-        let halves = if split {
-            halves(&out, i, group, &shared)
-        } else {
-            Vec::new()
-        };
-        if halves.is_empty() {
+    for whole in stale {
+        if !split || whole.members.len() < 2 {
             units.push(whole);
-        } else {
-            units.extend(halves);
+            continue;
+        }
+        let halves = partition(&words, &whole.members, 2);
+        for (half, suffix) in halves.iter().zip(["a", "b"]) {
+            let name = format!("{}{suffix}", whole.name);
+            units.push(Unit::write(&out, name, half, &sources, &shared));
         }
     }
     let results = thread::scope(|s| {
@@ -176,7 +169,7 @@ fn main() {
             Ok(objs) => objects.extend(objs),
             Err(e) => {
                 failed = true;
-                explain_failure(unit, &e, &compiler);
+                explain_failure(unit, &sources, &e, &compiler);
             }
         }
     }
@@ -236,12 +229,6 @@ fn configured(src: &Path) -> cc::Build {
         // would stop a build whose CXXFLAGS hold -Werror.
         .warnings(false);
     build
-}
-
-#[derive(Clone)]
-struct Source {
-    path: PathBuf,
-    words: u64,
 }
 
 /// The identifiers and keywords of `file` outside comments and literals
@@ -311,19 +298,19 @@ fn sort_paths(paths: &mut [PathBuf]) {
     }
 }
 
-/// Splits `sources` (in path order) into at most `n` groups of about equal
-/// words of code: largest first (the earlier path first among equals), each
-/// into the lightest group. The groups come in the order of their first
-/// source, each in path order.
-fn partition(sources: Vec<Source>, n: usize) -> Vec<Vec<Source>> {
+/// Splits `members` (indices of sources, in path order) into at most `n`
+/// groups of about equal `words` of code: largest first (the earlier path
+/// first among equals), each into the lightest group. The groups come in the
+/// order of their first source, each in path order.
+fn partition(words: &[u64], members: &[usize], n: usize) -> Vec<Vec<usize>> {
     const UNASSIGNED: usize = usize::MAX;
-    let mut group_of = vec![UNASSIGNED; sources.len()];
+    let mut group_of = vec![UNASSIGNED; members.len()];
     let mut load = vec![0u64; n];
-    for _ in 0..sources.len() {
+    for _ in 0..members.len() {
         let mut largest = UNASSIGNED;
-        for (i, source) in sources.iter().enumerate() {
+        for i in 0..members.len() {
             if group_of[i] == UNASSIGNED
-                && (largest == UNASSIGNED || source.words > sources[largest].words)
+                && (largest == UNASSIGNED || words[members[i]] > words[members[largest]])
             {
                 largest = i;
             }
@@ -335,71 +322,70 @@ fn partition(sources: Vec<Source>, n: usize) -> Vec<Vec<Source>> {
             }
         }
         group_of[largest] = lightest;
-        load[lightest] += sources[largest].words;
+        load[lightest] += words[members[largest]];
     }
     let mut number = vec![UNASSIGNED; n];
-    let mut groups: Vec<Vec<Source>> = Vec::new();
-    for (source, group) in sources.into_iter().zip(group_of) {
+    let mut groups: Vec<Vec<usize>> = Vec::new();
+    for i in 0..members.len() {
+        let group = group_of[i];
         if number[group] == UNASSIGNED {
             number[group] = groups.len();
             groups.push(Vec::new());
         }
-        groups[number[group]].push(source);
+        groups[number[group]].push(members[i]);
     }
     groups
 }
 
-/// Unit `index`'s group split in two, as units `{index}a` and `{index}b`;
-/// none for a group of one source.
-fn halves(out: &Path, index: usize, group: Vec<Source>, shared: &DefaultHasher) -> Vec<Unit> {
-    let mut halves = Vec::new();
-    if group.len() > 1 {
-        for (half, suffix) in partition(group, 2).into_iter().zip(["a", "b"]) {
-            let name = format!("{index}{suffix}");
-            halves.push(Unit::write(out, &name, half, shared.clone()));
-        }
-    }
-    halves
-}
-
 /// One generated unity file and the record of its last successful compile.
 struct Unit {
+    name: String,
     file: PathBuf,
-    sources: Vec<PathBuf>,
+    /// Indices of its sources.
+    members: Vec<usize>,
     stamp: PathBuf,
     key: String,
 }
 
 impl Unit {
-    /// Writes the unity file for `group` as unit `name` in `out`; `shared`
-    /// already holds what every unit depends on.
-    fn write(out: &Path, name: &str, group: Vec<Source>, mut key: DefaultHasher) -> Unit {
+    /// Writes the unity file of `members` as unit `name` in `out`; `shared`
+    /// holds what every unit depends on.
+    fn write(
+        out: &Path,
+        name: String,
+        members: &[usize],
+        sources: &[PathBuf],
+        shared: &DefaultHasher,
+    ) -> Unit {
+        let mut key = shared.clone();
         let mut text =
             String::from("// Generated by vexil_macros/build.rs: one unity unit of the core.\n");
-        let mut sources = Vec::new();
-        for source in group {
-            let path = fs::canonicalize(&source.path)
-                .unwrap_or_else(|e| panic!("resolving {}: {e}", source.path.display()));
+        for &i in members {
+            let path = match fs::canonicalize(&sources[i]) {
+                Ok(path) => path,
+                Err(e) => fail("resolving", &sources[i], &e),
+            };
             text.push_str(&format!(
                 "#include \"{}\"\n",
                 path.display().to_string().replace('\\', "/")
             ));
             fs::read(&path).unwrap_or_default().hash(&mut key);
-            sources.push(source.path);
         }
         text.hash(&mut key);
         let file = out.join(format!("vexil_unit_{name}.cpp"));
         if fs::read_to_string(&file).ok().as_deref() != Some(text.as_str()) {
-            fs::write(&file, text).unwrap_or_else(|e| panic!("writing {}: {e}", file.display()));
+            if let Err(e) = fs::write(&file, text) {
+                fail("writing", &file, &e);
+            }
         }
         Unit {
             file,
-            sources,
+            members: members.to_vec(),
             stamp: out.join(format!("vexil_unit_{name}.stamp")),
             key: format!("{:016x}", key.finish()),
+            name,
         }
     }
-
     /// The unit's objects: those of the last compile when nothing it depends
     /// on has changed since, else freshly compiled ones.
     fn compile(&self, build: &cc::Build) -> Result<Vec<PathBuf>, cc::Error> {
@@ -439,26 +425,32 @@ impl Unit {
 /// Says why `unit` failed to compile, below the compiler's errors. When each
 /// of its files compiles on its own, two of them define the same name at file
 /// scope, and the message says so.
-fn explain_failure(unit: &Unit, error: &cc::Error, compiler: &cc::Tool) {
-    let broken = thread::scope(|s| {
-        let mut checks = Vec::new();
-        for source in &unit.sources {
-            checks.push((source, s.spawn(move || compiles_alone(source, compiler))));
+fn explain_failure(unit: &Unit, sources: &[PathBuf], error: &cc::Error, compiler: &cc::Tool) {
+    // The checks run side by side, as processes.
+    let mut checks = Vec::new();
+    for &i in &unit.members {
+        let mut check = syntax_check(compiler, &sources[i]);
+        check
+            .stdout(process::Stdio::null())
+            .stderr(process::Stdio::null());
+        checks.push((i, check.spawn()));
+    }
+    let mut broken = Vec::new();
+    for (i, check) in checks {
+        let compiles = match check {
+            Ok(mut child) => child.wait().is_ok_and(|status| status.success()),
+            Err(_) => false,
+        };
+        if !compiles {
+            broken.push(sources[i].display().to_string());
         }
-        let mut broken = Vec::new();
-        for (source, check) in checks {
-            if !check.join().unwrap_or(false) {
-                broken.push(source.display().to_string());
-            }
-        }
-        broken
-    });
+    }
     if !broken.is_empty() {
         eprintln!(
             "vexil's C++ core failed to compile, in {} (the compiler's errors are above).",
             broken.join(", ")
         );
-    } else if unit.sources.len() > 1 {
+    } else if unit.members.len() > 1 {
         eprintln!(
             "vexil's C++ core: its files compile one by one but not together in one unity unit, \
              so two of them define the same name at file scope (the compiler's error above names \
@@ -469,20 +461,22 @@ fn explain_failure(unit: &Unit, error: &cc::Error, compiler: &cc::Tool) {
     }
 }
 
-fn compiles_alone(source: &Path, compiler: &cc::Tool) -> bool {
-    syntax_check(compiler, source).is_ok_and(|o| o.status.success())
-}
-
-/// Runs `compiler` on `file` for its diagnostics only, with every flag the
-/// real compile uses.
-fn syntax_check(compiler: &cc::Tool, file: &Path) -> io::Result<process::Output> {
+/// The command that runs `compiler` on `file` for its diagnostics only, with
+/// every flag the real compile uses.
+fn syntax_check(compiler: &cc::Tool, file: &Path) -> process::Command {
     let mut cmd = compiler.to_command();
     cmd.arg(if compiler.is_like_msvc() {
         "/Zs"
     } else {
         "-fsyntax-only"
     });
-    cmd.arg(file).output()
+    cmd.arg(file);
+    cmd
+}
+
+/// Stops the build: something the build needs to read or write failed.
+fn fail(doing: &str, path: &Path, error: &io::Error) -> ! {
+    panic!("{doing} {}: {error}", path.display())
 }
 
 /// Returns when a tiny compile shows that the compiler `build` uses exists and
@@ -493,23 +487,16 @@ fn check_compiler(build: &cc::Build, out: &Path) {
         Err(e) => format!("no compiler could be found ({e})"),
         Ok(compiler) => {
             let probe = out.join("vexil_probe.cpp");
-            fs::write(&probe, PROBE).unwrap_or_else(|e| panic!("writing {}: {e}", probe.display()));
+            if let Err(e) = fs::write(&probe, PROBE) {
+                fail("writing", &probe, &e);
+            }
             let name = compiler.path().display().to_string();
-            match syntax_check(&compiler, &probe) {
+            match syntax_check(&compiler, &probe).output() {
                 Ok(o) if o.status.success() => return,
                 Ok(o) => {
                     let stderr = String::from_utf8_lossy(&o.stderr);
-                    let first = stderr
-                        .lines()
-                        .find(|l| l.contains("error"))
-                        .or_else(|| stderr.lines().find(|l| !l.trim().is_empty()))
-                        .unwrap_or("it gave no message");
-                    // The compiler's own words, without the probe's path.
-                    let said = first.find("error").map_or(first, |at| {
-                        let rest = &first[at..];
-                        rest.find(": ").map_or(rest, |colon| &rest[colon + 2..])
-                    });
-                    format!("`{name}` does not accept C++20 ({})", said.trim())
+                    let said = compiler_words(first_error(&stderr));
+                    format!("`{name}` does not accept C++20 ({said})")
                 }
                 Err(e) if e.kind() == io::ErrorKind::NotFound => {
                     format!("`{name}` was not found")
@@ -527,13 +514,44 @@ fn check_compiler(build: &cc::Build, out: &Path) {
     process::exit(1);
 }
 
+/// The first line of `stderr` that mentions an error, else its first line
+/// that is not blank.
+fn first_error(stderr: &str) -> &str {
+    let mut first = None;
+    for line in stderr.lines() {
+        if line.contains("error") {
+            return line;
+        }
+        if first.is_none() && !line.trim().is_empty() {
+            first = Some(line);
+        }
+    }
+    first.unwrap_or("it gave no message")
+}
+
+/// The compiler's own words in an error line, without the probe's path.
+fn compiler_words(line: &str) -> &str {
+    let Some(at) = line.find("error") else {
+        return line.trim();
+    };
+    let rest = &line[at..];
+    match rest.find(": ") {
+        Some(colon) => rest[colon + 2..].trim(),
+        None => rest.trim(),
+    }
+}
+
 /// Appends every file under `dir` to `out`, descending into subdirectories.
 fn walk(dir: &Path, out: &mut Vec<PathBuf>) {
-    let entries = fs::read_dir(dir).unwrap_or_else(|e| panic!("reading {}: {e}", dir.display()));
+    let entries = match fs::read_dir(dir) {
+        Ok(entries) => entries,
+        Err(e) => fail("reading", dir, &e),
+    };
     for entry in entries {
-        let path = entry
-            .unwrap_or_else(|e| panic!("reading {}: {e}", dir.display()))
-            .path();
+        let path = match entry {
+            Ok(entry) => entry.path(),
+            Err(e) => fail("reading", dir, &e),
+        };
         if path.is_dir() {
             println!("cargo:rerun-if-changed={}", path.display());
             walk(&path, out);
