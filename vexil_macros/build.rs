@@ -73,8 +73,8 @@ fn main() {
     }
     // GCC at -Og, measured on the whole core: the two inlinings of -O2 leave
     // fewer functions to compile (2% less compile time) and run the derives
-    // 16% faster; the four RTL passes cost 7% of the compile time and win
-    // back 2% of the run time.
+    // 16% faster; the first four passes turned off cost 7% of the compile
+    // time and win back 2% of the run time, the next six 4.5% and 2.4%.
     if compiler.is_like_gnu() {
         for flag in [
             "-finline-small-functions",
@@ -83,6 +83,12 @@ fn main() {
             "-fno-cprop-registers",
             "-fno-guess-branch-probability",
             "-fno-dce",
+            "-fno-tree-ccp",
+            "-fno-tree-fre",
+            "-fno-ipa-pure-const",
+            "-fno-reorder-blocks",
+            "-fno-combine-stack-adjustments",
+            "-fno-shrink-wrap",
         ] {
             build.flag(flag);
         }
