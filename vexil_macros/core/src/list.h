@@ -18,6 +18,20 @@
 
 namespace vexil {
 
+// Storage for `count` elements of `size` bytes each: shared by every element
+// type, so that each does not instantiate a copy.
+inline void* list_allocate(std::size_t count, std::size_t size) {
+  if (count > static_cast<std::size_t>(-1) / size) throw std::bad_alloc();
+  return ::operator new(count* size);
+}
+
+// Moves `bytes` from `old` to `fresh` and frees `old`: how a list of
+// trivially copyable elements grows.
+inline void list_relocate(void* fresh, void* old, std::size_t bytes) noexcept {
+  if (bytes > 0) std::memcpy(fresh, old, bytes);
+  ::operator delete(old);
+}
+
 template <class T>
 class List {
  public:
@@ -50,7 +64,7 @@ class List {
     return *this;
   }
   ~List() {
-    destroy_from(0);
+    if constexpr (!std::is_trivially_destructible_v<T>) destroy_from(0);
     ::operator delete(data_);
   }
 
@@ -72,11 +86,26 @@ class List {
   const T& back() const { return data_[size_ - 1]; }
 
   void reserve(std::size_t capacity) {
-    if (capacity > capacity_) move_to(allocate(capacity), capacity);
+    if (capacity > capacity_)
+      move_to(static_cast<T*>(list_allocate(capacity, sizeof(T))), capacity);
   }
 
-  void push_back(const T& item) { emplace_back(item); }
-  void push_back(T&& item) { emplace_back(std::move(item)); }
+  // Not through emplace_back, which would be one more function to compile
+  // for each element type.
+  void push_back(const T& item) {
+    if (size_ == capacity_) {
+      grow_and_emplace(item);
+    } else {
+      ::new (static_cast<void*>(data_ + size_++)) T(item);
+    }
+  }
+  void push_back(T&& item) {
+    if (size_ == capacity_) {
+      grow_and_emplace(std::move(item));
+    } else {
+      ::new (static_cast<void*>(data_ + size_++)) T(std::move(item));
+    }
+  }
 
   template <class... Args>
   T& emplace_back(Args&&... args) {
@@ -95,7 +124,7 @@ class List {
       copy_into(data_ + size_, first, count);
     } else {
       const std::size_t capacity = size_ + count > 2 * capacity_ ? size_ + count : 2 * capacity_;
-      T* fresh = allocate(capacity);
+      T* fresh = static_cast<T*>(list_allocate(capacity, sizeof(T)));
       try {
         copy_into(fresh + size_, first, count);
       } catch (...) {
@@ -130,17 +159,12 @@ class List {
   }
 
  private:
-  static T* allocate(std::size_t capacity) {
-    if (capacity > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
-    return static_cast<T*>(::operator new(capacity * sizeof(T)));
-  }
-
   // `args` may refer into the list: the new element is constructed before
   // the old ones move.
   template <class... Args>
   T& grow_and_emplace(Args&&... args) {
     const std::size_t capacity = capacity_ == 0 ? 4 : 2 * capacity_;
-    T* fresh = allocate(capacity);
+    T* fresh = static_cast<T*>(list_allocate(capacity, sizeof(T)));
     try {
       ::new (static_cast<void*>(fresh + size_)) T(std::forward<Args>(args)...);
     } catch (...) {
@@ -169,14 +193,14 @@ class List {
     static_assert(std::is_nothrow_move_constructible_v<T>,
                   "List moves its elements when it grows and must not fail half way");
     if constexpr (std::is_trivially_copyable_v<T>) {
-      if (size_ > 0) std::memcpy(static_cast<void*>(fresh), data_, size_ * sizeof(T));
+      list_relocate(fresh, data_, size_ * sizeof(T));
     } else {
       for (std::size_t i = 0; i < size_; ++i) {
         ::new (static_cast<void*>(fresh + i)) T(std::move(data_[i]));
         data_[i].~T();
       }
+      ::operator delete(data_);
     }
-    ::operator delete(data_);
     data_ = fresh;
     capacity_ = capacity;
   }
