@@ -57,9 +57,6 @@ const TAG_IDENT: u8 = 2;
 const TAG_PUNCT: u8 = 3;
 const TAG_LITERAL: u8 = 4;
 
-/// The characters the compiler accepts in a `Punct`.
-const PUNCT_CHARS: &[u8] = b"=<>!~+-*/%^&|@.,;:#$?'";
-
 /// Why a stream could not cross the bridge; becomes the text of the internal
 /// compile error.
 type Error = String;
@@ -396,6 +393,7 @@ impl Encoder {
         Ok(())
     }
 
+    #[inline(always)]
     fn span(&mut self, span: Span) -> Result<(), Error> {
         let index = u32::try_from(self.spans.len()).map_err(|_| "too many tokens")?;
         self.spans.push(span);
@@ -403,6 +401,7 @@ impl Encoder {
         Ok(())
     }
 
+    #[inline(always)]
     fn text(&mut self, text: &str) -> Result<(), Error> {
         let len = u32::try_from(text.len()).map_err(|_| "token text too long")?;
         self.u32(len);
@@ -410,6 +409,7 @@ impl Encoder {
         Ok(())
     }
 
+    #[inline(always)]
     fn u32(&mut self, value: u32) {
         self.bytes.extend_from_slice(&value.to_ne_bytes());
     }
@@ -488,7 +488,7 @@ impl<'a> Reader<'a> {
             TAG_GROUP_CLOSE => Record::Close,
             TAG_PUNCT => {
                 let ch = bytes[at + 5];
-                if !PUNCT_CHARS.contains(&ch) {
+                if !IS_PUNCT[usize::from(ch)] {
                     return Err(format!("invalid punctuation byte {ch}"));
                 }
                 let spacing = match bytes[at + 6] {
@@ -531,7 +531,10 @@ impl<'a> Reader<'a> {
 }
 
 /// The native-endian `u32` at `at`, which the caller has checked is in
-/// range.
+/// range. The small helpers on the per-token paths are inlined even in the
+/// unoptimized builds most profiles make of this crate, where each call
+/// would cost more than its body.
+#[inline(always)]
 fn u32_at(bytes: &[u8], at: usize) -> u32 {
     u32::from_ne_bytes([bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]])
 }
@@ -545,22 +548,29 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
     // heap keeps deep nesting off the stack.
     let mut trees: Vec<TokenTree> = Vec::new();
     let mut open: Vec<(Delimiter, Span, Vec<TokenTree>)> = Vec::new();
-    let span = |index: u32| {
+    #[inline(always)]
+    fn span_at(spans: &[Span], index: u32) -> Span {
         let index = index as usize;
         if index < spans.len() {
             spans[index]
         } else {
             Span::call_site()
         }
-    };
+    }
 
-    while let Some(record) = reader.record()? {
+    loop {
+        // A match rather than `?`, which is a call in an unoptimized build.
+        let record = match reader.record() {
+            Ok(Some(record)) => record,
+            Ok(None) => break,
+            Err(e) => return Err(e),
+        };
         let tree = match record {
             Record::Open {
                 delimiter,
                 span: at,
             } => {
-                open.push((delimiter, span(at), std::mem::take(&mut trees)));
+                open.push((delimiter, span_at(spans, at), std::mem::take(&mut trees)));
                 continue;
             }
             Record::Close => {
@@ -573,8 +583,8 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
                 TokenTree::Group(group)
             }
             Record::Ident { span: at, text } => TokenTree::Ident(match raw_name(text) {
-                Some(name) => Ident::new_raw(name, span(at)),
-                None => Ident::new(text, span(at)),
+                Some(name) => Ident::new_raw(name, span_at(spans, at)),
+                None => Ident::new(text, span_at(spans, at)),
             }),
             Record::Punct {
                 span: at,
@@ -582,12 +592,12 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
                 spacing,
             } => {
                 let mut punct = Punct::new(ch, spacing);
-                punct.set_span(span(at));
+                punct.set_span(span_at(spans, at));
                 TokenTree::Punct(punct)
             }
             Record::Literal { span: at, text } => {
                 let mut literal = literal(text)?;
-                literal.set_span(span(at));
+                literal.set_span(span_at(spans, at));
                 TokenTree::Literal(literal)
             }
         };
@@ -626,9 +636,28 @@ fn is_plain_string(text: &str) -> bool {
 }
 
 /// The name of a raw identifier `r#name`, `None` for any other text.
+#[inline(always)]
 fn raw_name(text: &str) -> Option<&str> {
-    text.strip_prefix("r#").filter(|name| !name.is_empty())
+    let bytes = text.as_bytes();
+    if bytes.len() > 2 && bytes[0] == b'r' && bytes[1] == b'#' {
+        Some(&text[2..])
+    } else {
+        None
+    }
 }
+
+/// For each byte, whether the compiler accepts it in a `Punct`: one load
+/// per check, where a search would be several calls in an unoptimized build.
+const IS_PUNCT: [bool; 256] = {
+    let chars = b"=<>!~+-*/%^&|@.,;:#$?'";
+    let mut table = [false; 256];
+    let mut i = 0;
+    while i < chars.len() {
+        table[chars[i] as usize] = true;
+        i += 1;
+    }
+    table
+};
 
 /// Whether `Ident::new` (or `Ident::new_raw`, for text starting with `r#`)
 /// accepts `text`: the compiler's XID classes, asked of the core's tables so
