@@ -87,6 +87,7 @@ TEST(Optional, HoldsReplacesAndDropsAValue) {
   EXPECT_EQ(*o, "b");
   EXPECT_EQ(*copy, "a text longer than the inline buffer");
   Optional<String> moved = std::move(copy);
+  ASSERT_TRUE(moved.has_value());
   EXPECT_EQ(moved->size(), 36u);
   EXPECT_TRUE(moved == Optional<String>(String("a text longer than the inline buffer")));
   moved = none;
