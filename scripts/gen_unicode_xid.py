@@ -68,7 +68,8 @@ def main():
 #pragma once
 
 #include <cstddef>
-#include <string_view>
+
+#include "str.h"
 
 namespace vexil::text {{
 
@@ -82,12 +83,12 @@ bool is_xid_continue(char32_t c);
 // True when `text` is well-formed UTF-8 and one identifier by the rules
 // above: a character of XID_Start or `_`, then characters of XID_Continue.
 // Keywords and `_` alone count; `r#` does not.
-bool is_xid_identifier(std::string_view text);
+bool is_xid_identifier(StringView text);
 
 // The length in bytes of the well-formed UTF-8 sequence at the start of
 // `text`, and its code point through `c`; 0 (and `c` untouched) when `text`
 // is empty or does not start with a well-formed sequence.
-std::size_t decode_utf8(std::string_view text, char32_t& c);
+std::size_t decode_utf8(StringView text, char32_t& c);
 
 }}  // namespace vexil::text
 """
@@ -142,7 +143,7 @@ bool is_xid_continue(char32_t c) {{
   return in_table(kXidContinue, c);
 }}
 
-std::size_t decode_utf8(std::string_view text, char32_t& c) {{
+std::size_t decode_utf8(StringView text, char32_t& c) {{
   auto byte = [&](std::size_t k) -> char32_t {{
     return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u;
   }};
@@ -177,7 +178,17 @@ std::size_t decode_utf8(std::string_view text, char32_t& c) {{
   return 0;
 }}
 
-bool is_xid_identifier(std::string_view text) {{
+bool is_xid_identifier(StringView text) {{
+  // Most identifiers are ASCII, which needs no tables.
+  std::size_t ascii = 0;
+  while (ascii < text.size()) {{
+    const char c = text[ascii];
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    if (!letter && !(ascii > 0 && c >= '0' && c <= '9')) break;
+    ++ascii;
+  }}
+  if (ascii == text.size()) return ascii > 0;
+  if (static_cast<unsigned char>(text[ascii]) < 0x80) return false;
   bool first = true;
   while (!text.empty()) {{
     char32_t c = 0;

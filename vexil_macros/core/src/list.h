@@ -116,6 +116,19 @@ class List {
 
   void pop_back() { data_[--size_].~T(); }
 
+  // Appends `n` elements left for the caller to write and returns the first:
+  // one capacity check for a whole record of bytes, say.
+  T* grow_by(std::size_t n) {
+    static_assert(std::is_trivially_copyable_v<T>, "grow_by leaves the elements unwritten");
+    if (n > capacity_ - size_) {
+      const std::size_t capacity = size_ + n > 2 * capacity_ ? size_ + n : 2 * capacity_;
+      move_to(static_cast<T*>(list_allocate(capacity, sizeof(T))), capacity);
+    }
+    T* at = data_ + size_;
+    size_ += n;
+    return at;
+  }
+
   // Appends copies of [first, last), which may be part of this list.
   template <class It>
   void append(It first, It last) {

@@ -53,6 +53,19 @@ TEST(ListTest, AppendAndInsertPlaceElementsWhereAsked) {
   EXPECT_EQ(List<std::string>(list.begin() + 1, list.begin() + 3), (List<std::string>{"b", "c"}));
 }
 
+TEST(ListTest, GrowByHandsOutRoomAfterTheElementsItKeeps) {
+  List<unsigned char> bytes;
+  for (unsigned char n = 1; n <= 40; ++n) {
+    unsigned char* at = bytes.grow_by(n);
+    for (unsigned char k = 0; k < n; ++k) at[k] = n;
+  }
+  ASSERT_EQ(bytes.size(), 40u * 41u / 2u);
+  std::size_t i = 0;
+  for (unsigned char n = 1; n <= 40; ++n) {
+    for (unsigned char k = 0; k < n; ++k, ++i) ASSERT_EQ(bytes[i], n) << i;
+  }
+}
+
 TEST(ListTest, AFailedCopyLeavesTheListAsItWas) {
   List<Fragile> list = {Fragile("a"), Fragile("b")};
   const Fragile more[] = {Fragile("x"), Fragile("y"), Fragile("z")};

@@ -17,20 +17,37 @@ constexpr StringView kPunctChars = "=<>!~+-*/%^&|@.,;:#$?'";
 
 class Writer {
  public:
-  void byte(std::uint8_t b) { out_.push_back(b); }
+  // Each record is written with one capacity check: the encoder is a single
+  // pass over every output token.
+  void close() { *out_.grow_by(1) = kGroupClose; }
 
-  void u32(std::uint32_t v) {
-    std::uint8_t bytes[sizeof v];
-    std::memcpy(bytes, &v, sizeof v);
-    out_.append(bytes, bytes + sizeof v);
+  void open(const Group& g) {
+    std::uint8_t* at = out_.grow_by(14);
+    at[0] = kGroupOpen;
+    at[1] = static_cast<std::uint8_t>(g.delimiter);
+    put_u32(at + 2, g.span.index);
+    put_u32(at + 6, g.open.index);
+    put_u32(at + 10, g.close.index);
   }
 
-  void text(const String& s) {
+  void punct(const Punct& p) {
+    std::uint8_t* at = out_.grow_by(7);
+    at[0] = kPunct;
+    put_u32(at + 1, p.span.index);
+    at[5] = static_cast<std::uint8_t>(p.ch);
+    at[6] = static_cast<std::uint8_t>(p.spacing);
+  }
+
+  // An identifier or literal record.
+  void text(Tag tag, Span span, const String& s) {
     if (s.size() > UINT32_MAX) {
       throw InternalError("vexil wire: text too long for a u32 length");
     }
-    u32(static_cast<std::uint32_t>(s.size()));
-    out_.append(s.begin(), s.end());
+    std::uint8_t* at = out_.grow_by(9 + s.size());
+    at[0] = tag;
+    put_u32(at + 1, span.index);
+    put_u32(at + 5, static_cast<std::uint32_t>(s.size()));
+    if (!s.empty()) std::memcpy(at + 9, s.data(), s.size());
   }
 
   // Groups being written are kept on a heap stack, innermost last, so that
@@ -45,31 +62,20 @@ class Writer {
       Level& level = open.back();
       if (level.next == level.trees->size()) {
         open.pop_back();
-        if (!open.empty()) byte(kGroupClose);
+        if (!open.empty()) close();
         continue;
       }
       const TokenTree& tree = (*level.trees)[level.next++];
       if (const Group* g = tree.group()) {
-        byte(kGroupOpen);
-        byte(static_cast<std::uint8_t>(g->delimiter));
-        u32(g->span.index);
-        u32(g->open.index);
-        u32(g->close.index);
+        this->open(*g);
         open.push_back({&g->stream, 0});  // `level` is not used past this point
       } else if (const Ident* i = tree.ident()) {
-        byte(kIdent);
-        u32(i->span.index);
-        text(i->text);
+        text(kIdent, i->span, i->text);
       } else if (const Punct* p = tree.punct()) {
-        byte(kPunct);
-        u32(p->span.index);
-        byte(static_cast<std::uint8_t>(p->ch));
-        byte(static_cast<std::uint8_t>(p->spacing));
+        punct(*p);
       } else {
         const Literal* l = tree.literal();
-        byte(kLiteral);
-        u32(l->span.index);
-        text(l->text);
+        text(kLiteral, l->span, l->text);
       }
     }
   }
@@ -77,6 +83,8 @@ class Writer {
   List<std::uint8_t> take() { return std::move(out_); }
 
  private:
+  static void put_u32(std::uint8_t* at, std::uint32_t v) { std::memcpy(at, &v, sizeof v); }
+
   List<std::uint8_t> out_;
 };
 

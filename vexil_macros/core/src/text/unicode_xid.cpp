@@ -321,6 +321,16 @@ std::size_t decode_utf8(StringView text, char32_t& c) {
 }
 
 bool is_xid_identifier(StringView text) {
+  // Most identifiers are ASCII, which needs no tables.
+  std::size_t ascii = 0;
+  while (ascii < text.size()) {
+    const char c = text[ascii];
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    if (!letter && !(ascii > 0 && c >= '0' && c <= '9')) break;
+    ++ascii;
+  }
+  if (ascii == text.size()) return ascii > 0;
+  if (static_cast<unsigned char>(text[ascii]) < 0x80) return false;
   bool first = true;
   while (!text.empty()) {
     char32_t c = 0;
