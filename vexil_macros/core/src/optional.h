@@ -6,6 +6,7 @@
 #pragma once
 
 #include <new>
+#include <type_traits>
 #include <utility>
 
 namespace vexil {
@@ -17,17 +18,22 @@ inline constexpr None none{0};
 
 template <class T>
 class Optional {
+  static_assert(std::is_nothrow_move_constructible_v<T>,
+                "Optional's moves are noexcept, as its value's must be");
+
  public:
+  // The conversions from none and from a value are implicit, as the
+  // standard optional's are.
   Optional() noexcept {}
   Optional(None) noexcept {}  // NOLINT: implicit
-  Optional(const T& value) {
+  Optional(const T& value) {  // NOLINT: implicit
     new (&value_) T(value);
     engaged_ = true;
-  }  // NOLINT: implicit
-  Optional(T&& value) noexcept {
+  }
+  Optional(T&& value) noexcept {  // NOLINT: implicit
     new (&value_) T(std::move(value));
     engaged_ = true;
-  }  // NOLINT
+  }
   Optional(const Optional& other) {
     if (other.engaged_) new (&value_) T(other.value_);
     engaged_ = other.engaged_;
