@@ -22,7 +22,8 @@ namespace vexil {
 // type, so that each does not instantiate a copy.
 inline void* list_allocate(std::size_t count, std::size_t size) {
   if (count > static_cast<std::size_t>(-1) / size) throw std::bad_alloc();
-  return ::operator new(count* size);
+  const std::size_t bytes = count * size;
+  return ::operator new(bytes);
 }
 
 // Moves `bytes` from `old` to `fresh` and frees `old`: how a list of
@@ -86,8 +87,9 @@ class List {
   const T& back() const { return data_[size_ - 1]; }
 
   void reserve(std::size_t capacity) {
-    if (capacity > capacity_)
+    if (capacity > capacity_) {
       move_to(static_cast<T*>(list_allocate(capacity, sizeof(T))), capacity);
+    }
   }
 
   // Not through emplace_back, which would be one more function to compile
@@ -121,7 +123,7 @@ class List {
   T* grow_by(std::size_t n) {
     static_assert(std::is_trivially_copyable_v<T>, "grow_by leaves the elements unwritten");
     if (n > capacity_ - size_) {
-      const std::size_t capacity = size_ + n > 2 * capacity_ ? size_ + n : 2 * capacity_;
+      const std::size_t capacity = grown(size_ + n);
       move_to(static_cast<T*>(list_allocate(capacity, sizeof(T))), capacity);
     }
     T* at = data_ + size_;
@@ -136,7 +138,7 @@ class List {
     if (count <= capacity_ - size_) {
       copy_into(data_ + size_, first, count);
     } else {
-      const std::size_t capacity = size_ + count > 2 * capacity_ ? size_ + count : 2 * capacity_;
+      const std::size_t capacity = grown(size_ + count);
       T* fresh = static_cast<T*>(list_allocate(capacity, sizeof(T)));
       try {
         copy_into(fresh + size_, first, count);
@@ -172,6 +174,12 @@ class List {
   }
 
  private:
+  // The capacity to grow to for room for `needed` elements: at least
+  // double, so that appending one by one stays linear.
+  std::size_t grown(std::size_t needed) const {
+    return needed > 2 * capacity_ ? needed : 2 * capacity_;
+  }
+
   // `args` may refer into the list: the new element is constructed before
   // the old ones move.
   template <class... Args>
