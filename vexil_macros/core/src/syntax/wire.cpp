@@ -19,9 +19,9 @@ class Writer {
  public:
   // Each record is written with one capacity check: the encoder is a single
   // pass over every output token.
-  void close() { *out_.grow_by(1) = kGroupClose; }
+  void close_group() { *out_.grow_by(1) = kGroupClose; }
 
-  void open(const Group& g) {
+  void open_group(const Group& g) {
     std::uint8_t* at = out_.grow_by(14);
     at[0] = kGroupOpen;
     at[1] = static_cast<std::uint8_t>(g.delimiter);
@@ -62,12 +62,12 @@ class Writer {
       Level& level = open.back();
       if (level.next == level.trees->size()) {
         open.pop_back();
-        if (!open.empty()) close();
+        if (!open.empty()) close_group();
         continue;
       }
       const TokenTree& tree = (*level.trees)[level.next++];
       if (const Group* g = tree.group()) {
-        this->open(*g);
+        open_group(*g);
         open.push_back({&g->stream, 0});  // `level` is not used past this point
       } else if (const Ident* i = tree.ident()) {
         text(kIdent, i->span, i->text);
