@@ -36,8 +36,9 @@ script_name=fuzz.sh
 
 # --- tools -------------------------------------------------------------------
 
-# libFuzzer comes with Debian's clang (libclang-rt-*-dev, which clang pulls
-# in); the check is a link of an empty target.
+# libFuzzer and the sanitizer runtimes come with Debian's compiler-rt package
+# of the installed clang (libclang-rt-N-dev), which a plain install of clang
+# does not always bring; the check is a link of an empty target.
 have_libfuzzer() {
   local probe
   probe=$(mktemp -d)
@@ -56,6 +57,11 @@ install_tools() {
   command -v ninja >/dev/null || need+=(ninja-build)
   if [ ${#need[@]} -gt 0 ]; then
     apt_install "${need[@]}"
+  fi
+  if ! have_libfuzzer; then
+    local major
+    major=$(clang++ --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n1)
+    [ -n "$major" ] && apt_install "libclang-rt-$major-dev"
   fi
   have_libfuzzer || fail "clang++ cannot link a libFuzzer target with ASan and UBSan"
   say "$(clang++ --version | head -n1)"
