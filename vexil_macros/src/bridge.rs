@@ -4,7 +4,9 @@
 //! The wire format is described once, in `core/src/syntax/wire.h`; this file
 //! is its Rust half. Spans cannot cross into C++, so the encoder keeps them in
 //! a table and writes their indices: index 0 is `Span::call_site()`, the
-//! input's spans are numbered from 1 in the order they are met.
+//! input's spans are numbered from 1 in the order they are met. An index with
+//! `RESOLVED_AT_CALL_SITE` set is the input's span at the rest of it, resolved
+//! as at the call site (`Span::resolved_at`).
 //!
 //! Nothing the core returns can make this side panic: a buffer that does not
 //! decode becomes one `compile_error!` at the call site saying that vexil
@@ -539,6 +541,10 @@ fn u32_at(bytes: &[u8], at: usize) -> u32 {
     u32::from_ne_bytes([bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]])
 }
 
+/// The flag of a span index whose token keeps an input position but resolves
+/// names (and takes its edition) as the call site does.
+const RESOLVED_AT_CALL_SITE: u32 = 0x8000_0000;
+
 /// Reads the wire buffer `bytes`; span indices refer to `spans`, and one
 /// that is out of range is the call site.
 fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
@@ -550,11 +556,11 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
     let mut open: Vec<(Delimiter, Span, Vec<TokenTree>)> = Vec::new();
     #[inline(always)]
     fn span_at(spans: &[Span], index: u32) -> Span {
-        let index = index as usize;
-        if index < spans.len() {
-            spans[index]
-        } else {
-            Span::call_site()
+        let at = (index & !RESOLVED_AT_CALL_SITE) as usize;
+        match spans.get(at) {
+            Some(span) if index & RESOLVED_AT_CALL_SITE != 0 => span.resolved_at(Span::call_site()),
+            Some(span) => *span,
+            None => Span::call_site(),
         }
     }
 

@@ -132,13 +132,15 @@ TokenStream run_derive(Generator generate, const TokenStream& input) {
 
 // Every identifier the compiler receives must be one it accepts; anything
 // else is a bug of the core and is reported as such rather than left to
-// abort the compiler.
+// abort the compiler. `$crate` is one when it was copied from the input,
+// which is the only place it can come from.
 void check_identifiers(const TokenStream& tokens) {
   for (const syntax::TokenTree& t : tokens) {
     if (const syntax::Group* g = t.group()) {
       check_identifiers(g->stream);
     } else if (const syntax::Ident* i = t.ident();
-               i != nullptr && !syntax::is_identifier_token(i->text)) {
+               i != nullptr && !syntax::is_identifier_token(i->text) &&
+               !(i->text == "$crate" && i->span.position() != 0)) {
       throw InternalError("invalid identifier `" + i->text + "` generated");
     }
   }

@@ -20,10 +20,15 @@ TEST(Diagnostic, RendersOneCompileErrorPerMessageInOrder) {
 }
 
 // The compiler shows the error over the range from the path to the braces.
+// Every token resolves as at the call site, where `::core` is the crate in
+// every edition (at the user's own tokens, a 2015 crate reads it as a module
+// of its root).
 TEST(Diagnostic, PutsThePathAtTheStartAndTheLiteralAtTheEnd) {
-  Span start{4};
-  Span end{9};
-  TokenStream out = Diagnostic(start, end, "msg").render();
+  Span start = Span{4}.resolved_at_call_site();
+  Span end = Span{9}.resolved_at_call_site();
+  ASSERT_EQ(start.position(), 4u);
+  ASSERT_NE(start, Span{4});
+  TokenStream out = Diagnostic(Span{4}, Span{9}, "msg").render();
   ASSERT_EQ(out.size(), 8u);
   for (std::size_t i = 0; i + 1 < out.size(); ++i) EXPECT_EQ(out[i].span(), start) << i;
   // `::core::compile_error!` with both path separators joined.

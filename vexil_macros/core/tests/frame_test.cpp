@@ -80,6 +80,24 @@ TEST(Frame, EveryFailureOfOursBecomesTheInternalError) {
   }
 }
 
+// `$crate` reaches a derive only in an enum a `macro_rules!` wrote; copied
+// from there it is the compiler's own token, made up it is our fault.
+TEST(Frame, CrateOfAMacroPassesThroughOnlyFromTheInput) {
+  syntax::SourceMap map;
+  TokenStream tokens = syntax::lex("enum E<T: dollar_crate::Tr> { A(T) }", map);
+  ASSERT_TRUE(tokens[5].is_ident("dollar_crate"));
+  tokens[5] = syntax::TokenTree(syntax::Ident{"$crate", tokens[5].span()});
+  const vexil::List<std::uint8_t> item = syntax::encode(tokens);
+  String text = output_of(find_generator("EnumIs"), item);
+  EXPECT_FALSE(is_internal_error(text)) << text;
+  EXPECT_NE(text.find("$crate::Tr"), String::npos) << text;
+  EXPECT_TRUE(is_internal_error(output_of(
+      [](const InputItem&) {
+        return TokenStream{syntax::Ident{"$crate", syntax::Span::call_site()}};
+      },
+      item)));
+}
+
 TEST(Frame, TheUsersErrorsAndOutputPassThrough) {
   const vexil::List<std::uint8_t> item = encoded("enum E { A }");
   EXPECT_EQ(output_of(

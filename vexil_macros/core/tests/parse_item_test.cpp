@@ -78,6 +78,10 @@ TEST(ParseItem, EnumsTheLanguageAccepts) {
                    "J = a.f::<A, B>() > 2; K = (1, 2).0; L = if x as i64 <= 2 { 1 } else { 2 }; "
                    "M = x as i64 <= 2; N"},
       {.source = "enum E { A(u8) = 1, B { x: u8 } = 2 }", .variants = "A(u8) = 1; B{x: u8} = 2"},
+      // Keywords of later editions, which the compiler hands over only where
+      // the crate's edition reads them as identifiers.
+      {.source = "enum E<gen, async> { A { try: dyn, gen: gen }, await(async) }",
+       .variants = "A{try: dyn, gen: gen}; await(async)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

@@ -30,8 +30,9 @@ bool is_string_literal(const Literal& literal) {
 }
 
 // Keywords that may stand as a path segment.
+// `$crate` comes only from the compiler, in the expansion of a `macro_rules!`.
 bool is_path_keyword(StringView text) {
-  return text == "crate" || text == "self" || text == "super" || text == "Self";
+  return text == "crate" || text == "self" || text == "super" || text == "Self" || text == "$crate";
 }
 
 String group_name(Delimiter delimiter) {
@@ -174,7 +175,7 @@ Ident Cursor::parse_ident() {
   const TokenTree* t = peek();
   const Ident* ident = t != nullptr ? t->ident() : nullptr;
   if (ident == nullptr || ident->text == "_") throw error("expected identifier");
-  if (is_keyword(ident->text)) {
+  if (is_keyword(ident->text) && !is_edition_keyword(ident->text)) {
     throw error("expected identifier, found keyword `" + ident->text + "`");
   }
   enter_invisible();

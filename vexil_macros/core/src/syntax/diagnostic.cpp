@@ -24,7 +24,9 @@ void Diagnostic::append(const Diagnostic& other) {
 TokenStream Diagnostic::render() const {
   TokenStream out;
   for (const DiagnosticMessage& m : messages_) {
-    Span s = m.start;
+    // The path must resolve in every edition, wherever the message points.
+    Span s = m.start.resolved_at_call_site();
+    Span end = m.end.resolved_at_call_site();
     // Built in place: pushing a temporary TokenTree moves its variant, and g++ 12
     // at -O2 then takes the inactive alternatives for uninitialised reads.
     out.emplace_back(Punct{':', Spacing::Joint, s});
@@ -34,7 +36,7 @@ TokenStream Diagnostic::render() const {
     out.emplace_back(Punct{':', Spacing::Alone, s});
     out.emplace_back(Ident{"compile_error", s});
     out.emplace_back(Punct{'!', Spacing::Alone, s});
-    out.emplace_back(Group{Delimiter::Brace, {string_literal(m.text, m.end)}, m.end, m.end, m.end});
+    out.emplace_back(Group{Delimiter::Brace, {string_literal(m.text, end)}, end, end, end});
   }
   return out;
 }

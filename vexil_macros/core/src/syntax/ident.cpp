@@ -48,6 +48,10 @@ Ident make_ident(StringView text, Span span) {
 
 bool is_keyword(StringView text) { return contains(kKeywords, text); }
 
+bool is_edition_keyword(StringView text) {
+  return text == "async" || text == "await" || text == "dyn" || text == "try" || text == "gen";
+}
+
 bool is_valid_ident(StringView text) {
   if (text.substr(0, 2) == "r#") {
     StringView bare = text.substr(2);

@@ -20,6 +20,12 @@ bool is_identifier_token(StringView text);
 // keywords of the 2018+ editions, `_` not included).
 bool is_keyword(StringView text);
 
+// True for the keywords that some edition still accepts as identifiers
+// (`async`, `await`, `dyn` and `try` before 2018, `gen` before 2024). The
+// compiler has parsed the item in its own edition, so where it hands one over
+// in an identifier's place, it is one.
+bool is_edition_keyword(StringView text);
+
 // True when `text` is an identifier the compiler accepts as written: a plain
 // identifier (not a keyword, not `_`) or a raw one (`r#` followed by an
 // identifier that may be raw), by the compiler's character classes

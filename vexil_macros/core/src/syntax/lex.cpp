@@ -17,8 +17,9 @@ Span SourceMap::add(SourceRange range) {
 }
 
 SourceRange SourceMap::range(Span span) const {
-  if (span.index == 0 || span.index > ranges_.size()) return {};
-  return ranges_[span.index - 1];
+  const std::uint32_t at = span.position();
+  if (at == 0 || at > ranges_.size()) return {};
+  return ranges_[at - 1];
 }
 
 namespace {

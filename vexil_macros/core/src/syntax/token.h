@@ -11,10 +11,22 @@ namespace vexil::syntax {
 // A position in the user's source. Index 0 is the call site of the derive;
 // every other index names a span recorded by the bridge (or by a SourceMap
 // in standalone use). The core never invents positions.
+//
+// A span with `kResolvedAtCallSite` set keeps the position of input span
+// `position()` but resolves names as tokens written by the derive do: for the
+// paths a derive writes at the user's tokens (`::core::compile_error!` at an
+// attribute), whose `::core` would otherwise mean the crate root in a 2015
+// crate.
 struct Span {
+  static constexpr std::uint32_t kResolvedAtCallSite = 0x8000'0000;
+
   std::uint32_t index = 0;
 
   static constexpr Span call_site() { return Span{}; }
+  constexpr std::uint32_t position() const { return index & ~kResolvedAtCallSite; }
+  constexpr Span resolved_at_call_site() const {
+    return index == 0 ? *this : Span{index | kResolvedAtCallSite};
+  }
   friend bool operator==(Span, Span) = default;
 };
 

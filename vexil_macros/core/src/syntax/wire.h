@@ -21,7 +21,9 @@
 //                        and suffixes included, as the compiler prints it)
 //
 // A span is an index into the table that the Rust side keeps while a derive
-// runs: 0 is the call site, every other value names a span of the input. The
+// runs: 0 is the call site, every other value names a span of the input. With
+// the top bit set (Span::kResolvedAtCallSite), the rest names an input span
+// whose position the token takes, resolving names as at the call site. The
 // compiler only lets a group be given one span, so the Rust side keeps the
 // whole span; open and close travel for the core's diagnostics.
 //
