@@ -135,3 +135,46 @@ pub fn enum_count(input: TokenStream) -> TokenStream {
 pub fn __bridge_round_trip(input: TokenStream) -> TokenStream {
     bridge::round_trip(input)
 }
+
+#[cfg(test)]
+mod tests {
+    /// The quoted words that follow each occurrence of `marker` in `text`.
+    fn names_after<'a>(text: &'a str, marker: &str) -> Vec<&'a str> {
+        text.split(marker)
+            .skip(1)
+            .map(|rest| {
+                let end = rest
+                    .find(|c: char| !c.is_ascii_alphanumeric())
+                    .unwrap_or(rest.len());
+                &rest[..end]
+            })
+            .collect()
+    }
+
+    /// Each entry point registers one name and hands the core that name,
+    /// and these are the derives of the core's list, in its order.
+    #[test]
+    fn entry_points_are_the_cores_derives() {
+        let source = include_str!("lib.rs");
+        let here = &source[..source.find("#[cfg(test)]").expect("this module")];
+        let registered = names_after(here, "#[proc_macro_derive(");
+        let forwarded = names_after(here, "bridge::expand(\"");
+        assert_eq!(registered.len(), 18);
+        assert_eq!(registered, forwarded);
+
+        let list = include_str!("../core/src/derives.h");
+        let table = &list[list.find("kDerives[] = {").expect("the core's list")..];
+        let table = &table[..table.find("\n};").expect("the list's end")];
+        assert_eq!(registered, names_after(table, "{\""));
+
+        // The runtime crate re-exports each, with its page of docs.
+        let runtime = concat!(env!("CARGO_MANIFEST_DIR"), "/../vexil/src/lib.rs");
+        if let Ok(runtime) = std::fs::read_to_string(runtime) {
+            let mut exported = names_after(&runtime, "pub use vexil_macros::");
+            exported.sort_unstable();
+            let mut sorted = registered.clone();
+            sorted.sort_unstable();
+            assert_eq!(exported, sorted);
+        }
+    }
+}

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "derives.h"
 #include "frame.h"
 #include "list.h"
 #include "syntax/diagnostic.h"
@@ -29,15 +30,6 @@ namespace {
 using vexil::syntax::Diagnostic;
 using vexil::syntax::TokenStream;
 using Clock = std::chrono::steady_clock;
-
-// Every derive the proc-macro crate registers, less the deprecated alias of
-// VariantNames (the same generator under another name).
-constexpr std::string_view kDerives[] = {
-    "EnumString",        "AsRefStr",  "VariantNames", "VariantArray", "AsStaticStr",
-    "IntoStaticStr",     "ToString",  "Display",      "EnumIter",     "EnumIs",
-    "EnumTryAs",         "EnumTable", "FromRepr",     "EnumMessage",  "EnumProperty",
-    "EnumDiscriminants", "EnumCount",
-};
 
 // Variant names from syllables, varied in length like real ones, made
 // unique by their index.
@@ -146,7 +138,12 @@ int main(int argc, char** argv) {
   }
 
   vexil::List<std::pair<std::string_view, vexil::Generator>> derives;
-  for (std::string_view name : kDerives) derives.emplace_back(name, vexil::find_generator(name));
+  // Every derive but the deprecated alias of VariantNames, which runs the
+  // same generator under another name.
+  for (const vexil::Registration& r : vexil::kDerives) {
+    if (r.derive == "EnumVariantNames") continue;
+    derives.emplace_back(std::string_view(r.derive.data(), r.derive.size()), r.generate);
+  }
   std::printf("derives run:");
   for (const auto& d : derives)
     std::printf(" %.*s", static_cast<int>(d.first.size()), d.first.data());

@@ -7,24 +7,10 @@
 #include <exception>
 #include <new>
 
+#include "derives.h"
 #include "error.h"
 #include "frame.h"
 #include "list.h"
-#include "macros/enum_count.h"
-#include "macros/enum_discriminants.h"
-#include "macros/enum_is.h"
-#include "macros/enum_iter.h"
-#include "macros/enum_messages.h"
-#include "macros/enum_properties.h"
-#include "macros/enum_table.h"
-#include "macros/enum_try_as.h"
-#include "macros/enum_variant_array.h"
-#include "macros/enum_variant_names.h"
-#include "macros/from_repr.h"
-#include "macros/strings/as_ref_str.h"
-#include "macros/strings/display.h"
-#include "macros/strings/from_string.h"
-#include "macros/strings/to_string.h"
 #include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
@@ -39,39 +25,6 @@ namespace {
 using syntax::Diagnostic;
 using syntax::InputItem;
 using syntax::TokenStream;
-
-struct Registration {
-  StringView derive;
-  Generator generate;
-};
-
-// Every derive name the proc-macro crate registers, with its generator.
-constexpr Registration kGenerators[] = {
-    {"EnumString", macros::from_string_inner},
-    {"AsRefStr", macros::as_ref_str_inner},
-    {"VariantNames", macros::enum_variant_names_inner},
-    {"EnumVariantNames", macros::enum_variant_names_inner},
-    {"VariantArray", macros::static_variants_array_inner},
-    {"AsStaticStr",
-     [](const InputItem& item) {
-       return macros::as_static_str_inner(item, macros::StaticStrTrait::AsStaticRef);
-     }},
-    {"IntoStaticStr",
-     [](const InputItem& item) {
-       return macros::as_static_str_inner(item, macros::StaticStrTrait::From);
-     }},
-    {"ToString", macros::to_string_inner},
-    {"Display", macros::display_inner},
-    {"EnumIter", macros::enum_iter_inner},
-    {"EnumIs", macros::enum_is_inner},
-    {"EnumTryAs", macros::enum_try_as_inner},
-    {"EnumTable", macros::enum_table_inner},
-    {"FromRepr", macros::from_repr_inner},
-    {"EnumMessage", macros::enum_message_inner},
-    {"EnumProperty", macros::enum_properties_inner},
-    {"EnumDiscriminants", macros::enum_discriminants_inner},
-    {"EnumCount", macros::enum_count_inner},
-};
 
 // `s` with each byte that is not part of well-formed UTF-8 replaced by
 // U+FFFD, so that any text can go into a string literal.
@@ -162,7 +115,7 @@ VexilBuffer to_buffer(const List<std::uint8_t>& bytes) {
 }  // namespace
 
 Generator find_generator(StringView derive) {
-  for (const Registration& r : kGenerators) {
+  for (const Registration& r : kDerives) {
     if (r.derive == derive) return r.generate;
   }
   return nullptr;

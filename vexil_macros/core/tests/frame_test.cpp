@@ -8,6 +8,7 @@
 #endif
 #include <string>
 
+#include "derives.h"
 #include "error.h"
 #include "lib.h"
 #include "list.h"
@@ -157,11 +158,8 @@ TEST(Frame, DerivesAreFoundByName) {
   EXPECT_TRUE(is_internal_error(via_c_interface("enumcount", item)));
   // The empty name echoes the input, for the bridge's round trip.
   EXPECT_EQ(via_c_interface("", item), "enum E { A }");
-  for (const char* name :
-       {"EnumString", "AsRefStr", "VariantNames", "EnumVariantNames", "VariantArray", "AsStaticStr",
-        "IntoStaticStr", "ToString", "Display", "EnumIter", "EnumIs", "EnumTryAs", "EnumTable",
-        "FromRepr", "EnumMessage", "EnumProperty", "EnumDiscriminants", "EnumCount"}) {
-    EXPECT_NE(find_generator(name), nullptr) << name;
+  for (const Registration& r : kDerives) {
+    EXPECT_EQ(find_generator(r.derive), r.generate) << r.derive;
   }
 }
 
