@@ -3,7 +3,9 @@
 // resolves intra-doc links (`derive@EnumString`, `[`EnumString`]` with no
 // definition), and a registry page holds only the files of its package, so
 // every link on these pages must be a URL, an anchor of a heading on the page,
-// or a file that the package ships.
+// or a file that the package ships. A page that rustdoc shows as crate docs
+// has no relative links at all: rustdoc resolves them against the URL of the
+// docs page, where no file of the package is.
 
 use std::collections::{HashMap, HashSet};
 use std::path::Path;
@@ -15,6 +17,8 @@ struct Page<'a> {
     root: &'a Path,
     /// The `include` list of the package's manifest.
     include: &'a [String],
+    /// Whether the crate's `lib.rs` includes the page as its crate docs.
+    crate_docs: bool,
 }
 
 /// Every link of the page that would not work outside rustdoc, one line each.
@@ -112,6 +116,9 @@ fn target_problem(page: &Page, anchors: &HashSet<String>, target: &str) -> Optio
     let path = target.split('#').next().unwrap_or_default();
     if path.starts_with('/') || path.split('/').any(|part| part == "..") {
         return Some("leaves the package".into());
+    }
+    if page.crate_docs {
+        return Some("a relative link, which rustdoc resolves against the docs page's URL".into());
     }
     if !page.root.join(path).exists() {
         return Some("no such file in the package".into());
@@ -238,6 +245,7 @@ fn crate_pages_link_only_to_what_every_renderer_finds() {
             markdown: &markdown,
             root: &root,
             include: &include_list(&manifest),
+            crate_docs: read("src/lib.rs").contains(r#"include_str!("../README.md")"#),
         };
         let faults = link_faults(&page);
         assert!(
@@ -265,12 +273,14 @@ fn every_kind_of_broken_link_is_reported() {
         ("[tests](tests/ui.rs)", "does not ship"),
         ("[notes](docs/Missing.md)", "no such file"),
         ("## Derives\n\n[the list](#derive-list)", "no heading"),
+        ("[MIT](LICENSE-MIT) on the crate docs", "resolves against"),
     ];
     for (markdown, expected) in cases {
         let faults = link_faults(&Page {
             markdown,
             root,
             include: &include,
+            crate_docs: markdown.ends_with("on the crate docs"),
         });
         assert!(
             faults.len() == 1 && faults[0].contains(expected),
@@ -294,6 +304,7 @@ let first = [`not a link`](derive@X);
         markdown: fine,
         root,
         include: &include,
+        crate_docs: false,
     });
     assert!(faults.is_empty(), "{faults:?}");
 }
