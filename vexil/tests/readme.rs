@@ -21,7 +21,7 @@ struct Page<'a> {
     crate_docs: bool,
 }
 
-/// Every link of the page that would not work outside rustdoc, one line each.
+/// Every link of the page that some renderer would not follow, one line each.
 fn link_faults(page: &Page) -> Vec<String> {
     let mut text = String::new();
     let mut anchors = HashSet::new();
@@ -255,6 +255,21 @@ fn crate_pages_link_only_to_what_every_renderer_finds() {
             faults.join("\n")
         );
     }
+}
+
+#[test]
+fn the_crate_page_names_the_minimum_rust_version() {
+    let workspace = include_str!("../../Cargo.toml");
+    let version = workspace
+        .lines()
+        .find_map(|line| line.strip_prefix("rust-version = "))
+        .expect("the workspace sets rust-version")
+        .trim_matches('"');
+    let requirement = format!("Rust {version} or later");
+    assert!(
+        include_str!("../README.md").contains(&requirement),
+        "README.md does not say {requirement:?}"
+    );
 }
 
 #[test]
