@@ -35,3 +35,12 @@ apt_install() {
 
 # median NUMBER...: the middle one (the upper middle of an even count).
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(((${#@} + 1) / 2))p"; }
+
+# The name of Debian's compiler-rt package (sanitizer and libFuzzer runtimes)
+# of the installed clang, libclang-rt-N-dev.
+clang_rt_package() {
+  local major
+  major=$(clang++ --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n1)
+  [ -n "$major" ] || fail "cannot tell the version of clang++"
+  say "libclang-rt-$major-dev"
+}

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
 # Runs every check of vexil, stopping at the first that fails:
 #
-#   the core's unit tests (CMake + CTest), built four ways: Debug with g++,
+#   the core's unit tests (CMake + CTest), built five ways: Debug with g++,
 #   -O2 with g++, with clang++, and with AddressSanitizer and
-#   UndefinedBehaviorSanitizer; the core's formatting (clang-format);
+#   UndefinedBehaviorSanitizer under g++ and under clang++; the core's sources
+#   as one unit; the core's formatting (clang-format); a short fuzzing run;
 #   cargo test (behaviour, compile-error and doc tests); clippy; rustfmt;
 #   rustdoc with warnings denied; a no_std crate using every derive, with and
 #   without alloc; and the build script's message when there is no C++
 #   compiler.
 #
+# It prints one line per check with its time. Each check's whole output goes
+# to its own log, $CARGO_TARGET_DIR/test-logs/NAME.log (default: target/), and
+# is printed only when the check fails.
+#
 # Tools that are missing are installed from Debian's packages (g++, CMake,
-# Ninja, GoogleTest, clang, clang-format, and Rust when there is no cargo);
-# nothing is downloaded from anywhere else. Build directories live under
-# $CARGO_TARGET_DIR (default: target/).
+# Ninja, GoogleTest, clang and its sanitizer runtimes, clang-format, and Rust
+# when there is no cargo); nothing is downloaded from anywhere else. Build
+# directories live under $CARGO_TARGET_DIR too. CMAKE_BUILD_PARALLEL_LEVEL,
+# CTEST_PARALLEL_LEVEL and CARGO_BUILD_JOBS limit the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,25 +30,37 @@ script_name=test.sh
 # shellcheck source=scripts/common.sh
 . scripts/common.sh
 
+log_dir="$build_root/test-logs"
+
+# No colour codes in the logs. Cargo and the compilers it runs follow
+# CARGO_TERM_COLOR; trybuild's own report colours whenever TERM allows, even
+# into a file, unless NO_COLOR is set; rustfmt is given `--color never`.
+export CARGO_TERM_COLOR=never NO_COLOR=1
+
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
 
-# run_phase NAME COMMAND...: runs one phase, prints its wall time, and ends the
-# script when it fails.
+# run_phase LOG NAME COMMAND...: runs one phase in a subshell, its output into
+# $log_dir/LOG.log; prints NAME and the wall time, and when the phase fails its
+# log, and ends the script. A phase reports failure by its status: `set -e`
+# does not hold inside it, so its steps are chained with `&&` or return.
 script_start=$(now)
-summary=()
+phases=0
 run_phase() {
-  local name=$1
-  shift
-  say ""
-  say "== $name"
-  local start
+  local log="$log_dir/$1.log" name=$2
+  shift 2
+  printf '%-44s' "$name"
+  local start status=0
   start=$(now)
-  if "$@"; then
-    summary+=("$(printf '%8s s  %s' "$(elapsed "$start")" "$name")")
-    say "-- $name: ok in $(elapsed "$start") s"
+  ("$@") >"$log" 2>&1 </dev/null || status=$?
+  if [ "$status" -eq 0 ]; then
+    printf '%7s s\n' "$(elapsed "$start")"
+    phases=$((phases + 1))
   else
-    say "-- $name: FAILED after $(elapsed "$start") s" >&2
+    printf ' FAILED after %s s (status %s)\n' "$(elapsed "$start")" "$status"
+    say "----- $log"
+    cat "$log"
+    say "----- end of $log"
     exit 1
   fi
 }
@@ -59,6 +77,18 @@ gtest_present() {
   return 1
 }
 
+# clang's sanitizer runtimes come with Debian's compiler-rt package of the
+# installed clang, which a plain install of clang does not always bring; the
+# check is a link of an empty program.
+clang_links_sanitizers() {
+  local probe status=0
+  probe=$(mktemp -d)
+  printf 'int main() { return 0; }\n' >"$probe/probe.cpp"
+  clang++ -fsanitize=address,undefined "$probe/probe.cpp" -o "$probe/probe" || status=$?
+  rm -rf "$probe"
+  return $status
+}
+
 install_system_tools() {
   local need=()
   command -v g++ >/dev/null || need+=(g++)
@@ -70,15 +100,18 @@ install_system_tools() {
   if [ ${#need[@]} -gt 0 ]; then
     apt_install "${need[@]}"
   fi
+  if ! clang_links_sanitizers; then
+    apt_install "$(clang_rt_package)"
+    clang_links_sanitizers || fail "clang++ cannot link a program with ASan and UBSan"
+  fi
+  say "$(g++ --version | head -n1); $(clang++ --version | head -n1)"
+  say "$(cmake --version | head -n1); ninja $(ninja --version)"
 }
 
 # Rust: the cargo on the machine (a rustup install under ~/.cargo counts),
 # else Debian's packages. Debian 12 ships two toolchains; the "-web" one is
 # recent enough for the workspace, the plain one is not.
 install_rust() {
-  if ! command -v cargo >/dev/null && [ -x "$HOME/.cargo/bin/cargo" ]; then
-    export PATH="$HOME/.cargo/bin:$PATH"
-  fi
   command -v cargo >/dev/null && return 0
   apt_update
   if apt_has rustc-web; then
@@ -124,9 +157,9 @@ rust_toolchain() {
 core_tests() {
   local dir="$build_root/core-$1"
   shift
-  cmake -S "$core_dir" -B "$dir" -G Ninja "$@" >/dev/null &&
+  cmake -S "$core_dir" -B "$dir" -G Ninja "$@" &&
     cmake --build "$dir" &&
-    ctest --test-dir "$dir" --output-on-failure --timeout 300 -j "$(nproc)"
+    ctest --test-dir "$dir" --output-on-failure --timeout 300 -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 }
 
 core_format() {
@@ -197,29 +230,40 @@ missing_compiler() {
 
 # --- main --------------------------------------------------------------------
 
-run_phase "tools" install_system_tools
-run_phase "rust toolchain" rust_toolchain
+# The cargo of a rustup install counts even when its directory is not on PATH.
+if ! command -v cargo >/dev/null && [ -x "$HOME/.cargo/bin/cargo" ]; then
+  export PATH="$HOME/.cargo/bin:$PATH"
+fi
 
-run_phase "core: Debug, g++" core_tests debug \
+mkdir -p "$log_dir"
+rm -f "$log_dir"/*.log
+say "logs of every check: $log_dir/"
+
+run_phase tools "tools" install_system_tools
+run_phase rust-toolchain "rust toolchain" rust_toolchain
+
+run_phase core-debug "core: Debug, g++" core_tests debug \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++
-run_phase "core: -O2, g++" core_tests o2 \
+run_phase core-o2 "core: -O2, g++" core_tests o2 \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++
-run_phase "core: clang++" core_tests clang \
+run_phase core-clang "core: clang++" core_tests clang \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++
-# g++ for the sanitizers: its runtimes come with it, clang's are packaged apart.
-run_phase "core: AddressSanitizer + UndefinedBehaviorSanitizer" core_tests sanitize \
+run_phase core-sanitize "core: AddressSanitizer + UBSan, g++" core_tests sanitize \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ -DVEXIL_SANITIZE=ON
-run_phase "core: all sources as one unit" core_one_unit
-run_phase "core: clang-format" core_format
-run_phase "core: fuzzing, 20 s per target" ./scripts/fuzz.sh 20
+run_phase core-sanitize-clang "core: AddressSanitizer + UBSan, clang++" core_tests sanitize-clang \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DVEXIL_SANITIZE=ON
+run_phase core-one-unit "core: all sources as one unit" core_one_unit
+run_phase core-format "core: clang-format" core_format
+run_phase core-fuzz "core: fuzzing, 20 s per target" ./scripts/fuzz.sh 20
 
-run_phase "cargo test --workspace" cargo test --workspace
-run_phase "cargo clippy" cargo clippy --workspace --all-targets -- -D warnings
-run_phase "cargo fmt --check" cargo fmt --all --check
-run_phase "cargo doc" env RUSTDOCFLAGS="-D warnings" cargo doc --workspace --no-deps
-run_phase "no_std crate using every derive" no_std_build
-run_phase "build without a C++ compiler" missing_compiler
+run_phase cargo-test "cargo test --workspace" cargo test --workspace
+run_phase cargo-clippy "cargo clippy" cargo clippy --workspace --all-targets -- -D warnings
+run_phase cargo-fmt "cargo fmt --check" cargo fmt --all --check -- --color never
+run_phase cargo-doc "cargo doc" env RUSTDOCFLAGS="-D warnings" cargo doc --workspace --no-deps
+run_phase no-std "no_std crate using every derive" no_std_build
+run_phase no-cxx "build without a C++ compiler" missing_compiler
 
-say ""
-printf '%s\n' "${summary[@]}"
-say "all checks passed in $(elapsed "$script_start") s"
+# --- further phases: add them above this line, as
+#   run_phase LOG_NAME "what it checks" COMMAND ARGS...
+
+say "all $phases checks passed in $(elapsed "$script_start") s"

@@ -1,0 +1,325 @@
+// The crates' front pages are shown by rustdoc, by the registry and by any
+// CommonMark renderer (a repository browser, an editor). rustdoc alone
+// resolves intra-doc links (`derive@EnumString`, `[`EnumString`]` with no
+// definition), and a registry page holds only the files of its package, so
+// every link on these pages must be a URL, an anchor of a heading on the page,
+// or a file that the package ships. A page that rustdoc shows as crate docs
+// has no relative links at all: rustdoc resolves them against the URL of the
+// docs page, where no file of the package is.
+
+use std::collections::{HashMap, HashSet};
+use std::path::Path;
+
+/// A crate page: its Markdown and what its package ships.
+struct Page<'a> {
+    markdown: &'a str,
+    /// The package root, which relative links start from.
+    root: &'a Path,
+    /// The `include` list of the package's manifest.
+    include: &'a [String],
+    /// Whether the crate's `lib.rs` includes the page as its crate docs.
+    crate_docs: bool,
+}
+
+/// Every link of the page that some renderer would not follow, one line each.
+fn link_faults(page: &Page) -> Vec<String> {
+    let mut text = String::new();
+    let mut anchors = HashSet::new();
+    let mut definitions = HashMap::new();
+    let mut in_fence = false;
+    for line in page.markdown.lines() {
+        let trimmed = line.trim_start();
+        if trimmed.starts_with("```") || trimmed.starts_with("~~~") {
+            in_fence = !in_fence;
+            continue;
+        }
+        if in_fence {
+            continue;
+        }
+        if let Some(heading) = trimmed.strip_prefix('#') {
+            let heading = heading.trim_start_matches('#');
+            if heading.starts_with(' ') {
+                anchors.insert(slug(heading));
+            }
+        }
+        let line = mask_code_spans(line);
+        match reference_definition(&line) {
+            Some((label, target)) => {
+                definitions.insert(normalize_label(label), target.to_string());
+            }
+            None => {
+                text.push_str(&line);
+                text.push('\n');
+            }
+        }
+    }
+
+    let mut faults = Vec::new();
+    let mut targets = Vec::new();
+    let chars: Vec<char> = text.chars().collect();
+    let mut i = 0;
+    while i < chars.len() {
+        if chars[i] != '[' {
+            i += 1;
+            continue;
+        }
+        let Some(close) = matching(&chars, i, '[', ']') else {
+            i += 1;
+            continue;
+        };
+        let label: String = chars[i + 1..close].iter().collect();
+        let next = chars.get(close + 1);
+        if next == Some(&'(') {
+            if let Some(end) = matching(&chars, close + 1, '(', ')') {
+                let inside: String = chars[close + 2..end].iter().collect();
+                let target = inside.split_whitespace().next().unwrap_or("");
+                targets.push((label, target.trim_matches(['<', '>']).to_string()));
+                i = end + 1;
+                continue;
+            }
+        }
+        let (reference, end) = match (next, matching(&chars, close + 1, '[', ']')) {
+            (Some('['), Some(end)) if end > close + 2 => {
+                (chars[close + 2..end].iter().collect::<String>(), end)
+            }
+            (Some('['), Some(end)) => (label.clone(), end),
+            _ => (label.clone(), close),
+        };
+        match definitions.get(&normalize_label(&reference)) {
+            Some(target) => targets.push((label, target.clone())),
+            None => faults.push(format!(
+                "[{label}] has no link definition: only rustdoc resolves it, as an intra-doc link"
+            )),
+        }
+        i = end + 1;
+    }
+
+    for (label, target) in targets {
+        if let Some(problem) = target_problem(page, &anchors, &target) {
+            faults.push(format!("[{label}]({target}): {problem}"));
+        }
+    }
+    faults
+}
+
+fn target_problem(page: &Page, anchors: &HashSet<String>, target: &str) -> Option<String> {
+    if target.contains("://") {
+        return None;
+    }
+    if let Some(anchor) = target.strip_prefix('#') {
+        return (!anchors.contains(anchor))
+            .then(|| "no heading on the page has this anchor".into());
+    }
+    if target.contains('@') || target.contains("::") {
+        return Some("a rustdoc-only link target".into());
+    }
+    let path = target.split('#').next().unwrap_or_default();
+    if path.starts_with('/') || path.split('/').any(|part| part == "..") {
+        return Some("leaves the package".into());
+    }
+    if page.crate_docs {
+        return Some("a relative link, which rustdoc resolves against the docs page's URL".into());
+    }
+    if !page.root.join(path).exists() {
+        return Some("no such file in the package".into());
+    }
+    let shipped = page.include.iter().any(|entry| {
+        let entry = entry.trim_start_matches('/');
+        match entry.find('*') {
+            Some(star) => path.starts_with(&entry[..star]),
+            None => {
+                let entry = entry.trim_end_matches('/');
+                path == entry || path.starts_with(&format!("{entry}/"))
+            }
+        }
+    });
+    (!shipped).then(|| "a file the package does not ship (see `include` in its Cargo.toml)".into())
+}
+
+/// The line with `[`, `]`, `(` and `)` inside code spans replaced, so that
+/// code is never read as a link while labels keep their text.
+fn mask_code_spans(line: &str) -> String {
+    let chars: Vec<char> = line.chars().collect();
+    let mut out = String::with_capacity(line.len());
+    let mut i = 0;
+    while i < chars.len() {
+        if chars[i] != '`' {
+            out.push(chars[i]);
+            i += 1;
+            continue;
+        }
+        let run = chars[i..].iter().take_while(|&&c| c == '`').count();
+        let body = i + run;
+        let close = (body..chars.len()).find(|&j| {
+            chars[j..].iter().take_while(|&&c| c == '`').count() == run
+                && (j == 0 || chars[j - 1] != '`')
+        });
+        let Some(close) = close else {
+            out.extend(&chars[i..body]);
+            i = body;
+            continue;
+        };
+        out.extend(&chars[i..body]);
+        for &c in &chars[body..close] {
+            out.push(if "[]()".contains(c) { '_' } else { c });
+        }
+        out.extend(&chars[close..close + run]);
+        i = close + run;
+    }
+    out
+}
+
+/// `[label]: target` at the start of a line.
+fn reference_definition(line: &str) -> Option<(&str, &str)> {
+    let rest = line.strip_prefix('[')?;
+    let (label, rest) = rest.split_once("]:")?;
+    let target = rest.split_whitespace().next()?;
+    Some((label, target.trim_matches(['<', '>'])))
+}
+
+fn normalize_label(label: &str) -> String {
+    label
+        .split_whitespace()
+        .collect::<Vec<_>>()
+        .join(" ")
+        .to_lowercase()
+}
+
+/// The anchor that rustdoc, and the registry's and repository browsers'
+/// renderers, give a heading.
+fn slug(heading: &str) -> String {
+    heading
+        .trim()
+        .chars()
+        .filter_map(|c| match c {
+            c if c.is_alphanumeric() || c == '-' || c == '_' => Some(c.to_ascii_lowercase()),
+            c if c.is_whitespace() => Some('-'),
+            _ => None,
+        })
+        .collect()
+}
+
+/// The index of the bracket that closes the one at `open`.
+fn matching(chars: &[char], open: usize, left: char, right: char) -> Option<usize> {
+    if chars.get(open) != Some(&left) {
+        return None;
+    }
+    let mut depth = 0;
+    for (i, &c) in chars.iter().enumerate().skip(open) {
+        if c == '\n' && i > open && chars.get(i + 1) == Some(&'\n') {
+            return None;
+        }
+        if c == left {
+            depth += 1;
+        } else if c == right {
+            depth -= 1;
+            if depth == 0 {
+                return Some(i);
+            }
+        }
+    }
+    None
+}
+
+/// The `include` list of a package manifest.
+fn include_list(manifest: &str) -> Vec<String> {
+    let start = manifest
+        .find("include = [")
+        .expect("the manifest has an include list");
+    let list = &manifest[start..];
+    let list = &list[..list.find(']').expect("the include list is closed")];
+    list.split('"')
+        .skip(1)
+        .step_by(2)
+        .map(str::to_string)
+        .collect()
+}
+
+#[test]
+fn crate_pages_link_only_to_what_every_renderer_finds() {
+    let vexil = Path::new(env!("CARGO_MANIFEST_DIR"));
+    for root in [vexil.to_path_buf(), vexil.join("../vexil_macros")] {
+        let read = |name: &str| std::fs::read_to_string(root.join(name)).unwrap();
+        let (markdown, manifest) = (read("README.md"), read("Cargo.toml"));
+        let page = Page {
+            markdown: &markdown,
+            root: &root,
+            include: &include_list(&manifest),
+            crate_docs: read("src/lib.rs").contains(r#"include_str!("../README.md")"#),
+        };
+        let faults = link_faults(&page);
+        assert!(
+            faults.is_empty(),
+            "{}/README.md:\n{}",
+            root.display(),
+            faults.join("\n")
+        );
+    }
+}
+
+#[test]
+fn the_crate_page_names_the_minimum_rust_version() {
+    let workspace = include_str!("../../Cargo.toml");
+    let version = workspace
+        .lines()
+        .find_map(|line| line.strip_prefix("rust-version = "))
+        .expect("the workspace sets rust-version")
+        .trim_matches('"');
+    let requirement = format!("Rust {version} or later");
+    assert!(
+        include_str!("../README.md").contains(&requirement),
+        "README.md does not say {requirement:?}"
+    );
+}
+
+#[test]
+fn every_kind_of_broken_link_is_reported() {
+    let root = Path::new(env!("CARGO_MANIFEST_DIR"));
+    let include = include_list(include_str!("../Cargo.toml"));
+    let cases = [
+        (
+            "[`EnumString`]\n\n[`EnumString`]: derive@EnumString",
+            "rustdoc-only",
+        ),
+        ("[the trait](trait@EnumCount)", "rustdoc-only"),
+        ("see [`vexil::EnumCount`]", "no link definition"),
+        ("see [`EnumCount`][count]", "no link definition"),
+        ("[benchmarks](../bench/README.md)", "leaves the package"),
+        ("[tests](tests/ui.rs)", "does not ship"),
+        ("[notes](docs/Missing.md)", "no such file"),
+        ("## Derives\n\n[the list](#derive-list)", "no heading"),
+        ("[MIT](LICENSE-MIT) on the crate docs", "resolves against"),
+    ];
+    for (markdown, expected) in cases {
+        let faults = link_faults(&Page {
+            markdown,
+            root,
+            include: &include,
+            crate_docs: markdown.ends_with("on the crate docs"),
+        });
+        assert!(
+            faults.len() == 1 && faults[0].contains(expected),
+            "{markdown:?}: expected one fault about {expected:?}, got {faults:?}"
+        );
+    }
+
+    let fine = "\
+## Case styles and `VARIANTS`
+
+[styles](#case-styles-and-variants), [a page](https://docs.rs/vexil), [MIT](LICENSE-MIT),
+[`EnumTable`], [derive docs](docs/EnumTable.md), `[not, a](link)`.
+
+```rust
+let first = [`not a link`](derive@X);
+```
+
+[`EnumTable`]: https://docs.rs/vexil/latest/vexil/derive.EnumTable.html
+";
+    let faults = link_faults(&Page {
+        markdown: fine,
+        root,
+        include: &include,
+        crate_docs: false,
+    });
+    assert!(faults.is_empty(), "{faults:?}");
+}
