@@ -81,16 +81,19 @@ TEST(ListTest, AFailedCopyLeavesTheListAsItWas) {
   Fragile::copies_left = 0;
   EXPECT_THROW(list.push_back(more[0]), std::runtime_error);  // while growing
   EXPECT_EQ(joined(list), "ab");
+  // A failed copy destroys the text it made; a list that counted the slot
+  // would destroy it again.
+  const Fragile heap_text(std::string(40, 'h'));
   list.reserve(8);
-  EXPECT_THROW(list.push_back(more[0]), std::runtime_error);  // into spare room
+  EXPECT_THROW(list.push_back(heap_text), std::runtime_error);  // into spare room
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(joined(list), "ab");
 
-  // Leaks, and a destroyed slot that was never built, show under ASan.
+  // Leaks show under ASan.
   Fragile::copies_left = 1;
   EXPECT_THROW({ List<Fragile> failed(list); }, std::runtime_error);
   Fragile::copies_left = 2;
-  EXPECT_THROW({ List<Fragile> failed(3, more[0]); }, std::runtime_error);
+  EXPECT_THROW({ List<Fragile> failed(3, heap_text); }, std::runtime_error);
 
   Fragile::copies_left = 1000;
   List<Fragile> copy = list;
