@@ -45,8 +45,7 @@ class VEXIL_POINTER StringView {
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
   constexpr StringView() = default;
-  constexpr StringView(const char* text)  // NOLINT: implicit
-      : data_(text), size_(length_of(text)) {}
+  constexpr StringView(const char* text) : data_(text), size_(length_of(text)) {}  // NOLINT
   constexpr StringView(const char* text, std::size_t n) : data_(text), size_(n) {}
   // Any contiguous characters: the core's String, and the standard strings
   // where tests and benchmarks hand the core their own.
