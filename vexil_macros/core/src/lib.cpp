@@ -144,7 +144,7 @@ List<std::uint8_t> run_frame(Generator generate, const std::uint8_t* input, std:
 }  // namespace vexil
 
 extern "C" VexilBuffer vexil_expand(const std::uint8_t* derive, std::size_t derive_len,
-                                    const std::uint8_t* input, std::size_t len) {
+                                    const std::uint8_t* input, std::size_t len) noexcept {
   try {
     const vexil::StringView name(reinterpret_cast<const char*>(derive), derive_len);
     if (name.empty()) return vexil::to_buffer(vexil::run_frame(nullptr, input, len));
@@ -160,9 +160,9 @@ extern "C" VexilBuffer vexil_expand(const std::uint8_t* derive, std::size_t deri
   }
 }
 
-extern "C" void vexil_free(VexilBuffer buffer) { std::free(buffer.data); }
+extern "C" void vexil_free(VexilBuffer buffer) noexcept { std::free(buffer.data); }
 
-extern "C" bool vexil_is_identifier(const std::uint8_t* text, std::size_t len) {
+extern "C" bool vexil_is_identifier(const std::uint8_t* text, std::size_t len) noexcept {
   return vexil::syntax::is_identifier_token(
       vexil::StringView(reinterpret_cast<const char*>(text), len));
 }

@@ -6,7 +6,8 @@
 // unity unit of the whole core that is a fifth of the compiler's work.
 //
 // Elements must move without throwing (every type the core stores does);
-// then a failed copy or insertion leaves the list as it was.
+// then a failed copy or insertion leaves the list as it was. A failed
+// allocation, or a size beyond max_size(), throws std::bad_alloc.
 #pragma once
 
 #include <cstddef>
@@ -16,21 +17,41 @@
 #include <type_traits>
 #include <utility>
 
+#include "assertion.h"
+
 namespace vexil {
 
-// Storage for `count` elements of `size` bytes each: shared by every element
-// type, so that each does not instantiate a copy.
-inline void* list_allocate(std::size_t count, std::size_t size) {
-  if (count > static_cast<std::size_t>(-1) / size) throw std::bad_alloc();
+// The most elements of `size` bytes a list may hold: no more bytes than a
+// pointer difference can count.
+inline constexpr std::size_t list_max_size(std::size_t size) {
+  return static_cast<std::size_t>(-1) / 2 / size;
+}
+
+// Storage for `count` elements of `size` bytes each, aligned to `align`:
+// shared by every element type, so that each does not instantiate a copy.
+inline void* list_allocate(std::size_t count, std::size_t size, std::size_t align) {
+  if (count > list_max_size(size)) throw std::bad_alloc();
   const std::size_t bytes = count * size;
+  if (align > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+    return ::operator new(bytes, static_cast<std::align_val_t>(align));
+  }
   return ::operator new(bytes);
+}
+
+// Frees what list_allocate returned for `align` (or null).
+inline void list_free(void* storage, std::size_t align) noexcept {
+  if (align > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+    ::operator delete(storage, static_cast<std::align_val_t>(align));
+  } else {
+    ::operator delete(storage);
+  }
 }
 
 // Moves `bytes` from `old` to `fresh` and frees `old`: how a list of
 // trivially copyable elements grows.
-inline void list_relocate(void* fresh, void* old, std::size_t bytes) noexcept {
+inline void list_relocate(void* fresh, void* old, std::size_t bytes, std::size_t align) noexcept {
   if (bytes > 0) std::memcpy(fresh, old, bytes);
-  ::operator delete(old);
+  list_free(old, align);
 }
 
 template <class T>
@@ -66,9 +87,10 @@ class List {
   }
   ~List() {
     if constexpr (!std::is_trivially_destructible_v<T>) destroy_from(0);
-    ::operator delete(data_);
+    list_free(data_, alignof(T));
   }
 
+  static constexpr std::size_t max_size() { return list_max_size(sizeof(T)); }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
 
@@ -79,33 +101,51 @@ class List {
   const T* begin() const { return data_; }
   const T* end() const { return data_ + size_; }
 
-  T& operator[](std::size_t i) { return data_[i]; }
-  const T& operator[](std::size_t i) const { return data_[i]; }
-  T& front() { return data_[0]; }
-  const T& front() const { return data_[0]; }
-  T& back() { return data_[size_ - 1]; }
-  const T& back() const { return data_[size_ - 1]; }
+  T& operator[](std::size_t i) {
+    VEXIL_ASSERT(i < size_);
+    return data_[i];
+  }
+  const T& operator[](std::size_t i) const {
+    VEXIL_ASSERT(i < size_);
+    return data_[i];
+  }
+  T& front() {
+    VEXIL_ASSERT(size_ != 0);
+    return data_[0];
+  }
+  const T& front() const {
+    VEXIL_ASSERT(size_ != 0);
+    return data_[0];
+  }
+  T& back() {
+    VEXIL_ASSERT(size_ != 0);
+    return data_[size_ - 1];
+  }
+  const T& back() const {
+    VEXIL_ASSERT(size_ != 0);
+    return data_[size_ - 1];
+  }
 
   void reserve(std::size_t capacity) {
-    if (capacity > capacity_) {
-      move_to(static_cast<T*>(list_allocate(capacity, sizeof(T))), capacity);
-    }
+    if (capacity > capacity_) move_to(allocate(capacity), capacity);
   }
 
   // Not through emplace_back, which would be one more function to compile
-  // for each element type.
+  // for each element type. The size counts the new element once it exists.
   void push_back(const T& item) {
     if (size_ == capacity_) {
       grow_and_emplace(item);
     } else {
-      ::new (static_cast<void*>(data_ + size_++)) T(item);
+      ::new (static_cast<void*>(data_ + size_)) T(item);
+      ++size_;
     }
   }
   void push_back(T&& item) {
     if (size_ == capacity_) {
       grow_and_emplace(std::move(item));
     } else {
-      ::new (static_cast<void*>(data_ + size_++)) T(std::move(item));
+      ::new (static_cast<void*>(data_ + size_)) T(std::move(item));
+      ++size_;
     }
   }
 
@@ -116,15 +156,18 @@ class List {
     return data_[size_++];
   }
 
-  void pop_back() { data_[--size_].~T(); }
+  void pop_back() {
+    VEXIL_ASSERT(size_ != 0);
+    data_[--size_].~T();
+  }
 
   // Appends `n` elements left for the caller to write and returns the first:
   // one capacity check for a whole record of bytes, say.
   T* grow_by(std::size_t n) {
     static_assert(std::is_trivially_copyable_v<T>, "grow_by leaves the elements unwritten");
     if (n > capacity_ - size_) {
-      const std::size_t capacity = grown(size_ + n);
-      move_to(static_cast<T*>(list_allocate(capacity, sizeof(T))), capacity);
+      const std::size_t capacity = grown(size_after(n));
+      move_to(allocate(capacity), capacity);
     }
     T* at = data_ + size_;
     size_ += n;
@@ -138,12 +181,12 @@ class List {
     if (count <= capacity_ - size_) {
       copy_into(data_ + size_, first, count);
     } else {
-      const std::size_t capacity = grown(size_ + count);
-      T* fresh = static_cast<T*>(list_allocate(capacity, sizeof(T)));
+      const std::size_t capacity = grown(size_after(count));
+      T* fresh = allocate(capacity);
       try {
         copy_into(fresh + size_, first, count);
       } catch (...) {
-        ::operator delete(fresh);
+        list_free(fresh, alignof(T));
         throw;
       }
       move_to(fresh, capacity);
@@ -153,6 +196,7 @@ class List {
 
   // Inserts `item` before `at`; returns where it is now.
   T* insert(const T* at, T&& item) {
+    VEXIL_ASSERT(at >= data_ && at <= data_ + size_);
     const std::size_t offset = static_cast<std::size_t>(at - data_);
     emplace_back(std::move(item));
     for (std::size_t i = size_ - 1; i > offset; --i) std::swap(data_[i - 1], data_[i]);
@@ -174,6 +218,16 @@ class List {
   }
 
  private:
+  static T* allocate(std::size_t capacity) {
+    return static_cast<T*>(list_allocate(capacity, sizeof(T), alignof(T)));
+  }
+
+  // size() + `extra`, or std::bad_alloc when that is more than max_size().
+  std::size_t size_after(std::size_t extra) const {
+    if (extra > max_size() - size_) throw std::bad_alloc();
+    return size_ + extra;
+  }
+
   // The capacity to grow to for room for `needed` elements: at least
   // double, so that appending one by one stays linear.
   std::size_t grown(std::size_t needed) const {
@@ -185,11 +239,11 @@ class List {
   template <class... Args>
   T& grow_and_emplace(Args&&... args) {
     const std::size_t capacity = capacity_ == 0 ? 4 : 2 * capacity_;
-    T* fresh = static_cast<T*>(list_allocate(capacity, sizeof(T)));
+    T* fresh = allocate(capacity);
     try {
       ::new (static_cast<void*>(fresh + size_)) T(std::forward<Args>(args)...);
     } catch (...) {
-      ::operator delete(fresh);
+      list_free(fresh, alignof(T));
       throw;
     }
     move_to(fresh, capacity);
@@ -214,13 +268,13 @@ class List {
     static_assert(std::is_nothrow_move_constructible_v<T>,
                   "List moves its elements when it grows and must not fail half way");
     if constexpr (std::is_trivially_copyable_v<T>) {
-      list_relocate(fresh, data_, size_ * sizeof(T));
+      list_relocate(fresh, data_, size_ * sizeof(T), alignof(T));
     } else {
       for (std::size_t i = 0; i < size_; ++i) {
         ::new (static_cast<void*>(fresh + i)) T(std::move(data_[i]));
         data_[i].~T();
       }
-      ::operator delete(data_);
+      list_free(data_, alignof(T));
     }
     data_ = fresh;
     capacity_ = capacity;

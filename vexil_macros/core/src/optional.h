@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "assertion.h"
+
 namespace vexil {
 
 struct None {
@@ -64,10 +66,22 @@ class Optional {
 
   explicit operator bool() const { return engaged_; }
   bool has_value() const { return engaged_; }
-  T& operator*() { return value_; }
-  const T& operator*() const { return value_; }
-  T* operator->() { return &value_; }
-  const T* operator->() const { return &value_; }
+  T& operator*() {
+    VEXIL_ASSERT(engaged_);
+    return value_;
+  }
+  const T& operator*() const {
+    VEXIL_ASSERT(engaged_);
+    return value_;
+  }
+  T* operator->() {
+    VEXIL_ASSERT(engaged_);
+    return &value_;
+  }
+  const T* operator->() const {
+    VEXIL_ASSERT(engaged_);
+    return &value_;
+  }
   template <class U>
   T value_or(U&& fallback) const {
     return engaged_ ? value_ : static_cast<T>(std::forward<U>(fallback));

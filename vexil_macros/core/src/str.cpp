@@ -7,6 +7,11 @@
 
 namespace vexil {
 
+void assertion_failed(const char* condition, const char* file, int line) {
+  throw InternalError(String("assertion `") + condition + "` failed at " + file + ":" +
+                      decimal(static_cast<unsigned long long>(line)));
+}
+
 std::size_t StringView::find(StringView text, std::size_t pos) const {
   if (pos > size_ || text.size_ > size_ - pos) return npos;
   if (text.size_ == 0) return pos;
@@ -62,7 +67,8 @@ String& String::operator=(StringView text) {
     String fresh(text);
     return *this = std::move(fresh);
   }
-  std::memmove(data_, text.data(), text.size());
+  // An empty view may have no characters to point at.
+  if (!text.empty()) std::memmove(data_, text.data(), text.size());
   size_ = text.size();
   data_[size_] = '\0';
   return *this;
@@ -76,15 +82,15 @@ String& String::append_growing(StringView text) {
   // `text` may be part of this string, which growing frees: copy it first.
   if (text.data() >= data_ && text.data() <= data_ + size_) {
     String copy(text);
-    grow(size_ + copy.size());
+    grow(size_after(copy.size()));
     return append(copy.view());
   }
-  grow(size_ + text.size());
+  grow(size_after(text.size()));
   return append(text);
 }
 
 String& String::append(std::size_t n, char c) {
-  if (n > capacity() - size_) grow(size_ + n);
+  if (n > capacity() - size_) grow(size_after(n));
   std::memset(data_ + size_, c, n);
   size_ += n;
   data_[size_] = '\0';
@@ -98,8 +104,13 @@ void String::insert(std::size_t at, char c) {
   data_[at] = c;
 }
 
+std::size_t String::size_after(std::size_t extra) const {
+  if (extra > max_size() - size_) throw std::bad_alloc();
+  return size_ + extra;
+}
+
 void String::grow(std::size_t needed) {
-  const std::size_t limit = static_cast<std::size_t>(-1) / 2;
+  const std::size_t limit = max_size();
   if (needed > limit) throw std::bad_alloc();
   std::size_t capacity = this->capacity() * 2;
   if (capacity < needed) capacity = needed;

@@ -14,10 +14,33 @@
 #include <type_traits>
 #include <utility>
 
+#include "assertion.h"
+
+// What clang needs to warn about a view of a temporary string, as it does for
+// the standard ones: the string owns characters, the view points at them,
+// and view() lends out the string's own. Compilers without the attributes
+// go without the warning.
+#if defined(__has_cpp_attribute)
+#if __has_cpp_attribute(gsl::Owner) && __has_cpp_attribute(gsl::Pointer)
+#define VEXIL_OWNER [[gsl::Owner(char)]]
+#define VEXIL_POINTER [[gsl::Pointer(char)]]
+#endif
+#if __has_cpp_attribute(clang::lifetimebound)
+#define VEXIL_LIFETIMEBOUND [[clang::lifetimebound]]
+#endif
+#endif
+#if !defined(VEXIL_OWNER)
+#define VEXIL_OWNER
+#define VEXIL_POINTER
+#endif
+#if !defined(VEXIL_LIFETIMEBOUND)
+#define VEXIL_LIFETIMEBOUND
+#endif
+
 namespace vexil {
 
 // Characters someone else owns, like std::string_view.
-class StringView {
+class VEXIL_POINTER StringView {
  public:
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
@@ -40,15 +63,28 @@ class StringView {
   constexpr const char* data() const { return data_; }
   constexpr const char* begin() const { return data_; }
   constexpr const char* end() const { return data_ + size_; }
-  constexpr char operator[](std::size_t i) const { return data_[i]; }
-  constexpr char front() const { return data_[0]; }
-  constexpr char back() const { return data_[size_ - 1]; }
+  constexpr char operator[](std::size_t i) const {
+    VEXIL_ASSERT(i < size_);
+    return data_[i];
+  }
+  constexpr char front() const {
+    VEXIL_ASSERT(size_ != 0);
+    return data_[0];
+  }
+  constexpr char back() const {
+    VEXIL_ASSERT(size_ != 0);
+    return data_[size_ - 1];
+  }
 
   constexpr void remove_prefix(std::size_t n) {
+    VEXIL_ASSERT(n <= size_);
     data_ += n;
     size_ -= n;
   }
-  constexpr void remove_suffix(std::size_t n) { size_ -= n; }
+  constexpr void remove_suffix(std::size_t n) {
+    VEXIL_ASSERT(n <= size_);
+    size_ -= n;
+  }
   // As the standard view's, except that a `pos` past the end is a fault of
   // ours (an InternalError), not std::out_of_range.
   StringView substr(std::size_t pos, std::size_t n = npos) const {
@@ -81,6 +117,7 @@ class StringView {
 
  private:
   static constexpr std::size_t length_of(const char* text) {
+    VEXIL_ASSERT(text != nullptr);
     if (std::is_constant_evaluated()) {
       std::size_t n = 0;
       while (text[n] != '\0') ++n;
@@ -99,10 +136,12 @@ class StringView {
 
 // An owning string, like std::string. Short texts (most identifiers) are
 // stored in the object itself; the text is always followed by a NUL, so
-// c_str() costs nothing.
-class String {
+// c_str() costs nothing. A failed allocation, or a size beyond max_size(),
+// throws std::bad_alloc and leaves the string as it was.
+class VEXIL_OWNER String {
  public:
   static constexpr std::size_t npos = StringView::npos;
+  static constexpr std::size_t max_size() { return static_cast<std::size_t>(-1) / 2; }
 
   String() noexcept : data_(local_) { local_[0] = '\0'; }
   String(const char* text) : String() { append(StringView(text)); }  // NOLINT: implicit
@@ -125,12 +164,25 @@ class String {
   const char* data() const { return data_; }
   char* data() { return data_; }
   const char* c_str() const { return data_; }
-  StringView view() const { return {data_, size_}; }
+  StringView view() const VEXIL_LIFETIMEBOUND { return {data_, size_}; }
 
-  char& operator[](std::size_t i) { return data_[i]; }
-  char operator[](std::size_t i) const { return data_[i]; }
-  char front() const { return data_[0]; }
-  char back() const { return data_[size_ - 1]; }
+  // Index size() is the terminating NUL, as in the standard string.
+  char& operator[](std::size_t i) {
+    VEXIL_ASSERT(i <= size_);
+    return data_[i];
+  }
+  char operator[](std::size_t i) const {
+    VEXIL_ASSERT(i <= size_);
+    return data_[i];
+  }
+  char front() const {
+    VEXIL_ASSERT(size_ != 0);
+    return data_[0];
+  }
+  char back() const {
+    VEXIL_ASSERT(size_ != 0);
+    return data_[size_ - 1];
+  }
   char* begin() { return data_; }
   char* end() { return data_ + size_; }
   const char* begin() const { return data_; }
@@ -141,7 +193,10 @@ class String {
     data_[size_++] = c;
     data_[size_] = '\0';
   }
-  void pop_back() { data_[--size_] = '\0'; }
+  void pop_back() {
+    VEXIL_ASSERT(size_ != 0);
+    data_[--size_] = '\0';
+  }
   void clear() {
     size_ = 0;
     data_[0] = '\0';
@@ -203,6 +258,8 @@ class String {
   std::size_t capacity() const { return is_local() ? kLocal : capacity_; }
   // Makes room for at least `needed` characters, growing geometrically.
   void grow(std::size_t needed);
+  // size() + `extra`, or std::bad_alloc when that is more than max_size().
+  std::size_t size_after(std::size_t extra) const;
   String& append_growing(StringView text);
   // Moves `other`'s text into this empty string and leaves `other` empty.
   void take(String& other) noexcept {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "error.h"
 
 namespace vexil {
 namespace {
@@ -75,16 +79,76 @@ TEST(ListTest, AFailedCopyLeavesTheListAsItWas) {
   EXPECT_EQ(joined(list), "ab");
 
   Fragile::copies_left = 0;
-  EXPECT_THROW(list.push_back(more[0]), std::runtime_error);
+  EXPECT_THROW(list.push_back(more[0]), std::runtime_error);  // while growing
+  EXPECT_EQ(joined(list), "ab");
+  // A failed copy destroys the text it made; a list that counted the slot
+  // would destroy it again.
+  const Fragile heap_text(std::string(40, 'h'));
+  list.reserve(8);
+  EXPECT_THROW(list.push_back(heap_text), std::runtime_error);  // into spare room
+  ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(joined(list), "ab");
 
+  // Leaks show under ASan.
   Fragile::copies_left = 1;
-  EXPECT_THROW({ List<Fragile> failed(list); }, std::runtime_error);  // leaks show under ASan
+  EXPECT_THROW({ List<Fragile> failed(list); }, std::runtime_error);
+  Fragile::copies_left = 2;
+  EXPECT_THROW({ List<Fragile> failed(3, heap_text); }, std::runtime_error);
 
   Fragile::copies_left = 1000;
   List<Fragile> copy = list;
   copy = std::move(list);
   EXPECT_EQ(joined(copy), "ab");
+}
+
+TEST(ListTest, ASizeBeyondMaxSizeIsAnAllocationFailure) {
+  const List<unsigned char> before(3, 'x');
+  List<unsigned char> bytes = before;
+  const std::size_t max = List<unsigned char>::max_size();
+  // The first two wrap around when added to the size; the last is one too many.
+  for (std::size_t n : {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1) - 2, max - 2}) {
+    EXPECT_THROW(bytes.grow_by(n), std::bad_alloc) << n;
+    EXPECT_EQ(bytes, before);
+  }
+}
+
+// Above the alignment plain operator new guarantees.
+struct alignas(64) WideByte {
+  unsigned char value;
+};
+struct alignas(64) WideText {
+  std::string text;
+};
+
+template <class T, class Make>
+void expect_aligned_while_growing(Make make) {
+  List<T> list;
+  for (int i = 0; i < 40; ++i) {
+    list.push_back(make(i));
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(list.data()) % alignof(T), 0u) << i;
+  }
+  const List<T> copy = list;
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(copy.data()) % alignof(T), 0u);
+}
+
+TEST(ListTest, StorageIsAlignedForTheElementType) {
+  // Trivially copyable elements are moved as bytes, the others one by one.
+  expect_aligned_while_growing<WideByte>(
+      [](int i) { return WideByte{static_cast<unsigned char>(i)}; });
+  expect_aligned_while_growing<WideText>([](int i) { return WideText{std::string(i, 'a')}; });
+}
+
+TEST(ListTest, BrokenPreconditionsAreInternalErrors) {
+  List<int> list;
+  const List<int>& view = list;
+  EXPECT_THROW(list.pop_back(), InternalError);
+  EXPECT_THROW(list.back(), InternalError);
+  EXPECT_THROW(view.front(), InternalError);
+  list.push_back(1);
+  EXPECT_THROW(list[1], InternalError);
+  EXPECT_THROW(view[1], InternalError);
+  EXPECT_THROW(list.insert(list.end() + 1, 2), InternalError);
+  EXPECT_EQ(list, List<int>{1});
 }
 
 }  // namespace

@@ -121,6 +121,11 @@ TEST(Quote, OwnedBindingsAreMovedAndReferencedOnesKept) {
   TokenStream out = quote("#x #x #y", {{"x", kept}, {"y", lex("c")}});
   EXPECT_TRUE(tokens_eq(out, "a b a b c"));
   EXPECT_TRUE(tokens_eq(kept, "a b"));
+  // An owned binding used more than once is copied, not moved away at its
+  // first use.
+  EXPECT_TRUE(tokens_eq(quote("#x #x", {{"x", lex("a b")}}), "a b a b"));
+  EXPECT_TRUE(tokens_eq(
+      quote("#(#xs #xs)*", {{"xs", vexil::List<TokenStream>{lex("a"), lex("b")}}}), "a a b b"));
 }
 
 TEST(Quote, JoinHelpers) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "error.h"
+#include "list.h"
 #include "optional.h"
 #include "str.h"
 
@@ -50,6 +53,65 @@ TEST(String, MovesLeaveTheSourceEmptyAndUsable) {
     c = std::move(b);
     EXPECT_EQ(c, text);
     EXPECT_EQ(a, "again");
+  }
+}
+
+TEST(String, TakesEmptyViewsOfNothing) {
+  // Views that point nowhere: the string copies nothing from them.
+  const List<char> no_chars;
+  const StringView nowhere[] = {StringView(), StringView(no_chars), StringView(nullptr, 0)};
+  for (StringView start : {"abc"sv, "a text longer than the inline buffer"sv}) {
+    for (StringView empty : nowhere) {
+      String s(start);
+      s.append(empty);
+      s += empty;
+      EXPECT_EQ(s, start);
+      EXPECT_EQ(s.find(empty), 0u);
+      EXPECT_TRUE(s.starts_with(empty) && s.ends_with(empty));
+      s = empty;
+      EXPECT_EQ(s, empty);
+      EXPECT_EQ(s.c_str()[0], '\0');
+      EXPECT_EQ(String(empty) + empty, "");
+    }
+  }
+}
+
+TEST(String, ASizeBeyondMaxSizeIsAnAllocationFailure) {
+  for (StringView start : {"abc"sv, "a text longer than the inline buffer"sv}) {
+    String s(start);
+    // The first two wrap around when added to the size; the last is one too many.
+    for (std::size_t n : {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1) - 2,
+                          String::max_size() - start.size() + 1}) {
+      EXPECT_THROW(s.append(n, 'x'), std::bad_alloc) << n;
+      EXPECT_EQ(s, start);
+    }
+  }
+}
+
+TEST(String, BrokenPreconditionsAreInternalErrors) {
+  String s;
+  const String& text = s;
+  StringView view;
+  Optional<String> nothing;
+  const Optional<String>& no_text = nothing;
+  EXPECT_THROW(s.pop_back(), InternalError);
+  EXPECT_THROW(s.back(), InternalError);
+  EXPECT_THROW(text.front(), InternalError);
+  EXPECT_THROW(s[1], InternalError);
+  EXPECT_EQ(text[0], '\0');  // the terminator, as in the standard string
+  EXPECT_THROW(view[0], InternalError);
+  EXPECT_THROW(view.front(), InternalError);
+  EXPECT_THROW(view.back(), InternalError);
+  EXPECT_THROW(view.remove_prefix(1), InternalError);
+  EXPECT_THROW(view.remove_suffix(1), InternalError);
+  EXPECT_THROW(*nothing, InternalError);
+  EXPECT_THROW(*no_text, InternalError);
+  EXPECT_THROW(nothing->size(), InternalError);
+  EXPECT_THROW(no_text->size(), InternalError);
+  try {
+    s.back();
+  } catch (const InternalError& e) {
+    EXPECT_TRUE(StringView(e.what()).starts_with("assertion `size_ != 0` failed at ")) << e.what();
   }
 }
 
