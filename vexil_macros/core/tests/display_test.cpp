@@ -23,7 +23,7 @@ String display_impl(const String& body) {
 
 // The body that picks a text with `arms` and pads it.
 String padded(const String& arms) {
-  return "let __vexil_text: &str = match *self { " + arms +
+  return "let __vexil_text: &::core::primitive::str = match *self { " + arms +
          " }; ::core::fmt::Display::fmt(__vexil_text, __vexil_f)";
 }
 

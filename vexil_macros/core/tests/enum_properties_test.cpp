@@ -14,7 +14,7 @@ using testing::tokens_eq;
 String property_impl(const String& body,
                      const String& header = "impl ::vexil::EnumProperty for E") {
   return header + R"( {
-      fn get_str(&self, __vexil_prop: &str) -> ::core::option::Option<&'static str> { )" +
+      fn get_str(&self, __vexil_prop: &::core::primitive::str) -> ::core::option::Option<&'static ::core::primitive::str> { )" +
          body + R"( }
   })";
 }

@@ -17,16 +17,16 @@ String from_str_impl(const String& name, const String& body) {
       impl ::core::str::FromStr for )" +
          name + R"( {
           type Err = ::vexil::ParseError;
-          fn from_str(__vexil_s: &str) -> ::core::result::Result<)" +
+          fn from_str(__vexil_s: &::core::primitive::str) -> ::core::result::Result<)" +
          name + R"(, <Self as ::core::str::FromStr>::Err> { )" + body + R"( }
       }
       #[allow(clippy::use_self)]
-      impl ::core::convert::TryFrom<&str> for )" +
+      impl ::core::convert::TryFrom<&::core::primitive::str> for )" +
          name + R"( {
           type Error = ::vexil::ParseError;
-          fn try_from(__vexil_s: &str) -> ::core::result::Result<)" +
+          fn try_from(__vexil_s: &::core::primitive::str) -> ::core::result::Result<)" +
          name +
-         R"(, <Self as ::core::convert::TryFrom<&str>>::Error> {
+         R"(, <Self as ::core::convert::TryFrom<&::core::primitive::str>>::Error> {
               ::core::str::FromStr::from_str(__vexil_s)
           }
       })";
@@ -67,21 +67,21 @@ TEST(EnumString, Expansions) {
       {.input = R"(#[vexil(ascii_case_insensitive, serialize_all = "snake_case")]
        enum E { RedGreen, #[vexil(ascii_case_insensitive = false)] Exact, #[vexil(default)] Other(String) })",
        .body = R"(::core::result::Result::Ok(match __vexil_s {
-           __vexil_s if __vexil_s.eq_ignore_ascii_case("red_green") => E::RedGreen,
+           _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "red_green") => E::RedGreen,
            "exact" => E::Exact,
-           _ => return ::core::result::Result::Ok(E::Other(__vexil_s.into())),
+           _ => return ::core::result::Result::Ok(E::Other(::core::convert::Into::into(__vexil_s))),
        }))"},
       // Below a few dozen texts a map is slower than the match, which then
       // parses alone.
       {.input = R"(#[vexil(use_phf)] enum E { #[vexil(ascii_case_insensitive)] Black, white })",
        .body = R"(::core::result::Result::Ok(match __vexil_s {
-               __vexil_s if __vexil_s.eq_ignore_ascii_case("Black") => E::Black,
+               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "Black") => E::Black,
                "white" => E::white,
                _ => return )" +
                kNotFound + ", })"},
       // The prefix only changes printed names, never what is parsed.
       {.input = R"(#[vexil(prefix = "p_", use_phf)] enum E { #[vexil(default)] D(String) })",
-       .body = "::core::result::Result::Ok(E::D(__vexil_s.into()))"},
+       .body = "::core::result::Result::Ok(E::D(::core::convert::Into::into(__vexil_s)))"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(tokens_eq(expand(from_string_inner, c.input), from_str_impl("E", c.body)))
@@ -96,7 +96,7 @@ TEST(EnumString, GenericsAndCratePath) {
                 R"(#[allow(clippy::use_self)]
          impl<'a, T: Default> ::core::str::FromStr for G<'a, T> where T: Clone {
              type Err = rt::ParseError;
-             fn from_str(__vexil_s: &str) -> ::core::result::Result<G<'a, T>, <Self as ::core::str::FromStr>::Err> {
+             fn from_str(__vexil_s: &::core::primitive::str) -> ::core::result::Result<G<'a, T>, <Self as ::core::str::FromStr>::Err> {
                  ::core::result::Result::Ok(match __vexil_s {
                      "V" => G::V(::core::default::Default::default()),
                      _ => return ::core::result::Result::Err(rt::ParseError::VariantNotFound),
@@ -104,9 +104,9 @@ TEST(EnumString, GenericsAndCratePath) {
              }
          }
          #[allow(clippy::use_self)]
-         impl<'a, T: Default> ::core::convert::TryFrom<&str> for G<'a, T> where T: Clone {
+         impl<'a, T: Default> ::core::convert::TryFrom<&::core::primitive::str> for G<'a, T> where T: Clone {
              type Error = rt::ParseError;
-             fn try_from(__vexil_s: &str) -> ::core::result::Result<G<'a, T>, <Self as ::core::convert::TryFrom<&str>>::Error> {
+             fn try_from(__vexil_s: &::core::primitive::str) -> ::core::result::Result<G<'a, T>, <Self as ::core::convert::TryFrom<&::core::primitive::str>>::Error> {
                  ::core::str::FromStr::from_str(__vexil_s)
              }
          })"));
@@ -132,19 +132,23 @@ TEST(EnumString, UsePhfMapsEveryTextOnceAndIgnoringCaseTextsInThreeSpellings) {
     if (i % 32 == 0) {
       entries += "\"v" + decimal(i) + "\" => E::" + v + ", ";
       entries += "\"" + v + "\" => E::" + v + ", ";
-      guarded += "__vexil_s if __vexil_s.eq_ignore_ascii_case(\"" + v + "\") => E::" + v + ", ";
+      guarded += "_ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, \"" + v +
+                 "\") => E::" + v + ", ";
     }
   }
   EXPECT_TRUE(tokens_eq(
       expand(from_string_inner, numbered_enum(64, 32)),
-      from_str_impl("E", R"(use ::vexil::_private_phf_reexport_for_macro_if_phf_feature as phf;
-          static PHF: phf::Map<&'static str, E> = phf::phf_map! { )" +
-                             entries + R"( };
-          if let ::core::option::Option::Some(__vexil_value) = PHF.get(__vexil_s).cloned() {
-              return ::core::result::Result::Ok(__vexil_value);
+      from_str_impl(
+          "E", R"(static __VEXIL_PHF: ::vexil::_private_phf_reexport_for_macro_if_phf_feature::Map<
+              &'static ::core::primitive::str, E> =
+              ::vexil::_private_phf_reexport_for_macro_if_phf_feature::phf_map! { )" +
+                   entries + R"( };
+          if let ::core::option::Option::Some(__vexil_value) =
+              ::vexil::_private_phf_reexport_for_macro_if_phf_feature::Map::get(&__VEXIL_PHF, __vexil_s) {
+              return ::core::result::Result::Ok(::core::clone::Clone::clone(__vexil_value));
           }
           ::core::result::Result::Ok(match __vexil_s { )" +
-                             guarded + " _ => return " + kNotFound + ", })")));
+                   guarded + " _ => return " + kNotFound + ", })")));
 }
 
 TEST(EnumString, UsePhfBeyondWhatTheCompilerBuildsIsRefused) {

@@ -76,16 +76,10 @@ TokenStream enum_message_inner(const syntax::InputItem& item) {
 
     // Disabled variants too: they still have their strings.
     const List<Literal> serializations = props.get_serializations(type_props.case_style);
+    // A constant array of literals is promoted to a `'static` slice.
     serialization_arms.push_back(
-        quote(R"(
-        &#pattern => {
-            static ARR: [&'static str; #count] = [#(#serializations),*];
-            &ARR
-        }
-    )",
-              {{"pattern", pattern},
-               {"count", syntax::usize_literal(serializations.size())},
-               {"serializations", serialization_streams(serializations)}}));
+        quote("&#pattern => &[#(#serializations),*]",
+              {{"pattern", pattern}, {"serializations", serialization_streams(serializations)}}));
 
     if (props.disabled) {
       message_missing = detailed_missing = documentation_missing = true;
@@ -123,16 +117,16 @@ TokenStream enum_message_inner(const syntax::InputItem& item) {
 
   return quote(R"(
       impl #impl_generics #krate::EnumMessage for #name #ty_generics #where_clause {
-          fn get_message(&self) -> ::core::option::Option<&'static str> {
+          fn get_message(&self) -> ::core::option::Option<&'static ::core::primitive::str> {
               match #matched { #(#message_arms),* }
           }
-          fn get_detailed_message(&self) -> ::core::option::Option<&'static str> {
+          fn get_detailed_message(&self) -> ::core::option::Option<&'static ::core::primitive::str> {
               match #matched { #(#detailed_arms),* }
           }
-          fn get_documentation(&self) -> ::core::option::Option<&'static str> {
+          fn get_documentation(&self) -> ::core::option::Option<&'static ::core::primitive::str> {
               match #matched { #(#documentation_arms),* }
           }
-          fn get_serializations(&self) -> &'static [&'static str] {
+          fn get_serializations(&self) -> &'static [&'static ::core::primitive::str] {
               match #matched { #(#serialization_arms),* }
           }
       }

@@ -55,7 +55,7 @@ TokenStream enum_properties_inner(const syntax::InputItem& item) {
 
   return quote(R"(
       impl #impl_generics #krate::EnumProperty for #name #ty_generics #where_clause {
-          fn get_str(&self, __vexil_prop: &str) -> ::core::option::Option<&'static str> {
+          fn get_str(&self, __vexil_prop: &::core::primitive::str) -> ::core::option::Option<&'static ::core::primitive::str> {
               match #matched { #(#variant_arms),* }
           }
       }

@@ -21,7 +21,7 @@ syntax::TokenStream enum_variant_names_inner(const syntax::InputItem& item) {
   }
   return syntax::quote(R"(
       impl #impl_generics #krate::VariantNames for #name #ty_generics #where_clause {
-          const VARIANTS: &'static [&'static str] = &[#(#names),*];
+          const VARIANTS: &'static [&'static ::core::primitive::str] = &[#(#names),*];
       }
   )",
                        ctx.shared(), {{"names", std::move(names)}});

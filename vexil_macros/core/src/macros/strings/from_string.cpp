@@ -116,7 +116,8 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
       if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
       fallback = quote(
           "::core::result::Result::Ok(#constructor)",
-          {{"constructor", helpers::variant_path(item, variant, quote("(__vexil_s.into())"))}});
+          {{"constructor", helpers::variant_path(
+                               item, variant, quote("(::core::convert::Into::into(__vexil_s))"))}});
       continue;
     }
     ctors.push_back(constructor(item, variant, props));
@@ -156,8 +157,9 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
       }
     }
     if (t.case_insensitive) {
-      arms.push_back(quote("__vexil_s if __vexil_s.eq_ignore_ascii_case(#lit) => #ctor,",
-                           {{"lit", t.lit}, {"ctor", ctor}}));
+      arms.push_back(
+          quote("_ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, #lit) => #ctor,",
+                {{"lit", t.lit}, {"ctor", ctor}}));
     } else if (!use_map) {
       arms.push_back(quote("#lit => #ctor,", {{"lit", t.lit}, {"ctor", ctor}}));
     }
@@ -166,10 +168,12 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
   TokenStream map_part;
   if (!entries.empty()) {
     map_part = quote(R"(
-        use #krate::_private_phf_reexport_for_macro_if_phf_feature as phf;
-        static PHF: phf::Map<&'static str, #name> = phf::phf_map! { #(#entries)* };
-        if let ::core::option::Option::Some(__vexil_value) = PHF.get(__vexil_s).cloned() {
-            return ::core::result::Result::Ok(__vexil_value);
+        static __VEXIL_PHF: #krate::_private_phf_reexport_for_macro_if_phf_feature::Map<
+            &'static ::core::primitive::str, #name> =
+            #krate::_private_phf_reexport_for_macro_if_phf_feature::phf_map! { #(#entries)* };
+        if let ::core::option::Option::Some(__vexil_value) =
+            #krate::_private_phf_reexport_for_macro_if_phf_feature::Map::get(&__VEXIL_PHF, __vexil_s) {
+            return ::core::result::Result::Ok(::core::clone::Clone::clone(__vexil_value));
         }
     )",
                      ctx.shared(), {{"entries", std::move(entries)}});
@@ -186,7 +190,7 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
       #[allow(clippy::use_self)]
       impl #impl_generics ::core::str::FromStr for #name #ty_generics #where_clause {
           type Err = #krate::ParseError;
-          fn from_str(__vexil_s: &str)
+          fn from_str(__vexil_s: &::core::primitive::str)
               -> ::core::result::Result<#name #ty_generics, <Self as ::core::str::FromStr>::Err> {
               #map_part
               #match_part
@@ -201,11 +205,11 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
 TokenStream try_from_str(const helpers::ItemContext& ctx) {
   return quote(R"(
       #[allow(clippy::use_self)]
-      impl #impl_generics ::core::convert::TryFrom<&str> for #name #ty_generics #where_clause {
+      impl #impl_generics ::core::convert::TryFrom<&::core::primitive::str> for #name #ty_generics #where_clause {
           type Error = #krate::ParseError;
-          fn try_from(__vexil_s: &str)
+          fn try_from(__vexil_s: &::core::primitive::str)
               -> ::core::result::Result<#name #ty_generics,
-                                        <Self as ::core::convert::TryFrom<&str>>::Error> {
+                                        <Self as ::core::convert::TryFrom<&::core::primitive::str>>::Error> {
               ::core::str::FromStr::from_str(__vexil_s)
           }
       }
