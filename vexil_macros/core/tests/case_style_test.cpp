@@ -101,9 +101,18 @@ TEST(CaseStyle, ConvertsTheWorkedExamples) {
 }
 
 TEST(CaseStyle, WithoutStyleTheTextIsKeptAsPrinted) {
-  for (StringView name : {"already_snake", "r#type", "Été_Ωμέγα", "XMLParser"}) {
+  for (StringView name : {"already_snake", "Été_Ωμέγα", "XMLParser"}) {
     EXPECT_EQ(convert(name, none), name);
   }
+}
+
+TEST(CaseStyle, ARawIdentifierIsNamedWithoutItsPrefix) {
+  EXPECT_EQ(convert("r#match", none), "match");
+  for (StringView style : {"snake_case", "lowercase", "kebab-case"}) {
+    EXPECT_EQ(convert("r#match", style_named(style)), "match") << "style: " << style;
+  }
+  EXPECT_EQ(convert("r#match", style_named("UPPERCASE")), "MATCH");
+  EXPECT_EQ(convert("r#type", style_named("PascalCase")), "Type");
 }
 
 TEST(CaseStyle, WordStylesKeepOnlyAsciiLettersAndDigits) {
@@ -115,7 +124,6 @@ TEST(CaseStyle, WordStylesKeepOnlyAsciiLettersAndDigits) {
       {.style = "snake_case", .text = "Été", .expected = "t"},
       {.style = "snake_case", .text = "CaféBar", .expected = "caf_bar"},
       {.style = "PascalCase", .text = "naïve_Straße", .expected = "NaVeStraE"},
-      {.style = "snake_case", .text = "r#type", .expected = "r_type"},
       // "camel_case" is an alias of upper camel; "camelCase" is lower camel.
       {.style = "camel_case", .text = "MyVariant", .expected = "MyVariant"},
       {.style = "camelCase", .text = "MyVariant", .expected = "myVariant"},
@@ -160,7 +168,6 @@ TEST(CaseStyle, UpperAndLowerCaseMapTheWholeTextByUnicodeRules) {
       {.style = "UPPERCASE", .text = "σοφος", .expected = "ΣΟΦΟΣ"},
       // Outside the covered blocks characters are kept.
       {.style = "UPPERCASE", .text = "日本_x", .expected = "日本_X"},
-      {.style = "UPPERCASE", .text = "r#type", .expected = "R#TYPE"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(convert(c.text, style_named(c.style)), c.expected)

@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "syntax/diagnostic.h"
+#include "syntax/ident.h"
 #include "syntax/literal.h"
 #include "text/unicode_case.h"
 #include "text/word_case.h"
@@ -67,7 +68,8 @@ CaseStyle parse_case_style(const syntax::Literal& literal) {
 
 String convert_case(const syntax::Ident& ident, Optional<CaseStyle> style) {
   using text::WordStyle;
-  const String& name = ident.text;
+  // `r#` only lets a keyword be a name; it is not part of the name.
+  const String name(syntax::unraw(ident));
   if (!style) return name;
   switch (*style) {
     case CaseStyle::CamelCase: {

@@ -3,6 +3,7 @@
 #include "helpers/diagnostics.h"
 #include "helpers/metadata.h"
 #include "list.h"
+#include "syntax/ident.h"
 #include "syntax/literal.h"
 
 namespace vexil::helpers {
@@ -57,7 +58,9 @@ VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant
         break;
       case Kind::Props:
         for (const Prop& p : m.props) {
-          props.string_props.emplace_back(syntax::string_literal(p.key.text, p.key.span), p.value);
+          // A key written `r#type` is looked up as `type`.
+          props.string_props.emplace_back(syntax::string_literal(syntax::unraw(p.key), p.key.span),
+                                          p.value);
         }
         break;
     }

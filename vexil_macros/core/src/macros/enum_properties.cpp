@@ -8,6 +8,8 @@
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "list.h"
+#include "str.h"
+#include "syntax/literal.h"
 #include "syntax/quote.h"
 
 namespace vexil::macros {
@@ -28,10 +30,16 @@ TokenStream enum_properties_inner(const syntax::InputItem& item) {
       any_disabled = true;
       continue;
     }
-    // Keys are not compared with each other: of a repeated key the first
-    // arm answers.
+    // Of a repeated key the first value answers; the later arms would be
+    // unreachable patterns in the user's crate, so they are not written.
     List<TokenStream> key_arms;
+    List<String> keys;
     for (const auto& [key, value] : props.string_props) {
+      String text = syntax::string_value(key).value_or("");
+      bool repeated = false;
+      for (const String& earlier : keys) repeated = repeated || earlier == text;
+      if (repeated) continue;
+      keys.push_back(std::move(text));
       key_arms.push_back(
           quote("#key => ::core::option::Option::Some(#value)", {{"key", key}, {"value", value}}));
     }
