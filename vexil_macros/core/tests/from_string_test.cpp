@@ -67,16 +67,30 @@ TEST(EnumString, Expansions) {
       {.input = R"(#[vexil(ascii_case_insensitive, serialize_all = "snake_case")]
        enum E { RedGreen, #[vexil(ascii_case_insensitive = false)] Exact, #[vexil(default)] Other(String) })",
        .body = R"(::core::result::Result::Ok(match __vexil_s {
-           _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "red_green") => E::RedGreen,
            "exact" => E::Exact,
+           _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "red_green") => E::RedGreen,
            _ => return ::core::result::Result::Ok(E::Other(::core::convert::Into::into(__vexil_s))),
        }))"},
       // Below a few dozen texts a map is slower than the match, which then
       // parses alone.
       {.input = R"(#[vexil(use_phf)] enum E { #[vexil(ascii_case_insensitive)] Black, white })",
        .body = R"(::core::result::Result::Ok(match __vexil_s {
-               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "Black") => E::Black,
                "white" => E::white,
+               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "Black") => E::Black,
+               _ => return )" +
+               kNotFound + ", })"},
+      // Exact texts are tried before ignoring-case ones; a text that an
+      // earlier one of its kind answers is not written again.
+      {.input = R"(enum E {
+           #[vexil(serialize = "abc", ascii_case_insensitive)] A,
+           #[vexil(serialize = "aBc", serialize = "x")] B,
+           #[vexil(serialize = "x", to_string = "aBc")] C,
+           #[vexil(serialize = "ABC", ascii_case_insensitive)] D,
+       })",
+       .body = R"(::core::result::Result::Ok(match __vexil_s {
+               "aBc" => E::B,
+               "x" => E::B,
+               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "abc") => E::A,
                _ => return )" +
                kNotFound + ", })"},
       // The prefix only changes printed names, never what is parsed.
@@ -113,49 +127,83 @@ TEST(EnumString, GenericsAndCratePath) {
 }
 
 // `#[vexil(use_phf)] enum E«generics» { V0, ..., V«n-1» }` with every
-// `every`-th variant ignoring case.
+// `every`-th variant ignoring case (none for 0).
 String numbered_enum(std::size_t n, std::size_t every, const String& generics = "") {
   String source = "#[vexil(use_phf)] enum E" + generics + " { ";
   for (std::size_t i = 0; i < n; ++i) {
-    if (i % every == 0) source += "#[vexil(ascii_case_insensitive)] ";
+    if (every != 0 && i % every == 0) source += "#[vexil(ascii_case_insensitive)] ";
     source += "V" + decimal(i) + ", ";
   }
   return source + "}";
 }
 
-TEST(EnumString, UsePhfMapsEveryTextOnceAndIgnoringCaseTextsInThreeSpellings) {
+TEST(EnumString, UsePhfMapsEveryKeyOnceToTheNumberOfItsVariant) {
+  // V0 and V32 ignore case: their keys come after the exact ones, in the
+  // spellings as written and lowercase (the uppercase one is the same).
   String entries;
-  String guarded;
-  for (std::size_t i = 0; i < 64; ++i) {
-    const String v = "V" + decimal(i);
-    entries += "\"" + v + "\" => E::" + v + ", ";
-    if (i % 32 == 0) {
-      entries += "\"v" + decimal(i) + "\" => E::" + v + ", ";
-      entries += "\"" + v + "\" => E::" + v + ", ";
-      guarded += "_ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, \"" + v +
-                 "\") => E::" + v + ", ";
-    }
+  String arms;
+  std::size_t slot = 0;
+  const auto key = [&](const String& text, std::size_t variant, bool first) {
+    entries += "\"" + text + "\" => " + decimal(slot - (first ? 0 : 1)) + "usize, ";
+    if (!first) return;
+    arms += (variant == 32 ? String("_") : decimal(slot) + "usize") + " => E::V" +
+            decimal(variant) + (variant == 32 ? "" : ", ");
+    ++slot;
+  };
+  for (std::size_t i = 1; i < 64; ++i) {
+    if (i != 32) key("V" + decimal(i), i, true);
   }
+  for (std::size_t i : {0, 32}) {
+    key("V" + decimal(i), i, true);
+    key("v" + decimal(i), i, false);
+  }
+  entries = entries.substr(0, entries.size() - 2);  // no comma after the last
   EXPECT_TRUE(tokens_eq(
       expand(from_string_inner, numbered_enum(64, 32)),
       from_str_impl(
           "E", R"(static __VEXIL_PHF: ::vexil::_private_phf_reexport_for_macro_if_phf_feature::Map<
-              &'static ::core::primitive::str, E> =
+              &'static ::core::primitive::str, ::core::primitive::usize> =
               ::vexil::_private_phf_reexport_for_macro_if_phf_feature::phf_map! { )" +
                    entries + R"( };
-          if let ::core::option::Option::Some(__vexil_value) =
+          if let ::core::option::Option::Some(__vexil_index) =
               ::vexil::_private_phf_reexport_for_macro_if_phf_feature::Map::get(&__VEXIL_PHF, __vexil_s) {
-              return ::core::result::Result::Ok(::core::clone::Clone::clone(__vexil_value));
+              return ::core::result::Result::Ok(match *__vexil_index { )" +
+                   arms + R"( });
           }
-          ::core::result::Result::Ok(match __vexil_s { )" +
-                   guarded + " _ => return " + kNotFound + ", })")));
+          ::core::result::Result::Ok(match __vexil_s {
+              _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "V0") => E::V0,
+              _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "V32") => E::V32,
+              _ => return )" +
+                   kNotFound + ", })")));
+}
+
+TEST(EnumString, UsePhfBuildsTheMapFromSixtyFourKeysWhateverTheGenerics) {
+  struct Boundary {
+    std::size_t variants;
+    const char* generics;
+    bool map;
+  } cases[] = {
+      {.variants = 63, .generics = "", .map = false},
+      {.variants = 64, .generics = "", .map = true},
+      {.variants = 65, .generics = "", .map = true},
+      {.variants = 63, .generics = "<T>", .map = false},
+      {.variants = 64, .generics = "<'a, T: Copy, const N: usize>", .map = true},
+  };
+  for (const Boundary& c : cases) {
+    const String out =
+        syntax::to_source(expand(from_string_inner, numbered_enum(c.variants, 0, c.generics)));
+    EXPECT_EQ(out.find("__VEXIL_PHF") != String::npos, c.map) << c.variants << c.generics;
+    // The last variant parses either way: as a key or as a `match` arm.
+    const String last = "\"V" + decimal(c.variants - 1) + "\" => ";
+    EXPECT_NE(out.find(last), String::npos) << out;
+  }
 }
 
 TEST(EnumString, UsePhfBeyondWhatTheCompilerBuildsIsRefused) {
-  // `n` variants that all ignore case give 3n map entries.
+  // `n` variants that all ignore case, with three spellings each.
   const auto ignoring_case = [](std::size_t n) {
     String source = "#[vexil(use_phf, ascii_case_insensitive)] enum E { ";
-    for (std::size_t i = 0; i < n; ++i) source += "V" + decimal(i) + ", ";
+    for (std::size_t i = 0; i < n; ++i) source += "Va" + decimal(i) + ", ";
     return source + "}";
   };
   syntax::SourceMap map;
@@ -163,14 +211,8 @@ TEST(EnumString, UsePhfBeyondWhatTheCompilerBuildsIsRefused) {
   EXPECT_EQ(
       testing::diagnostic_of([&] { from_string_inner(testing::parse(too_many, map)); }, map),
       "0:0: #[vexil(use_phf)] would build a map of 100002 texts (an ignoring-case text counts "
-      "three times), more than the 100000 the compiler can build as one constant: remove "
-      "`use_phf` for this enum");
-}
-
-TEST(EnumString, GenericEnumWithUsePhfParsesThroughTheMatch) {
-  const String out = syntax::to_source(expand(from_string_inner, numbered_enum(64, 1000, "<T>")));
-  EXPECT_EQ(out.find("phf"), String::npos) << out;
-  EXPECT_NE(out.find("\"V1\" =>"), String::npos) << out;
+      "once per spelling: as written, lowercase and uppercase), more than the 100000 the "
+      "compiler can build as one constant: remove `use_phf` for this enum");
 }
 
 TEST(EnumString, TryFromReturnTypeClosesWithOneShiftToken) {
