@@ -1,7 +1,9 @@
-// The names the string derives give variants: raw identifiers, case styles
-// over several scripts.
+// The names the string derives give variants: raw identifiers, the UPPERCASE
+// and lowercase styles over several scripts.
 #![deny(warnings)]
 #![allow(deprecated, non_camel_case_types)]
+// Names from many scripts, some archaic or technical, on purpose.
+#![allow(uncommon_codepoints, mixed_script_confusables, confusable_idents)]
 
 use std::str::FromStr;
 
@@ -55,4 +57,58 @@ fn a_raw_variant_is_named_without_its_prefix() {
         ShoutedKeyword::from_str("ASYNC"),
         Ok(ShoutedKeyword::r#async)
     );
+}
+
+// The same variants as written, in UPPERCASE and in lowercase.
+#[allow(clippy::upper_case_acronyms)]
+mod scripts {
+    macro_rules! across_scripts {
+        ($name:ident $(, $style:literal)?) => {
+            #[derive(vexil::VariantNames, vexil::EnumString, Debug)]
+            $(#[vexil(serialize_all = $style)])?
+            pub enum $name {
+            Straße,
+            Vƀ,
+            ǅungla,
+            İstanbul,
+            Vŉ,
+            ıx,
+            Ὀδυσσεύς,
+            ΣΟΦΟΣ,
+            ᾳx,
+            Привет,
+            Ԥx,
+            Բարեւ,
+            Vა,
+            VⰀ,
+            Ꭰx,
+            𐐀x,
+            𞤀x,
+            Vﬀ,
+            日本,
+            }
+        };
+    }
+    across_scripts!(AsWritten);
+    across_scripts!(Upper, "UPPERCASE");
+    across_scripts!(Lower, "lowercase");
+}
+
+#[test]
+fn uppercase_and_lowercase_map_as_the_standard_library_does() {
+    use scripts::{AsWritten, Lower, Upper};
+    let names = AsWritten::VARIANTS;
+    assert_eq!(names.len(), 19);
+    for (i, name) in names.iter().enumerate() {
+        assert_eq!(Upper::VARIANTS[i], name.to_uppercase(), "{name}");
+        assert_eq!(Lower::VARIANTS[i], name.to_lowercase(), "{name}");
+        assert!(Upper::from_str(&name.to_uppercase()).is_ok(), "{name}");
+        assert!(Lower::from_str(&name.to_lowercase()).is_ok(), "{name}");
+    }
+    // A few spelled out, so that the test does not rest on the standard
+    // library alone.
+    assert!(Upper::VARIANTS.contains(&"STRASSE"));
+    assert!(Upper::VARIANTS.contains(&"ԲԱՐԵՒ"));
+    assert!(Lower::VARIANTS.contains(&"σοφος"));
+    assert!(Lower::VARIANTS.contains(&"vⰰ"));
 }

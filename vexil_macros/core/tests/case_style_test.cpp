@@ -166,8 +166,27 @@ TEST(CaseStyle, UpperAndLowerCaseMapTheWholeTextByUnicodeRules) {
       {.style = "lowercase", .text = "ΣΟΦΟΣ_ΣΑ", .expected = "σοφος_σα"},
       {.style = "lowercase", .text = "ΑΣ\u0301Α", .expected = "ασ\u0301α"},
       {.style = "UPPERCASE", .text = "σοφος", .expected = "ΣΟΦΟΣ"},
-      // Outside the covered blocks characters are kept.
+      // Every script that has case, beyond the first blocks too.
+      {.style = "UPPERCASE", .text = "Vƀ", .expected = "VɃ"},
+      {.style = "UPPERCASE", .text = "Vა", .expected = "VᲐ"},
+      {.style = "lowercase", .text = "VⰀ", .expected = "vⰰ"},
+      {.style = "UPPERCASE", .text = "Բարեւ", .expected = "ԲԱՐԵՒ"},
+      {.style = "lowercase", .text = "ᎠᏍ", .expected = "ꭰꮝ"},
+      {.style = "UPPERCASE", .text = "𐐨𞤢", .expected = "𐐀𞤀"},
+      {.style = "UPPERCASE", .text = "ǆ_ᾳ_ﬀ", .expected = "Ǆ_ΑΙ_FF"},
+      {.style = "lowercase", .text = "ǅ_Ὀ", .expected = "ǆ_ὀ"},
+      // A Hebrew point is case-ignorable: the sigma before it is not final
+      // when a letter follows.
+      {.style = "lowercase", .text = "ΑΣ\u0591Α", .expected = "ασ\u0591α"},
+      {.style = "lowercase", .text = "ΑΣ\u0591", .expected = "ας\u0591"},
+      // Characters without case are kept, and so are bytes that are not
+      // UTF-8.
       {.style = "UPPERCASE", .text = "日本_x", .expected = "日本_X"},
+      {.style = "UPPERCASE",
+       .text = "a\xFF"
+               "b",
+       .expected = "A\xFF"
+                   "B"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(convert(c.text, style_named(c.style)), c.expected)
