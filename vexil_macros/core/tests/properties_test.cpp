@@ -350,6 +350,26 @@ TEST(VariantProperties, PreferredNameAndSerializations) {
   }
 }
 
+TEST(VariantProperties, AStyleThatLeavesNothingOfTheNameIsAnErrorAtTheName) {
+  SourceMap map;
+  syntax::InputItem item =
+      parse("enum E {\n  Ωμέγα, #[vexil(serialize = \"o\")] Ωμ, r#日本 }", map);
+  const String message =
+      "2:3: serialize_all = \"snake_case\" leaves nothing of the name `Ωμέγα`, which has no "
+      "ASCII letter or digit: give the variant a `serialize` or `to_string` text";
+  const VexilVariantProperties bare = get_variant_properties(item.variants[0]);
+  EXPECT_EQ(diagnostic_of([&] { bare.get_preferred_name(CaseStyle::SnakeCase, {}); }, map),
+            message);
+  EXPECT_EQ(diagnostic_of([&] { bare.get_serializations(CaseStyle::SnakeCase); }, map), message);
+  EXPECT_EQ(value(bare.get_preferred_name(CaseStyle::UpperCase, {})), "ΩΜΈΓΑ");
+  // An explicit text is used as it is.
+  const VexilVariantProperties named = get_variant_properties(item.variants[1]);
+  EXPECT_EQ(value(named.get_preferred_name(CaseStyle::SnakeCase, {})), "o");
+  const VexilVariantProperties raw = get_variant_properties(item.variants[2]);
+  EXPECT_NE(diagnostic_of([&] { raw.ident_as_str(CaseStyle::KebabCase); }, map).find("`日本`"),
+            String::npos);
+}
+
 TEST(VariantProperties, NamesKeepTheSpanOfTheirSource) {
   SourceMap map;
   syntax::InputItem item = parse(R"(enum E { Plain, #[vexil(to_string = "t")] Named })", map);

@@ -59,6 +59,13 @@ Optional<CaseStyle> case_style_from_str(StringView name) {
   return none;
 }
 
+StringView case_style_name(CaseStyle style) {
+  for (const NamedStyle& named : kNames) {
+    if (named.style == style && !named.alias) return named.name;
+  }
+  throw InternalError("case_style_name: invalid CaseStyle");
+}
+
 CaseStyle parse_case_style(const syntax::Literal& literal) {
   const Optional<String> value = syntax::string_value(literal);
   if (!value) throw syntax::Diagnostic(literal.span, "expected string literal");

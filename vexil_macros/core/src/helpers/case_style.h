@@ -27,6 +27,10 @@ enum class CaseStyle {
 // PascalCase, "camelCase" is CamelCase). Nothing for any other text.
 Optional<CaseStyle> case_style_from_str(StringView name);
 
+// The name that selects `style` (its first accepted name: "snake_case" for
+// SnakeCase).
+StringView case_style_name(CaseStyle style);
+
 // The style named by `literal`, the value after `serialize_all =`. Throws a
 // Diagnostic at the literal when it is not a string literal or its value is
 // not an accepted name (the message lists the valid names).

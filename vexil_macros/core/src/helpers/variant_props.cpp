@@ -69,7 +69,17 @@ VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant
 }
 
 Literal VexilVariantProperties::ident_as_str(Optional<CaseStyle> case_style) const {
-  return syntax::string_literal(convert_case(variant_name, case_style), variant_name.span);
+  String text = convert_case(variant_name, case_style);
+  // An empty name would print as nothing and parse from the empty text.
+  if (text.empty()) {
+    throw syntax::Diagnostic(variant_name.span,
+                             "serialize_all = \"" + String(case_style_name(*case_style)) +
+                                 "\" leaves nothing of the name `" +
+                                 String(syntax::unraw(variant_name)) +
+                                 "`, which has no ASCII letter or digit: give the variant a "
+                                 "`serialize` or `to_string` text");
+  }
+  return syntax::string_literal(text, variant_name.span);
 }
 
 Literal VexilVariantProperties::get_preferred_name(Optional<CaseStyle> case_style,
