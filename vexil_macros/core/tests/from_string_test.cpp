@@ -36,6 +36,13 @@ String from_str_impl(const String& name, const String& body) {
 // at -O2 misjudges the bounds when a temporary is appended to).
 const String kNotFound = "::core::result::Result::Err(::vexil::ParseError::VariantNotFound)";
 
+// Written first in `from_str` when a field is built by `Default`: the
+// compiler names it beside a field type that lacks `Default`.
+const String kDefaultField = R"(
+    fn needs_default_or_default_with<T: ::core::default::Default>() -> T {
+        ::core::default::Default::default()
+    })";
+
 struct Case {
   const char* input;
   String body;
@@ -53,12 +60,12 @@ TEST(EnumString, Expansions) {
            Empty(),
            Unit,
        })",
-       .body = R"(::core::result::Result::Ok(match __vexil_s {
-           "blue" => E::Blue(::core::default::Default::default()),
-           "b" => E::Blue(::core::default::Default::default()),
-           "bl" => E::Blue(::core::default::Default::default()),
-           "Green" => E::Green { range: ::core::default::Default::default(), other: make() },
-           "Pair" => E::Pair(::core::default::Default::default(), ::core::default::Default::default()),
+       .body = kDefaultField + R"(::core::result::Result::Ok(match __vexil_s {
+           "blue" => E::Blue(needs_default_or_default_with::<usize>()),
+           "b" => E::Blue(needs_default_or_default_with::<usize>()),
+           "bl" => E::Blue(needs_default_or_default_with::<usize>()),
+           "Green" => E::Green { range: needs_default_or_default_with::<usize>(), other: make() },
+           "Pair" => E::Pair(needs_default_or_default_with::<i32>(), needs_default_or_default_with::<i32>()),
            "Wrap" => E::Wrap(make()),
            "Empty" => E::Empty(),
            "Unit" => E::Unit,
@@ -111,8 +118,11 @@ TEST(EnumString, GenericsAndCratePath) {
          impl<'a, T: Default> ::core::str::FromStr for G<'a, T> where T: Clone {
              type Err = rt::ParseError;
              fn from_str(__vexil_s: &::core::primitive::str) -> ::core::result::Result<G<'a, T>, <Self as ::core::str::FromStr>::Err> {
+                 fn needs_default_or_default_with<T: ::core::default::Default>() -> T {
+                     ::core::default::Default::default()
+                 }
                  ::core::result::Result::Ok(match __vexil_s {
-                     "V" => G::V(::core::default::Default::default()),
+                     "V" => G::V(needs_default_or_default_with::<T>()),
                      _ => return ::core::result::Result::Err(rt::ParseError::VariantNotFound),
                  })
              }

@@ -36,18 +36,40 @@ TokenStream call_default_with(const Literal& literal) {
   return quote("#function()", {{"function", syntax::make_ident(text, literal.span)}});
 }
 
+// The function that builds a field without `default_with`. Its name is what
+// the compiler's message shows beside a field type without `Default`, and
+// the call names the field's type, where the compiler puts that message.
+TokenStream default_field_function() {
+  return quote(R"(
+      fn needs_default_or_default_with<T: ::core::default::Default>() -> T {
+          ::core::default::Default::default()
+      }
+  )");
+}
+
+TokenStream default_field(const syntax::VariantField& field) {
+  return quote("needs_default_or_default_with::<#ty>()", {{"ty", field.ty}});
+}
+
 // `Name::Variant` with every field built by its `default_with` function or
 // by `Default::default()`.
-TokenStream constructor(const syntax::InputItem& item, const syntax::EnumVariant& variant,
+struct Constructor {
+  TokenStream tokens;
+  bool uses_default = false;  // calls default_field_function
+};
+
+Constructor constructor(const syntax::InputItem& item, const syntax::EnumVariant& variant,
                         const helpers::VexilVariantProperties& props) {
+  Constructor ctor;
   TokenStream fields;
   if (variant.shape == syntax::FieldShape::Named) {
     List<TokenStream> initialisers;
     for (const syntax::VariantField& field : variant.fields) {
       const helpers::VexilInnerVariantProperties field_props =
           helpers::get_variant_inner_properties(field);
+      ctor.uses_default = ctor.uses_default || !field_props.default_with;
       TokenStream value = field_props.default_with ? call_default_with(*field_props.default_with)
-                                                   : quote("::core::default::Default::default()");
+                                                   : default_field(field);
       initialisers.push_back(quote("#field: #value", {{"field", *field.name}, {"value", value}}));
     }
     fields = quote("{ #(#initialisers),* }", {{"initialisers", std::move(initialisers)}});
@@ -60,12 +82,16 @@ TokenStream constructor(const syntax::InputItem& item, const syntax::EnumVariant
       }
       fields = quote("(#call)", {{"call", call_default_with(*props.default_with)}});
     } else {
-      List<TokenStream> defaults(variant.fields.size(),
-                                 quote("::core::default::Default::default()"));
+      List<TokenStream> defaults;
+      for (const syntax::VariantField& field : variant.fields) {
+        defaults.push_back(default_field(field));
+      }
+      ctor.uses_default = !variant.fields.empty();
       fields = quote("(#(#defaults),*)", {{"defaults", std::move(defaults)}});
     }
   }
-  return helpers::variant_path(item, variant, std::move(fields));
+  ctor.tokens = helpers::variant_path(item, variant, std::move(fields));
+  return ctor;
 }
 
 // Fewer map keys than this parse faster through the `match`.
@@ -183,8 +209,9 @@ List<const ParsedText*> map_keys(const ParseOrder& order, List<String>& keys) {
 // in a `match` that builds the variant. The map holds only numbers, so it
 // asks nothing of the enum: neither `Clone`, nor constant constructors,
 // nor the absence of generic parameters.
-TokenStream map_lookup(const helpers::ItemContext& ctx, const List<TokenStream>& ctors,
-                       const List<String>& keys, const List<const ParsedText*>& texts) {
+TokenStream map_lookup(const helpers::ItemContext& ctx, const List<Constructor>& ctors,
+                       const List<String>& keys, const List<const ParsedText*>& texts,
+                       bool& uses_default) {
   List<std::size_t> slot_of_ctor(ctors.size(), ctors.size());
   List<TokenStream> built;  // the constructors the map names, by slot
   List<TokenStream> entries;
@@ -192,7 +219,8 @@ TokenStream map_lookup(const helpers::ItemContext& ctx, const List<TokenStream>&
     std::size_t& slot = slot_of_ctor[texts[i]->ctor];
     if (slot == ctors.size()) {
       slot = built.size();
-      built.push_back(ctors[texts[i]->ctor]);
+      built.push_back(ctors[texts[i]->ctor].tokens);
+      uses_default = uses_default || ctors[texts[i]->ctor].uses_default;
     }
     entries.push_back(
         quote("#key => #slot", {{"key", syntax::string_literal(keys[i], texts[i]->lit.span)},
@@ -228,7 +256,7 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
       quote("::core::result::Result::Err(#krate::ParseError::VariantNotFound)", ctx.shared());
   Optional<helpers::KeywordToken> default_keyword;
 
-  List<TokenStream> ctors;
+  List<Constructor> ctors;
   ParseOrder order;
   for (const syntax::EnumVariant& variant : item.variants) {
     const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
@@ -259,20 +287,28 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
   const bool use_map = keys.size() >= kSmallestMap;
   if (use_map && keys.size() > kLargestMap) throw map_too_large(keys.size());
 
+  // Whether a constructor that is written calls default_field_function.
+  bool uses_default = false;
+  const auto ctor_of = [&](const ParsedText& t) -> const TokenStream& {
+    uses_default = uses_default || ctors[t.ctor].uses_default;
+    return ctors[t.ctor].tokens;
+  };
   TokenStream map_part;
   List<TokenStream> arms;
   if (use_map) {
-    map_part = map_lookup(ctx, ctors, keys, key_texts);
+    map_part = map_lookup(ctx, ctors, keys, key_texts, uses_default);
   } else {
     for (const ParsedText& t : order.exact) {
-      arms.push_back(quote("#lit => #ctor,", {{"lit", t.lit}, {"ctor", ctors[t.ctor]}}));
+      arms.push_back(quote("#lit => #ctor,", {{"lit", t.lit}, {"ctor", ctor_of(t)}}));
     }
   }
   for (const ParsedText& t : order.ignoring_case) {
     arms.push_back(
         quote("_ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, #lit) => #ctor,",
-              {{"lit", t.lit}, {"ctor", ctors[t.ctor]}}));
+              {{"lit", t.lit}, {"ctor", ctor_of(t)}}));
   }
+  TokenStream default_field_fn;
+  if (uses_default) default_field_fn = default_field_function();
 
   const TokenStream match_part =
       arms.empty()
@@ -288,12 +324,16 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
           type Err = #krate::ParseError;
           fn from_str(__vexil_s: &::core::primitive::str)
               -> ::core::result::Result<#name #ty_generics, <Self as ::core::str::FromStr>::Err> {
+              #default_field_fn
               #map_part
               #match_part
           }
       }
   )",
-      ctx.shared(), {{"map_part", std::move(map_part)}, {"match_part", std::move(match_part)}});
+      ctx.shared(),
+      {{"default_field_fn", std::move(default_field_fn)},
+       {"map_part", std::move(map_part)},
+       {"match_part", std::move(match_part)}});
   syntax::append(out, try_from_str(ctx));
   return out;
 }
