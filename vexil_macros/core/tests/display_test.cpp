@@ -27,6 +27,33 @@ String padded(const String& arms) {
          " }; ::core::fmt::Display::fmt(__vexil_text, __vexil_f)";
 }
 
+// The first token tree of `tokens` (searching groups too) that is the
+// identifier `name`.
+const syntax::TokenTree* find_ident(const syntax::TokenStream& tokens, StringView name) {
+  for (const syntax::TokenTree& token : tokens) {
+    if (token.is_ident(name)) return &token;
+    if (const syntax::Group* group = token.group()) {
+      if (const syntax::TokenTree* found = find_ident(group->stream, name)) return found;
+    }
+  }
+  return nullptr;
+}
+
+TEST(Display, AFormattedTextIsFormattedByACallAtTheText) {
+  // So that a runtime without an allocator can refuse the call there.
+  syntax::SourceMap map;
+  const syntax::InputItem item =
+      testing::parse("enum E {\n  #[vexil(to_string = \"r={r}\")] C { r: u8 } }", map);
+  const syntax::TokenStream out = display_inner(item);
+  for (StringView name : {"__private", "format"}) {
+    const syntax::TokenTree* token = find_ident(out, name);
+    ASSERT_NE(token, nullptr) << name;
+    const syntax::SourceRange at = map.range(token->span());
+    EXPECT_EQ(at.start.line, 2u) << name;
+    EXPECT_EQ(at.start.column, 23u) << name;
+  }
+}
+
 TEST(Display, ArmsByShape) {
   EXPECT_TRUE(tokens_eq(expand(display_inner, R"(
         #[vexil(serialize_all = "snake_case", prefix = "p:")]

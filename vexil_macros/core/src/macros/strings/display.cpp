@@ -76,6 +76,33 @@ TokenStream format_arguments(const syntax::EnumVariant& variant,
   return syntax::join_comma(arguments);
 }
 
+// `tokens` with `span` on each of its own tokens (a group's contents keep
+// theirs).
+TokenStream at_span(const TokenStream& tokens, syntax::Span span) {
+  TokenStream out;
+  for (const syntax::TokenTree& token : tokens) {
+    if (const syntax::Ident* ident = token.ident()) {
+      out.push_back(syntax::Ident{ident->text, span});
+    } else if (const syntax::Punct* punct = token.punct()) {
+      out.push_back(syntax::Punct{punct->ch, punct->spacing, span});
+    } else if (const syntax::Group* group = token.group()) {
+      out.push_back(syntax::Group{group->delimiter, group->stream, span, span, span});
+    } else {
+      out.push_back(syntax::Literal{token.literal()->text, span});
+    }
+  }
+  return out;
+}
+
+// `format!(text, args)` through the runtime, the whole call at the text: a
+// runtime without an allocator stops the build there, saying so.
+TokenStream format_call(const helpers::ItemContext& ctx, const syntax::Literal& text,
+                        TokenStream args) {
+  return at_span(quote("#krate::__private::format!(#text, #args)", ctx.shared(),
+                       {{"text", text}, {"args", std::move(args)}}),
+                 text.span);
+}
+
 }  // namespace
 
 List<syntax::Ident> capture_format_string_idents(const syntax::Literal& literal) {
@@ -133,9 +160,8 @@ TokenStream display_inner(const syntax::InputItem& item) {
     }
     arms.add_result(
         quote("#[allow(unused_variables)] #pattern", {{"pattern", std::move(pattern)}}),
-        quote("::core::fmt::Display::fmt(&#krate::__private::format!(#lit, #args), "
-              "__vexil_f)",
-              ctx.shared(), {{"lit", lit}, {"args", format_arguments(variant, captured)}}));
+        quote("::core::fmt::Display::fmt(&#format, __vexil_f)",
+              {{"format", format_call(ctx, lit, format_arguments(variant, captured))}}));
   }
 
   return quote(
