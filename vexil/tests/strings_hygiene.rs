@@ -71,17 +71,18 @@ mod shadowing {
 
     // By-value methods of every name the generated code could call on a
     // value, returning something else.
+    #[allow(clippy::wrong_self_convention)]
     pub trait Everything: Sized {
-        fn eq_ignore_ascii_case(self, _: &'static ::core::primitive::str) -> () {}
-        fn into(self) -> () {}
-        fn clone(self) -> () {}
-        fn get(self, _: ::core::primitive::usize) -> () {}
-        fn pad(self, _: &::core::primitive::str) -> () {}
-        fn write_str(self, _: &::core::primitive::str) -> () {}
-        fn fmt(self, _: ()) -> () {}
-        fn as_ref(self) -> () {}
-        fn to_string(self) -> () {}
-        fn from_str(self) -> () {}
+        fn eq_ignore_ascii_case(self, _: &'static ::core::primitive::str) {}
+        fn into(self) {}
+        fn clone(self) {}
+        fn get(self, _: ::core::primitive::usize) {}
+        fn pad(self, _: &::core::primitive::str) {}
+        fn write_str(self, _: &::core::primitive::str) {}
+        fn fmt(self, _: ()) {}
+        fn as_ref(self) {}
+        fn to_string(self) {}
+        fn from_str(self) {}
     }
     impl<T> Everything for T {}
 
