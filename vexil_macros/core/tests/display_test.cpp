@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "helpers/attr_text.h"
 #include "list.h"
 #include "syntax/literal.h"
 #include "test_support.h"
@@ -128,12 +129,12 @@ TEST(Display, CaptureFormatStringIdents) {
   for (const CaptureCase& c : cases) {
     syntax::SourceMap map;
     syntax::TokenStream tokens = syntax::lex("x", map);
-    syntax::Literal literal = syntax::string_literal(c.text, tokens[0].span());
+    const helpers::AttrText text = helpers::make_text(c.text, tokens[0].span());
     try {
       vexil::List<String> names;
-      for (const syntax::Ident& ident : capture_format_string_idents(literal)) {
+      for (const syntax::Ident& ident : capture_format_string_idents(text)) {
         names.push_back(ident.text);
-        EXPECT_EQ(ident.span, literal.span) << c.text;
+        EXPECT_EQ(ident.span, text.literal.span) << c.text;
       }
       EXPECT_EQ(c.error, nullptr) << c.text;
       EXPECT_EQ(names, c.captured) << c.text;

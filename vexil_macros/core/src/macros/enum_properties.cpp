@@ -33,15 +33,14 @@ TokenStream enum_properties_inner(const syntax::InputItem& item) {
     // Of a repeated key the first value answers; the later arms would be
     // unreachable patterns in the user's crate, so they are not written.
     List<TokenStream> key_arms;
-    List<String> keys;
+    List<const String*> keys;
     for (const auto& [key, value] : props.string_props) {
-      String text = syntax::string_value(key).value_or("");
       bool repeated = false;
-      for (const String& earlier : keys) repeated = repeated || earlier == text;
+      for (const String* earlier : keys) repeated = repeated || *earlier == key.text;
       if (repeated) continue;
-      keys.push_back(std::move(text));
-      key_arms.push_back(
-          quote("#key => ::core::option::Option::Some(#value)", {{"key", key}, {"value", value}}));
+      keys.push_back(&key.text);
+      key_arms.push_back(quote("#key => ::core::option::Option::Some(#value)",
+                               {{"key", key.literal}, {"value", value.literal}}));
     }
     variant_arms.push_back(quote(
         R"(

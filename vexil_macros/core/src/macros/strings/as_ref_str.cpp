@@ -52,7 +52,7 @@ List<TokenStream> get_arms(const syntax::InputItem& item) {
     arms.push_back(quote(
         "#pattern => #lit",
         {{"pattern", helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape))},
-         {"lit", props.get_preferred_name(type_props.case_style, type_props.prefix)}}));
+         {"lit", props.get_preferred_name(type_props.case_style, type_props.prefix).literal}}));
   }
   if (any_disabled) {
     arms.push_back(quote(R"(

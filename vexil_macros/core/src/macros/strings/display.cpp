@@ -105,9 +105,9 @@ TokenStream format_call(const helpers::ItemContext& ctx, const syntax::Literal& 
 
 }  // namespace
 
-List<syntax::Ident> capture_format_string_idents(const syntax::Literal& literal) {
-  const String text =
-      without_pairs(without_pairs(syntax::string_value(literal).value_or(""), "{{"), "}}");
+List<syntax::Ident> capture_format_string_idents(const helpers::AttrText& format) {
+  const String text = without_pairs(without_pairs(format.text, "{{"), "}}");
+  const syntax::Literal& literal = format.literal;
 
   List<syntax::Ident> captured;
   Optional<std::size_t> open;
@@ -142,7 +142,9 @@ TokenStream display_inner(const syntax::InputItem& item) {
       arms.any_disabled = true;
       continue;
     }
-    const syntax::Literal lit = props.get_preferred_name(type_props.case_style, type_props.prefix);
+    const helpers::AttrText name =
+        props.get_preferred_name(type_props.case_style, type_props.prefix);
+    const syntax::Literal& lit = name.literal;
 
     if (!props.to_string && props.default_) {
       if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
@@ -151,7 +153,7 @@ TokenStream display_inner(const syntax::InputItem& item) {
       continue;
     }
     const List<syntax::Ident> captured = variant.shape == syntax::FieldShape::Named
-                                             ? capture_format_string_idents(lit)
+                                             ? capture_format_string_idents(name)
                                              : List<syntax::Ident>{};
     TokenStream pattern = helpers::variant_path(item, variant, bind_fields(variant));
     if (captured.empty()) {

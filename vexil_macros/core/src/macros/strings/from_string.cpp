@@ -27,8 +27,9 @@ namespace {
 
 // `«fn»()` for a `default_with` literal. Only a plain function name is
 // accepted, so the text can never become anything but that one call.
-TokenStream call_default_with(const Literal& literal) {
-  const String text = syntax::string_value(literal).value_or("");
+TokenStream call_default_with(const helpers::AttrText& function) {
+  const String& text = function.text;
+  const Literal& literal = function.literal;
   if (!syntax::is_valid_ident(text)) {
     throw Diagnostic(literal.span, "default_with expects the name of a function, found " +
                                        (text.empty() ? "an empty text" : "`" + text + "`"));
@@ -68,8 +69,9 @@ Constructor constructor(const syntax::InputItem& item, const syntax::EnumVariant
       const helpers::VexilInnerVariantProperties field_props =
           helpers::get_variant_inner_properties(field);
       ctor.uses_default = ctor.uses_default || !field_props.default_with;
-      TokenStream value = field_props.default_with ? call_default_with(*field_props.default_with)
-                                                   : default_field(field);
+      TokenStream value = field_props.default_with
+                              ? call_default_with(helpers::read_text(*field_props.default_with))
+                              : default_field(field);
       initialisers.push_back(quote("#field: #value", {{"field", *field.name}, {"value", value}}));
     }
     fields = quote("{ #(#initialisers),* }", {{"initialisers", std::move(initialisers)}});
@@ -77,7 +79,7 @@ Constructor constructor(const syntax::InputItem& item, const syntax::EnumVariant
     if (props.default_with) {
       // One function cannot stand for several fields of different types.
       if (variant.fields.size() != 1) {
-        throw Diagnostic(props.default_with->span,
+        throw Diagnostic(props.default_with->literal.span,
                          "default_with on a tuple variant needs exactly one field");
       }
       fields = quote("(#call)", {{"call", call_default_with(*props.default_with)}});
@@ -155,8 +157,7 @@ class TextSet {
 
 // One text that parses to a variant.
 struct ParsedText {
-  Literal lit;
-  String value;
+  helpers::AttrText name;
   std::size_t ctor;  // index into the constructors
 };
 
@@ -171,8 +172,9 @@ struct ParseOrder {
 
   void add(ParsedText text, bool case_insensitive) {
     if (case_insensitive) {
-      if (folded_.insert(ascii_cased(text.value, false))) ignoring_case.push_back(std::move(text));
-    } else if (exact_.insert(text.value)) {
+      if (folded_.insert(ascii_cased(text.name.text, false)))
+        ignoring_case.push_back(std::move(text));
+    } else if (exact_.insert(text.name.text)) {
       exact.push_back(std::move(text));
     }
   }
@@ -196,11 +198,11 @@ List<const ParsedText*> map_keys(const ParseOrder& order, List<String>& keys) {
     keys.push_back(std::move(key));
     texts.push_back(&text);
   };
-  for (const ParsedText& t : order.exact) add(t.value, t);
+  for (const ParsedText& t : order.exact) add(t.name.text, t);
   for (const ParsedText& t : order.ignoring_case) {
-    add(t.value, t);
-    add(ascii_cased(t.value, false), t);
-    add(ascii_cased(t.value, true), t);
+    add(t.name.text, t);
+    add(ascii_cased(t.name.text, false), t);
+    add(ascii_cased(t.name.text, true), t);
   }
   return texts;
 }
@@ -222,9 +224,9 @@ TokenStream map_lookup(const helpers::ItemContext& ctx, const List<Constructor>&
       built.push_back(ctors[texts[i]->ctor].tokens);
       uses_default = uses_default || ctors[texts[i]->ctor].uses_default;
     }
-    entries.push_back(
-        quote("#key => #slot", {{"key", syntax::string_literal(keys[i], texts[i]->lit.span)},
-                                {"slot", syntax::usize_literal(slot)}}));
+    entries.push_back(quote("#key => #slot",
+                            {{"key", syntax::string_literal(keys[i], texts[i]->name.literal.span)},
+                             {"slot", syntax::usize_literal(slot)}}));
   }
   List<TokenStream> arms;
   for (std::size_t slot = 0; slot < built.size(); ++slot) {
@@ -262,7 +264,7 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
     const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
     if (props.disabled) continue;
     if (props.default_) {
-      helpers::record_once(default_keyword, *props.default_, "default");
+      helpers::record_once(default_keyword, *props.default_);
       if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
       fallback = quote(
           "::core::result::Result::Ok(#constructor)",
@@ -273,9 +275,8 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
     ctors.push_back(constructor(item, variant, props));
     const bool case_insensitive =
         props.ascii_case_insensitive.value_or(type_props.ascii_case_insensitive);
-    for (const Literal& lit : props.get_serializations(type_props.case_style)) {
-      String value = syntax::string_value(lit).value_or("");
-      order.add(ParsedText{lit, std::move(value), ctors.size() - 1}, case_insensitive);
+    for (helpers::AttrText& name : props.get_serializations(type_props.case_style)) {
+      order.add(ParsedText{std::move(name), ctors.size() - 1}, case_insensitive);
     }
   }
 
@@ -299,13 +300,13 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
     map_part = map_lookup(ctx, ctors, keys, key_texts, uses_default);
   } else {
     for (const ParsedText& t : order.exact) {
-      arms.push_back(quote("#lit => #ctor,", {{"lit", t.lit}, {"ctor", ctor_of(t)}}));
+      arms.push_back(quote("#lit => #ctor,", {{"lit", t.name.literal}, {"ctor", ctor_of(t)}}));
     }
   }
   for (const ParsedText& t : order.ignoring_case) {
     arms.push_back(
         quote("_ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, #lit) => #ctor,",
-              {{"lit", t.lit}, {"ctor", ctor_of(t)}}));
+              {{"lit", t.name.literal}, {"ctor", ctor_of(t)}}));
   }
   TokenStream default_field_fn;
   if (uses_default) default_field_fn = default_field_function();

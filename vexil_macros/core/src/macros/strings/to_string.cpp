@@ -33,7 +33,7 @@ TokenStream to_string_inner(const syntax::InputItem& item) {
       continue;
     }
     arms.add_text(helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape)),
-                  props.get_preferred_name(type_props.case_style, type_props.prefix));
+                  props.get_preferred_name(type_props.case_style, type_props.prefix).literal);
   }
 
   return quote(
