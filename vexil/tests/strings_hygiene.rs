@@ -41,6 +41,77 @@ mod no_prelude {
         Rest(::std::string::String),
     }
 
+    // Enough texts for `use_phf` to build its map.
+    #[derive(::vexil::EnumString, Debug, PartialEq)]
+    #[vexil(use_phf)]
+    pub enum Mapped<T: ::core::default::Default> {
+        #[vexil(ascii_case_insensitive)]
+        Folded,
+        Data(T, ::std::string::String),
+        F0,
+        F1,
+        F2,
+        F3,
+        F4,
+        F5,
+        F6,
+        F7,
+        F8,
+        F9,
+        F10,
+        F11,
+        F12,
+        F13,
+        F14,
+        F15,
+        F16,
+        F17,
+        F18,
+        F19,
+        F20,
+        F21,
+        F22,
+        F23,
+        F24,
+        F25,
+        F26,
+        F27,
+        F28,
+        F29,
+        F30,
+        F31,
+        F32,
+        F33,
+        F34,
+        F35,
+        F36,
+        F37,
+        F38,
+        F39,
+        F40,
+        F41,
+        F42,
+        F43,
+        F44,
+        F45,
+        F46,
+        F47,
+        F48,
+        F49,
+        F50,
+        F51,
+        F52,
+        F53,
+        F54,
+        F55,
+        F56,
+        F57,
+        F58,
+        F59,
+        F60,
+        F61,
+    }
+
     #[derive(::vexil::VariantArray, Debug, PartialEq, Clone, Copy)]
     pub enum Unit {
         A,
@@ -127,6 +198,12 @@ fn without_a_prelude() {
     assert_eq!(Color::Gone.get_serializations(), ["Gone"]);
     assert_eq!(Color::Red.get_str("hex"), Some("f00"));
     assert_eq!(Unit::VARIANTS, [Unit::A, Unit::B]);
+    type M = no_prelude::Mapped<u8>;
+    assert_eq!(M::from_str("FOLDED"), Ok(M::Folded));
+    assert_eq!(M::from_str("fOlDeD"), Ok(M::Folded));
+    assert_eq!(M::from_str("Data"), Ok(M::Data(0, String::new())));
+    assert_eq!(M::from_str("F61"), Ok(M::F61));
+    assert!(M::from_str("f61").is_err());
     assert_eq!(no_prelude::Owned::A.to_string(), "a");
     assert_eq!(no_prelude::Owned::Rest("r".into()).to_string(), "r");
 }
