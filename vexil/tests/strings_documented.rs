@@ -15,7 +15,7 @@
     vexil::VariantNames,
     vexil::VariantArray,
     vexil::EnumMessage,
-    vexil::EnumProperty
+    vexil::EnumProperty,
 )]
 #[vexil(use_phf)]
 pub enum Public {
