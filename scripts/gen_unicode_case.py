@@ -82,7 +82,7 @@ def rows(items, per_row):
 
 def run_table(name, runs):
     items = [f"{{0x{f:X}, 0x{l:X}, {d}, {s}}}" for f, l, d, s in runs]
-    return f"constexpr Run {name}[] = {{\n{rows(items, 4)}\n}};"
+    return f"constexpr CaseRun {name}[] = {{\n{rows(items, 4)}\n}};"
 
 
 def longer_table(name, longer):
@@ -90,12 +90,12 @@ def longer_table(name, longer):
     for cp, to in longer:
         to = to + [0] * (3 - len(to))
         items.append(f"{{0x{cp:X}, {{0x{to[0]:X}, 0x{to[1]:X}, 0x{to[2]:X}}}}}")
-    return f"constexpr Longer {name}[] = {{\n{rows(items, 3)}\n}};"
+    return f"constexpr CaseLonger {name}[] = {{\n{rows(items, 3)}\n}};"
 
 
 def range_table(name, spans):
     items = [f"{{0x{f:X}, 0x{l:X}}}" for f, l in spans]
-    return f"constexpr Range {name}[] = {{\n{rows(items, 6)}\n}};"
+    return f"constexpr CaseRange {name}[] = {{\n{rows(items, 6)}\n}};"
 
 
 def main():
@@ -143,7 +143,7 @@ namespace vexil::text {{
 namespace {{
 
 // Every step-th code point from first to last maps to itself plus delta.
-struct Run {{
+struct CaseRun {{
   char32_t first;
   char32_t last;
   std::int32_t delta;
@@ -152,12 +152,12 @@ struct Run {{
 
 // The character `first`, whose mapping is several characters (up to three,
 // the rest 0).
-struct Longer {{
+struct CaseLonger {{
   char32_t first;
   char32_t to[3];
 }};
 
-struct Range {{
+struct CaseRange {{
   char32_t first;
   char32_t last;
 }};
@@ -197,8 +197,8 @@ const Entry* last_starting_at_or_before(const Entry (&table)[N], char32_t c) {{
 }}
 
 template <std::size_t N>
-bool in(const Range (&table)[N], char32_t c) {{
-  const Range* r = last_starting_at_or_before(table, c);
+bool in_case_table(const CaseRange (&table)[N], char32_t c) {{
+  const CaseRange* r = last_starting_at_or_before(table, c);
   return r != nullptr && c <= r->last;
 }}
 
@@ -261,18 +261,18 @@ void encode(char32_t cp, String& out) {{
 
 // Writes the mapping of `c` by the two tables of one direction.
 template <std::size_t R, std::size_t L>
-void map_into(const Run (&runs)[R], const Longer (&longer)[L], char32_t c, String& out) {{
+void map_into(const CaseRun (&runs)[R], const CaseLonger (&longer)[L], char32_t c, String& out) {{
   if (c >= kStray) {{
     encode(c, out);
     return;
   }}
-  if (const Longer* e = last_starting_at_or_before(longer, c); e != nullptr && e->first == c) {{
+  if (const CaseLonger* e = last_starting_at_or_before(longer, c); e != nullptr && e->first == c) {{
     for (char32_t to : e->to) {{
       if (to != 0) encode(to, out);
     }}
     return;
   }}
-  const Run* r = last_starting_at_or_before(runs, c);
+  const CaseRun* r = last_starting_at_or_before(runs, c);
   if (r != nullptr && c <= r->last && (c - r->first) % static_cast<char32_t>(r->step) == 0) {{
     encode(static_cast<char32_t>(static_cast<std::int32_t>(c) + r->delta), out);
     return;
@@ -283,16 +283,16 @@ void map_into(const Run (&runs)[R], const Longer (&longer)[L], char32_t c, Strin
 // Whether the nearest character before `chars[i]` that is not
 // case-ignorable is cased.
 bool cased_before(const List<char32_t>& chars, std::size_t i) {{
-  while (i > 0 && in(kCaseIgnorable, chars[i - 1])) --i;
-  return i > 0 && in(kCased, chars[i - 1]);
+  while (i > 0 && in_case_table(kCaseIgnorable, chars[i - 1])) --i;
+  return i > 0 && in_case_table(kCased, chars[i - 1]);
 }}
 
 // Whether the nearest character after `chars[i]` that is not
 // case-ignorable is cased.
 bool cased_after(const List<char32_t>& chars, std::size_t i) {{
   ++i;
-  while (i < chars.size() && in(kCaseIgnorable, chars[i])) ++i;
-  return i < chars.size() && in(kCased, chars[i]);
+  while (i < chars.size() && in_case_table(kCaseIgnorable, chars[i])) ++i;
+  return i < chars.size() && in_case_table(kCased, chars[i]);
 }}
 
 constexpr char32_t kCapitalSigma = 0x3A3;

@@ -10,7 +10,7 @@ namespace vexil::text {
 namespace {
 
 // Every step-th code point from first to last maps to itself plus delta.
-struct Run {
+struct CaseRun {
   char32_t first;
   char32_t last;
   std::int32_t delta;
@@ -19,19 +19,19 @@ struct Run {
 
 // The character `first`, whose mapping is several characters (up to three,
 // the rest 0).
-struct Longer {
+struct CaseLonger {
   char32_t first;
   char32_t to[3];
 };
 
-struct Range {
+struct CaseRange {
   char32_t first;
   char32_t last;
 };
 
 // In code point order; runs and ranges do not overlap.
 // clang-format off
-constexpr Run kUpperRuns[] = {
+constexpr CaseRun kUpperRuns[] = {
     {0x61, 0x7A, -32, 1}, {0xB5, 0xB5, 743, 1}, {0xE0, 0xF6, -32, 1}, {0xF8, 0xFE, -32, 1},
     {0xFF, 0xFF, 121, 1}, {0x101, 0x12F, -1, 2}, {0x131, 0x131, -232, 1}, {0x133, 0x137, -1, 2},
     {0x13A, 0x148, -1, 2}, {0x14B, 0x177, -1, 2}, {0x17A, 0x17E, -1, 2}, {0x17F, 0x17F, -300, 1},
@@ -83,7 +83,7 @@ constexpr Run kUpperRuns[] = {
     {0x16E60, 0x16E7F, -32, 1}, {0x1E922, 0x1E943, -34, 1},
 };
 
-constexpr Longer kUpperLonger[] = {
+constexpr CaseLonger kUpperLonger[] = {
     {0xDF, {0x53, 0x53, 0x0}}, {0x149, {0x2BC, 0x4E, 0x0}}, {0x1F0, {0x4A, 0x30C, 0x0}},
     {0x390, {0x399, 0x308, 0x301}}, {0x3B0, {0x3A5, 0x308, 0x301}}, {0x587, {0x535, 0x552, 0x0}},
     {0x1E96, {0x48, 0x331, 0x0}}, {0x1E97, {0x54, 0x308, 0x0}}, {0x1E98, {0x57, 0x30A, 0x0}},
@@ -120,7 +120,7 @@ constexpr Longer kUpperLonger[] = {
     {0xFB15, {0x544, 0x53B, 0x0}}, {0xFB16, {0x54E, 0x546, 0x0}}, {0xFB17, {0x544, 0x53D, 0x0}},
 };
 
-constexpr Run kLowerRuns[] = {
+constexpr CaseRun kLowerRuns[] = {
     {0x41, 0x5A, 32, 1}, {0xC0, 0xD6, 32, 1}, {0xD8, 0xDE, 32, 1}, {0x100, 0x12E, 1, 2},
     {0x132, 0x136, 1, 2}, {0x139, 0x147, 1, 2}, {0x14A, 0x176, 1, 2}, {0x178, 0x178, -121, 1},
     {0x179, 0x17D, 1, 2}, {0x181, 0x181, 210, 1}, {0x182, 0x184, 1, 2}, {0x186, 0x186, 206, 1},
@@ -169,12 +169,12 @@ constexpr Run kLowerRuns[] = {
     {0x1E900, 0x1E921, 34, 1},
 };
 
-constexpr Longer kLowerLonger[] = {
+constexpr CaseLonger kLowerLonger[] = {
     {0x130, {0x69, 0x307, 0x0}},
 };
 
 // Case_Ignorable, for the final sigma.
-constexpr Range kCaseIgnorable[] = {
+constexpr CaseRange kCaseIgnorable[] = {
     {0x27, 0x27}, {0x2E, 0x2E}, {0x3A, 0x3A}, {0x5E, 0x5E}, {0x60, 0x60}, {0xA8, 0xA8},
     {0xAD, 0xAD}, {0xAF, 0xAF}, {0xB4, 0xB4}, {0xB7, 0xB8}, {0x2B0, 0x36F}, {0x374, 0x375},
     {0x37A, 0x37A}, {0x384, 0x385}, {0x387, 0x387}, {0x483, 0x489}, {0x559, 0x559}, {0x55F, 0x55F},
@@ -251,7 +251,7 @@ constexpr Range kCaseIgnorable[] = {
 
 // Cased, leaving out what is also case-ignorable (the final sigma skips it
 // before it asks whether a character is cased).
-constexpr Range kCased[] = {
+constexpr CaseRange kCased[] = {
     {0x41, 0x5A}, {0x61, 0x7A}, {0xAA, 0xAA}, {0xB5, 0xB5}, {0xBA, 0xBA}, {0xC0, 0xD6},
     {0xD8, 0xF6}, {0xF8, 0x1BA}, {0x1BC, 0x1BF}, {0x1C4, 0x293}, {0x295, 0x2AF}, {0x370, 0x373},
     {0x376, 0x377}, {0x37B, 0x37D}, {0x37F, 0x37F}, {0x386, 0x386}, {0x388, 0x38A}, {0x38C, 0x38C},
@@ -297,8 +297,8 @@ const Entry* last_starting_at_or_before(const Entry (&table)[N], char32_t c) {
 }
 
 template <std::size_t N>
-bool in(const Range (&table)[N], char32_t c) {
-  const Range* r = last_starting_at_or_before(table, c);
+bool in_case_table(const CaseRange (&table)[N], char32_t c) {
+  const CaseRange* r = last_starting_at_or_before(table, c);
   return r != nullptr && c <= r->last;
 }
 
@@ -361,18 +361,18 @@ void encode(char32_t cp, String& out) {
 
 // Writes the mapping of `c` by the two tables of one direction.
 template <std::size_t R, std::size_t L>
-void map_into(const Run (&runs)[R], const Longer (&longer)[L], char32_t c, String& out) {
+void map_into(const CaseRun (&runs)[R], const CaseLonger (&longer)[L], char32_t c, String& out) {
   if (c >= kStray) {
     encode(c, out);
     return;
   }
-  if (const Longer* e = last_starting_at_or_before(longer, c); e != nullptr && e->first == c) {
+  if (const CaseLonger* e = last_starting_at_or_before(longer, c); e != nullptr && e->first == c) {
     for (char32_t to : e->to) {
       if (to != 0) encode(to, out);
     }
     return;
   }
-  const Run* r = last_starting_at_or_before(runs, c);
+  const CaseRun* r = last_starting_at_or_before(runs, c);
   if (r != nullptr && c <= r->last && (c - r->first) % static_cast<char32_t>(r->step) == 0) {
     encode(static_cast<char32_t>(static_cast<std::int32_t>(c) + r->delta), out);
     return;
@@ -383,16 +383,16 @@ void map_into(const Run (&runs)[R], const Longer (&longer)[L], char32_t c, Strin
 // Whether the nearest character before `chars[i]` that is not
 // case-ignorable is cased.
 bool cased_before(const List<char32_t>& chars, std::size_t i) {
-  while (i > 0 && in(kCaseIgnorable, chars[i - 1])) --i;
-  return i > 0 && in(kCased, chars[i - 1]);
+  while (i > 0 && in_case_table(kCaseIgnorable, chars[i - 1])) --i;
+  return i > 0 && in_case_table(kCased, chars[i - 1]);
 }
 
 // Whether the nearest character after `chars[i]` that is not
 // case-ignorable is cased.
 bool cased_after(const List<char32_t>& chars, std::size_t i) {
   ++i;
-  while (i < chars.size() && in(kCaseIgnorable, chars[i])) ++i;
-  return i < chars.size() && in(kCased, chars[i]);
+  while (i < chars.size() && in_case_table(kCaseIgnorable, chars[i])) ++i;
+  return i < chars.size() && in_case_table(kCased, chars[i]);
 }
 
 constexpr char32_t kCapitalSigma = 0x3A3;

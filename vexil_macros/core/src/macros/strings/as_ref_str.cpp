@@ -20,7 +20,7 @@ namespace {
 
 // `'a`, or the first of `'b` ... `'z`, `'a0`, `'a1`, ... that the enum's own
 // generics do not already name.
-TokenStream fresh_lifetime(const syntax::Generics& generics) {
+TokenStream into_static_lifetime(const syntax::Generics& generics) {
   const auto taken = [&generics](StringView name) {
     for (const syntax::GenericParam* param : syntax::lifetimes(generics)) {
       const syntax::Ident* ident = param->name.size() == 2 ? param->name[1].ident() : nullptr;
@@ -93,7 +93,7 @@ TokenStream as_static_str_inner(const syntax::InputItem& item, const StaticStrTr
 
   // The impl for a reference needs a lifetime of its own for the borrow;
   // the impl for a value lends it to that one, so the arms exist once.
-  const TokenStream lifetime = fresh_lifetime(item.generics);
+  const TokenStream lifetime = into_static_lifetime(item.generics);
   const syntax::GenericsSplit with_lt =
       syntax::split_for_impl(syntax::with_lifetime(item.generics, lifetime));
   return quote(
