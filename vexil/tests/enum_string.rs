@@ -154,8 +154,10 @@ enum Switch {
 }
 
 #[test]
-fn a_case_insensitive_arm_keeps_its_place_among_exact_ones() {
-    assert_eq!(Switch::from_str("ON"), Ok(Switch::Lenient));
+fn exact_texts_are_tried_before_case_insensitive_ones() {
+    assert_eq!(Switch::from_str("ON"), Ok(Switch::Strict));
+    assert_eq!(Switch::from_str("On"), Ok(Switch::Lenient));
+    assert_eq!(Switch::from_str("on"), Ok(Switch::Lenient));
 }
 
 #[derive(Debug, PartialEq, EnumString)]
@@ -229,16 +231,15 @@ fn prefix_does_not_change_parsing() {
     assert_eq!(Route::from_str("/about"), Err(ParseError::VariantNotFound));
 }
 
-// The same enum twice, as a plain `match` and through the perfect-hash map.
-// The map is a `static`, so data variants there need `const fn` defaults.
+// The same enum twice, without and with `use_phf`.
 macro_rules! with_and_without_phf {
     ($plain:ident, $phf:ident, $(#[$($attr:tt)*])* { $($body:tt)* }) => {
-        #[derive(Debug, Clone, PartialEq, EnumString)]
+        #[derive(Debug, PartialEq, EnumString)]
         #[allow(dead_code)]
         $(#[$($attr)*])*
         enum $plain { $($body)* }
 
-        #[derive(Debug, Clone, PartialEq, EnumString)]
+        #[derive(Debug, PartialEq, EnumString)]
         #[allow(dead_code)]
         #[vexil(use_phf)]
         $(#[$($attr)*])*
@@ -349,7 +350,7 @@ include!("fixtures/variants_1000.rs");
 
 // Enough variants for the map to be used.
 variants_1000! {
-    #[derive(Debug, Clone, PartialEq, EnumString)]
+    #[derive(Debug, PartialEq, EnumString)]
     #[vexil(crate = "crate::runtime", use_phf)]
     enum ThroughReexportPhf
 }
@@ -424,8 +425,6 @@ mod repeated_texts {
     }
 }
 
-// A `static` map cannot name a generic enum, so such an enum parses through
-// the `match` with the same result.
 #[derive(Debug, PartialEq, EnumString)]
 #[vexil(use_phf, ascii_case_insensitive)]
 enum Generic<T: Default> {

@@ -29,8 +29,8 @@ TEST(AsRefStr, ArmsByShapeWithNamesVerbatim) {
             #[vexil(to_string = "saturation is {sat}")] Purple { sat: usize },
             #[vexil(serialize = "b", serialize = "yellow", default)] Yellow(String),
         })"),
-                        R"(impl ::core::convert::AsRef<str> for Color {
-             fn as_ref(&self) -> &str {
+                        R"(impl ::core::convert::AsRef<::core::primitive::str> for Color {
+             fn as_ref(&self) -> &::core::primitive::str {
                  match *self {
                      Color::Red => "/Red",
                      Color::Blue(..) => "/Blue",
@@ -45,47 +45,55 @@ TEST(AsRefStr, ArmsByShapeWithNamesVerbatim) {
 TEST(AsRefStr, DisabledVariantsShareOneWildcardArmLast) {
   EXPECT_TRUE(tokens_eq(
       expand(as_ref_str_inner, "enum E { #[vexil(disabled)] A, B, #[vexil(disabled)] C }"),
-      String(R"(impl ::core::convert::AsRef<str> for E {
-             fn as_ref(&self) -> &str { match *self { E::B => "B", )") +
+      String(R"(impl ::core::convert::AsRef<::core::primitive::str> for E {
+             fn as_ref(&self) -> &::core::primitive::str { match *self { E::B => "B", )") +
           kDisabledArm + " } } }"));
-  EXPECT_TRUE(tokens_eq(expand(as_ref_str_inner, "enum E { #[vexil(disabled)] A }"),
-                        String("impl ::core::convert::AsRef<str> for E { fn as_ref(&self) "
-                               "-> &str { match *self { ") +
-                            kDisabledArm + " } } }"));
+  EXPECT_TRUE(tokens_eq(
+      expand(as_ref_str_inner, "enum E { #[vexil(disabled)] A }"),
+      String("impl ::core::convert::AsRef<::core::primitive::str> for E { fn as_ref(&self) "
+             "-> &::core::primitive::str { match *self { ") +
+          kDisabledArm + " } } }"));
   EXPECT_TRUE(tokens_eq(expand(as_ref_str_inner, "enum Never {}"),
-                        "impl ::core::convert::AsRef<str> for Never { fn as_ref(&self) -> &str { "
+                        "impl ::core::convert::AsRef<::core::primitive::str> for Never { fn "
+                        "as_ref(&self) -> &::core::primitive::str { "
                         "match *self {} } }"));
 }
 
 TEST(IntoStaticStr, AddsItsOwnLifetimeAfterTheEnumsLifetimes) {
-  EXPECT_TRUE(tokens_eq(expand(into_static_str, "enum State<'a, T> { Initial(&'a T), Finished }"),
-                        R"(impl<'a, T> ::core::convert::From<State<'a, T> > for &'static str {
-             fn from(__vexil_value: State<'a, T>) -> &'static str {
-                 <&'static str as ::core::convert::From<&State<'a, T> >>::from(&__vexil_value)
+  EXPECT_TRUE(tokens_eq(
+      expand(into_static_str, "enum State<'a, T> { Initial(&'a T), Finished }"),
+      R"(impl<'a, T> ::core::convert::From<State<'a, T> > for &'static ::core::primitive::str {
+             fn from(__vexil_value: State<'a, T>) -> &'static ::core::primitive::str {
+                 <&'static ::core::primitive::str as ::core::convert::From<&State<'a, T> >>::from(&__vexil_value)
              }
          }
-         impl<'a, '_derivative_vexil, T> ::core::convert::From<&'_derivative_vexil State<'a, T> >
-             for &'static str {
-             fn from(__vexil_value: &'_derivative_vexil State<'a, T>) -> &'static str {
+         impl<'a, 'b, T> ::core::convert::From<&'b State<'a, T> >
+             for &'static ::core::primitive::str {
+             fn from(__vexil_value: &'b State<'a, T>) -> &'static ::core::primitive::str {
                  match *__vexil_value { State::Initial(..) => "Initial", State::Finished => "Finished" }
              }
          })"));
+  // The added lifetime is one the enum's own generics do not name.
+  const String fresh = syntax::to_source(
+      expand(into_static_str, "enum T<'a, 'b, '_derivative_vexil> { X(&'a u8, &'b u8) }"));
+  EXPECT_NE(fresh.find("'_derivative_vexil, 'c > ::core::convert::From <&'c T"), String::npos)
+      << fresh;
   EXPECT_TRUE(tokens_eq(expand(into_static_str, "enum E {}"),
-                        R"(impl ::core::convert::From<E> for &'static str {
-             fn from(__vexil_value: E) -> &'static str {
-                 <&'static str as ::core::convert::From<&E>>::from(&__vexil_value)
+                        R"(impl ::core::convert::From<E> for &'static ::core::primitive::str {
+             fn from(__vexil_value: E) -> &'static ::core::primitive::str {
+                 <&'static ::core::primitive::str as ::core::convert::From<&E>>::from(&__vexil_value)
              }
          }
-         impl<'_derivative_vexil> ::core::convert::From<&'_derivative_vexil E> for &'static str {
-             fn from(__vexil_value: &'_derivative_vexil E) -> &'static str { match *__vexil_value {} } })"));
+         impl<'a> ::core::convert::From<&'a E> for &'static ::core::primitive::str {
+             fn from(__vexil_value: &'a E) -> &'static ::core::primitive::str { match *__vexil_value {} } })"));
 }
 
 TEST(AsStaticStr, ImplementsTheRuntimeTraitUnderTheCratePath) {
   EXPECT_TRUE(tokens_eq(
       expand(as_static_ref,
              R"(#[vexil(crate = "rt", serialize_all = "kebab-case")] enum E { MyVariant })"),
-      R"(impl rt::AsStaticRef<str> for E {
-             fn as_static(&self) -> &'static str { match *self { E::MyVariant => "my-variant" } }
+      R"(impl rt::AsStaticRef<::core::primitive::str> for E {
+             fn as_static(&self) -> &'static ::core::primitive::str { match *self { E::MyVariant => "my-variant" } }
          })"));
 }
 

@@ -101,9 +101,18 @@ TEST(CaseStyle, ConvertsTheWorkedExamples) {
 }
 
 TEST(CaseStyle, WithoutStyleTheTextIsKeptAsPrinted) {
-  for (StringView name : {"already_snake", "r#type", "Été_Ωμέγα", "XMLParser"}) {
+  for (StringView name : {"already_snake", "Été_Ωμέγα", "XMLParser"}) {
     EXPECT_EQ(convert(name, none), name);
   }
+}
+
+TEST(CaseStyle, ARawIdentifierIsNamedWithoutItsPrefix) {
+  EXPECT_EQ(convert("r#match", none), "match");
+  for (StringView style : {"snake_case", "lowercase", "kebab-case"}) {
+    EXPECT_EQ(convert("r#match", style_named(style)), "match") << "style: " << style;
+  }
+  EXPECT_EQ(convert("r#match", style_named("UPPERCASE")), "MATCH");
+  EXPECT_EQ(convert("r#type", style_named("PascalCase")), "Type");
 }
 
 TEST(CaseStyle, WordStylesKeepOnlyAsciiLettersAndDigits) {
@@ -115,7 +124,6 @@ TEST(CaseStyle, WordStylesKeepOnlyAsciiLettersAndDigits) {
       {.style = "snake_case", .text = "Été", .expected = "t"},
       {.style = "snake_case", .text = "CaféBar", .expected = "caf_bar"},
       {.style = "PascalCase", .text = "naïve_Straße", .expected = "NaVeStraE"},
-      {.style = "snake_case", .text = "r#type", .expected = "r_type"},
       // "camel_case" is an alias of upper camel; "camelCase" is lower camel.
       {.style = "camel_case", .text = "MyVariant", .expected = "MyVariant"},
       {.style = "camelCase", .text = "MyVariant", .expected = "myVariant"},
@@ -158,9 +166,27 @@ TEST(CaseStyle, UpperAndLowerCaseMapTheWholeTextByUnicodeRules) {
       {.style = "lowercase", .text = "ΣΟΦΟΣ_ΣΑ", .expected = "σοφος_σα"},
       {.style = "lowercase", .text = "ΑΣ\u0301Α", .expected = "ασ\u0301α"},
       {.style = "UPPERCASE", .text = "σοφος", .expected = "ΣΟΦΟΣ"},
-      // Outside the covered blocks characters are kept.
+      // Every script that has case, beyond the first blocks too.
+      {.style = "UPPERCASE", .text = "Vƀ", .expected = "VɃ"},
+      {.style = "UPPERCASE", .text = "Vა", .expected = "VᲐ"},
+      {.style = "lowercase", .text = "VⰀ", .expected = "vⰰ"},
+      {.style = "UPPERCASE", .text = "Բարեւ", .expected = "ԲԱՐԵՒ"},
+      {.style = "lowercase", .text = "ᎠᏍ", .expected = "ꭰꮝ"},
+      {.style = "UPPERCASE", .text = "𐐨𞤢", .expected = "𐐀𞤀"},
+      {.style = "UPPERCASE", .text = "ǆ_ᾳ_ﬀ", .expected = "Ǆ_ΑΙ_FF"},
+      {.style = "lowercase", .text = "ǅ_Ὀ", .expected = "ǆ_ὀ"},
+      // A Hebrew point is case-ignorable: the sigma before it is not final
+      // when a letter follows.
+      {.style = "lowercase", .text = "ΑΣ\u0591Α", .expected = "ασ\u0591α"},
+      {.style = "lowercase", .text = "ΑΣ\u0591", .expected = "ας\u0591"},
+      // Characters without case are kept, and so are bytes that are not
+      // UTF-8.
       {.style = "UPPERCASE", .text = "日本_x", .expected = "日本_X"},
-      {.style = "UPPERCASE", .text = "r#type", .expected = "R#TYPE"},
+      {.style = "UPPERCASE",
+       .text = "a\xFF"
+               "b",
+       .expected = "A\xFF"
+                   "B"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(convert(c.text, style_named(c.style)), c.expected)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "helpers/attr_text.h"
 #include "list.h"
 #include "syntax/literal.h"
 #include "test_support.h"
@@ -23,8 +24,35 @@ String display_impl(const String& body) {
 
 // The body that picks a text with `arms` and pads it.
 String padded(const String& arms) {
-  return "let __vexil_text: &str = match *self { " + arms +
+  return "let __vexil_text: &::core::primitive::str = match *self { " + arms +
          " }; ::core::fmt::Display::fmt(__vexil_text, __vexil_f)";
+}
+
+// The first token tree of `tokens` (searching groups too) that is the
+// identifier `name`.
+const syntax::TokenTree* find_ident(const syntax::TokenStream& tokens, StringView name) {
+  for (const syntax::TokenTree& token : tokens) {
+    if (token.is_ident(name)) return &token;
+    if (const syntax::Group* group = token.group()) {
+      if (const syntax::TokenTree* found = find_ident(group->stream, name)) return found;
+    }
+  }
+  return nullptr;
+}
+
+TEST(Display, AFormattedTextIsFormattedByACallAtTheText) {
+  // So that a runtime without an allocator can refuse the call there.
+  syntax::SourceMap map;
+  const syntax::InputItem item =
+      testing::parse("enum E {\n  #[vexil(to_string = \"r={r}\")] C { r: u8 } }", map);
+  const syntax::TokenStream out = display_inner(item);
+  for (StringView name : {"__private", "format"}) {
+    const syntax::TokenTree* token = find_ident(out, name);
+    ASSERT_NE(token, nullptr) << name;
+    const syntax::SourceRange at = map.range(token->span());
+    EXPECT_EQ(at.start.line, 2u) << name;
+    EXPECT_EQ(at.start.column, 23u) << name;
+  }
 }
 
 TEST(Display, ArmsByShape) {
@@ -101,12 +129,12 @@ TEST(Display, CaptureFormatStringIdents) {
   for (const CaptureCase& c : cases) {
     syntax::SourceMap map;
     syntax::TokenStream tokens = syntax::lex("x", map);
-    syntax::Literal literal = syntax::string_literal(c.text, tokens[0].span());
+    const helpers::AttrText text = helpers::make_text(c.text, tokens[0].span());
     try {
       vexil::List<String> names;
-      for (const syntax::Ident& ident : capture_format_string_idents(literal)) {
+      for (const syntax::Ident& ident : capture_format_string_idents(text)) {
         names.push_back(ident.text);
-        EXPECT_EQ(ident.span, literal.span) << c.text;
+        EXPECT_EQ(ident.span, text.literal.span) << c.text;
       }
       EXPECT_EQ(c.error, nullptr) << c.text;
       EXPECT_EQ(names, c.captured) << c.text;

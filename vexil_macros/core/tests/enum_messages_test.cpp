@@ -21,13 +21,13 @@ struct Bodies {
 // The whole impl for `E`, one match expression per method.
 String message_impl(const Bodies& b, const String& header = "impl ::vexil::EnumMessage for E") {
   return header + R"( {
-      fn get_message(&self) -> ::core::option::Option<&'static str> { )" +
+      fn get_message(&self) -> ::core::option::Option<&'static ::core::primitive::str> { )" +
          b.message + R"( }
-      fn get_detailed_message(&self) -> ::core::option::Option<&'static str> { )" +
+      fn get_detailed_message(&self) -> ::core::option::Option<&'static ::core::primitive::str> { )" +
          b.detailed + R"( }
-      fn get_documentation(&self) -> ::core::option::Option<&'static str> { )" +
+      fn get_documentation(&self) -> ::core::option::Option<&'static ::core::primitive::str> { )" +
          b.documentation + R"( }
-      fn get_serializations(&self) -> &'static [&'static str] { )" +
+      fn get_serializations(&self) -> &'static [&'static ::core::primitive::str] { )" +
          b.serializations + R"( }
   })";
 }
@@ -60,9 +60,9 @@ TEST(EnumMessage, MessagesDocumentationAndSerializationsOfEachVariant) {
                                 _ => ::core::option::Option::None
                             })",
                                 .serializations = R"(match self {
-                                &Color::Red => { static ARR: [&'static str; 1usize] = ["Red"]; &ARR },
-                                &Color::Green {..} => { static ARR: [&'static str; 1usize] = ["Green"]; &ARR },
-                                &Color::Blue(..) => { static ARR: [&'static str; 2usize] = ["b", "blue"]; &ARR }
+                                &Color::Red => &["Red"],
+                                &Color::Green {..} => &["Green"],
+                                &Color::Blue(..) => &["b", "blue"]
                             })",
                             },
                             "impl ::vexil::EnumMessage for Color")));
@@ -95,8 +95,8 @@ TEST(EnumMessage, WildcardsOnlyWhereAnArmIsMissing) {
                                 _ => ::core::option::Option::None
                             })",
                             .serializations = R"(match self {
-                                &E::RedGreen => { static ARR: [&'static str; 1usize] = ["red_green"]; &ARR },
-                                &E::Gone => { static ARR: [&'static str; 2usize] = ["a", "x"]; &ARR }
+                                &E::RedGreen => &["red_green"],
+                                &E::Gone => &["a", "x"]
                             })",
                         })));
   EXPECT_TRUE(tokens_eq(expand(enum_message_inner, R"(
@@ -117,9 +117,9 @@ TEST(EnumMessage, WildcardsOnlyWhereAnArmIsMissing) {
                                 &E::C => ::core::option::Option::Some("only detailed")
                             })",
                             .serializations = R"(match self {
-                                &E::A => { static ARR: [&'static str; 1usize] = ["A"]; &ARR },
-                                &E::B(..) => { static ARR: [&'static str; 1usize] = ["B"]; &ARR },
-                                &E::C => { static ARR: [&'static str; 1usize] = ["C"]; &ARR }
+                                &E::A => &["A"],
+                                &E::B(..) => &["B"],
+                                &E::C => &["C"]
                             })",
                         })));
 }
@@ -148,8 +148,7 @@ TEST(EnumMessage, DocumentationLines) {
         message_impl({
             .documentation =
                 String("match self { &E::V => ::core::option::Option::Some(") + c.expected + ") }",
-            .serializations =
-                R"(match self { &E::V => { static ARR: [&'static str; 1usize] = ["V"]; &ARR } })",
+            .serializations = R"(match self { &E::V => &["V"] })",
         })))
         << c.docs;
   }
@@ -191,8 +190,7 @@ TEST(EnumMessage, GenericsAndCratePath) {
       message_impl(
           {.message = R"(match self { &E::A(..) => ::core::option::Option::Some("m") })",
            .detailed = R"(match self { &E::A(..) => ::core::option::Option::Some("m") })",
-           .serializations =
-               R"(match self { &E::A(..) => { static ARR: [&'static str; 1usize] = ["A"]; &ARR } })"},
+           .serializations = R"(match self { &E::A(..) => &["A"] })"},
           "impl<'a, T: Clone + 'a> my_lib::reexport::EnumMessage for E<'a, T> where T: Default")));
 }
 

@@ -14,7 +14,7 @@ using testing::tokens_eq;
 String property_impl(const String& body,
                      const String& header = "impl ::vexil::EnumProperty for E") {
   return header + R"( {
-      fn get_str(&self, __vexil_prop: &str) -> ::core::option::Option<&'static str> { )" +
+      fn get_str(&self, __vexil_prop: &::core::primitive::str) -> ::core::option::Option<&'static ::core::primitive::str> { )" +
          body + R"( }
   })";
 }
@@ -24,9 +24,9 @@ TEST(EnumProperty, OneKeyMatchPerVariant) {
         enum Color {
             #[vexil(props(Red = "255", Blue = "0", Green = "0"))]
             Red,
-            // Pairs of several items in the order written; a repeated key
-            // keeps both arms, so the first one answers.
-            #[vexil(props(type = "t", k = "1"), props(k = "2",))]
+            // Pairs of several items in the order written; of a repeated
+            // key the first answers, and a raw key is named without `r#`.
+            #[vexil(props(r#type = "t", k = "1"), props(k = "2",))]
             Named { a: u8 },
             Tuple(u8, u8),
         })"),
@@ -40,7 +40,6 @@ TEST(EnumProperty, OneKeyMatchPerVariant) {
                             &Color::Named {..} => { match __vexil_prop {
                                 "type" => ::core::option::Option::Some("t"),
                                 "k" => ::core::option::Option::Some("1"),
-                                "k" => ::core::option::Option::Some("2"),
                                 _ => ::core::option::Option::None
                             } },
                             &Color::Tuple(..) => { match __vexil_prop {

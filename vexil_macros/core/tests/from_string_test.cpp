@@ -17,16 +17,16 @@ String from_str_impl(const String& name, const String& body) {
       impl ::core::str::FromStr for )" +
          name + R"( {
           type Err = ::vexil::ParseError;
-          fn from_str(__vexil_s: &str) -> ::core::result::Result<)" +
+          fn from_str(__vexil_s: &::core::primitive::str) -> ::core::result::Result<)" +
          name + R"(, <Self as ::core::str::FromStr>::Err> { )" + body + R"( }
       }
       #[allow(clippy::use_self)]
-      impl ::core::convert::TryFrom<&str> for )" +
+      impl ::core::convert::TryFrom<&::core::primitive::str> for )" +
          name + R"( {
           type Error = ::vexil::ParseError;
-          fn try_from(__vexil_s: &str) -> ::core::result::Result<)" +
+          fn try_from(__vexil_s: &::core::primitive::str) -> ::core::result::Result<)" +
          name +
-         R"(, <Self as ::core::convert::TryFrom<&str>>::Error> {
+         R"(, <Self as ::core::convert::TryFrom<&::core::primitive::str>>::Error> {
               ::core::str::FromStr::from_str(__vexil_s)
           }
       })";
@@ -35,6 +35,13 @@ String from_str_impl(const String& name, const String& body) {
 // A string object, so that pieces appended to it build new strings (g++ 12
 // at -O2 misjudges the bounds when a temporary is appended to).
 const String kNotFound = "::core::result::Result::Err(::vexil::ParseError::VariantNotFound)";
+
+// Written first in `from_str` when a field is built by `Default`: the
+// compiler names it beside a field type that lacks `Default`.
+const String kDefaultField = R"(
+    fn needs_default_or_default_with<T: ::core::default::Default>() -> T {
+        ::core::default::Default::default()
+    })";
 
 struct Case {
   const char* input;
@@ -53,12 +60,12 @@ TEST(EnumString, Expansions) {
            Empty(),
            Unit,
        })",
-       .body = R"(::core::result::Result::Ok(match __vexil_s {
-           "blue" => E::Blue(::core::default::Default::default()),
-           "b" => E::Blue(::core::default::Default::default()),
-           "bl" => E::Blue(::core::default::Default::default()),
-           "Green" => E::Green { range: ::core::default::Default::default(), other: make() },
-           "Pair" => E::Pair(::core::default::Default::default(), ::core::default::Default::default()),
+       .body = kDefaultField + R"(::core::result::Result::Ok(match __vexil_s {
+           "blue" => E::Blue(needs_default_or_default_with::<usize>()),
+           "b" => E::Blue(needs_default_or_default_with::<usize>()),
+           "bl" => E::Blue(needs_default_or_default_with::<usize>()),
+           "Green" => E::Green { range: needs_default_or_default_with::<usize>(), other: make() },
+           "Pair" => E::Pair(needs_default_or_default_with::<i32>(), needs_default_or_default_with::<i32>()),
            "Wrap" => E::Wrap(make()),
            "Empty" => E::Empty(),
            "Unit" => E::Unit,
@@ -67,21 +74,35 @@ TEST(EnumString, Expansions) {
       {.input = R"(#[vexil(ascii_case_insensitive, serialize_all = "snake_case")]
        enum E { RedGreen, #[vexil(ascii_case_insensitive = false)] Exact, #[vexil(default)] Other(String) })",
        .body = R"(::core::result::Result::Ok(match __vexil_s {
-           __vexil_s if __vexil_s.eq_ignore_ascii_case("red_green") => E::RedGreen,
            "exact" => E::Exact,
-           _ => return ::core::result::Result::Ok(E::Other(__vexil_s.into())),
+           _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "red_green") => E::RedGreen,
+           _ => return ::core::result::Result::Ok(E::Other(::core::convert::Into::into(__vexil_s))),
        }))"},
       // Below a few dozen texts a map is slower than the match, which then
       // parses alone.
       {.input = R"(#[vexil(use_phf)] enum E { #[vexil(ascii_case_insensitive)] Black, white })",
        .body = R"(::core::result::Result::Ok(match __vexil_s {
-               __vexil_s if __vexil_s.eq_ignore_ascii_case("Black") => E::Black,
                "white" => E::white,
+               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "Black") => E::Black,
+               _ => return )" +
+               kNotFound + ", })"},
+      // Exact texts are tried before ignoring-case ones; a text that an
+      // earlier one of its kind answers is not written again.
+      {.input = R"(enum E {
+           #[vexil(serialize = "abc", ascii_case_insensitive)] A,
+           #[vexil(serialize = "aBc", serialize = "x")] B,
+           #[vexil(serialize = "x", to_string = "aBc")] C,
+           #[vexil(serialize = "ABC", ascii_case_insensitive)] D,
+       })",
+       .body = R"(::core::result::Result::Ok(match __vexil_s {
+               "aBc" => E::B,
+               "x" => E::B,
+               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "abc") => E::A,
                _ => return )" +
                kNotFound + ", })"},
       // The prefix only changes printed names, never what is parsed.
       {.input = R"(#[vexil(prefix = "p_", use_phf)] enum E { #[vexil(default)] D(String) })",
-       .body = "::core::result::Result::Ok(E::D(__vexil_s.into()))"},
+       .body = "::core::result::Result::Ok(E::D(::core::convert::Into::into(__vexil_s)))"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(tokens_eq(expand(from_string_inner, c.input), from_str_impl("E", c.body)))
@@ -96,62 +117,103 @@ TEST(EnumString, GenericsAndCratePath) {
                 R"(#[allow(clippy::use_self)]
          impl<'a, T: Default> ::core::str::FromStr for G<'a, T> where T: Clone {
              type Err = rt::ParseError;
-             fn from_str(__vexil_s: &str) -> ::core::result::Result<G<'a, T>, <Self as ::core::str::FromStr>::Err> {
+             fn from_str(__vexil_s: &::core::primitive::str) -> ::core::result::Result<G<'a, T>, <Self as ::core::str::FromStr>::Err> {
+                 fn needs_default_or_default_with<T: ::core::default::Default>() -> T {
+                     ::core::default::Default::default()
+                 }
                  ::core::result::Result::Ok(match __vexil_s {
-                     "V" => G::V(::core::default::Default::default()),
+                     "V" => G::V(needs_default_or_default_with::<T>()),
                      _ => return ::core::result::Result::Err(rt::ParseError::VariantNotFound),
                  })
              }
          }
          #[allow(clippy::use_self)]
-         impl<'a, T: Default> ::core::convert::TryFrom<&str> for G<'a, T> where T: Clone {
+         impl<'a, T: Default> ::core::convert::TryFrom<&::core::primitive::str> for G<'a, T> where T: Clone {
              type Error = rt::ParseError;
-             fn try_from(__vexil_s: &str) -> ::core::result::Result<G<'a, T>, <Self as ::core::convert::TryFrom<&str>>::Error> {
+             fn try_from(__vexil_s: &::core::primitive::str) -> ::core::result::Result<G<'a, T>, <Self as ::core::convert::TryFrom<&::core::primitive::str>>::Error> {
                  ::core::str::FromStr::from_str(__vexil_s)
              }
          })"));
 }
 
 // `#[vexil(use_phf)] enum E«generics» { V0, ..., V«n-1» }` with every
-// `every`-th variant ignoring case.
+// `every`-th variant ignoring case (none for 0).
 String numbered_enum(std::size_t n, std::size_t every, const String& generics = "") {
   String source = "#[vexil(use_phf)] enum E" + generics + " { ";
   for (std::size_t i = 0; i < n; ++i) {
-    if (i % every == 0) source += "#[vexil(ascii_case_insensitive)] ";
+    if (every != 0 && i % every == 0) source += "#[vexil(ascii_case_insensitive)] ";
     source += "V" + decimal(i) + ", ";
   }
   return source + "}";
 }
 
-TEST(EnumString, UsePhfMapsEveryTextOnceAndIgnoringCaseTextsInThreeSpellings) {
+TEST(EnumString, UsePhfMapsEveryKeyOnceToTheNumberOfItsVariant) {
+  // V0 and V32 ignore case: their keys come after the exact ones, in the
+  // spellings as written and lowercase (the uppercase one is the same).
   String entries;
-  String guarded;
-  for (std::size_t i = 0; i < 64; ++i) {
-    const String v = "V" + decimal(i);
-    entries += "\"" + v + "\" => E::" + v + ", ";
-    if (i % 32 == 0) {
-      entries += "\"v" + decimal(i) + "\" => E::" + v + ", ";
-      entries += "\"" + v + "\" => E::" + v + ", ";
-      guarded += "__vexil_s if __vexil_s.eq_ignore_ascii_case(\"" + v + "\") => E::" + v + ", ";
-    }
+  String arms;
+  std::size_t slot = 0;
+  const auto key = [&](const String& text, std::size_t variant, bool first) {
+    entries += "\"" + text + "\" => " + decimal(slot - (first ? 0 : 1)) + "usize, ";
+    if (!first) return;
+    arms += (variant == 32 ? String("_") : decimal(slot) + "usize") + " => E::V" +
+            decimal(variant) + (variant == 32 ? "" : ", ");
+    ++slot;
+  };
+  for (std::size_t i = 1; i < 64; ++i) {
+    if (i != 32) key("V" + decimal(i), i, true);
   }
+  for (std::size_t i : {0, 32}) {
+    key("V" + decimal(i), i, true);
+    key("v" + decimal(i), i, false);
+  }
+  entries = entries.substr(0, entries.size() - 2);  // no comma after the last
   EXPECT_TRUE(tokens_eq(
       expand(from_string_inner, numbered_enum(64, 32)),
-      from_str_impl("E", R"(use ::vexil::_private_phf_reexport_for_macro_if_phf_feature as phf;
-          static PHF: phf::Map<&'static str, E> = phf::phf_map! { )" +
-                             entries + R"( };
-          if let ::core::option::Option::Some(__vexil_value) = PHF.get(__vexil_s).cloned() {
-              return ::core::result::Result::Ok(__vexil_value);
+      from_str_impl(
+          "E", R"(static __VEXIL_PHF: ::vexil::_private_phf_reexport_for_macro_if_phf_feature::Map<
+              &'static ::core::primitive::str, ::core::primitive::usize> =
+              ::vexil::_private_phf_reexport_for_macro_if_phf_feature::phf_map! { )" +
+                   entries + R"( };
+          if let ::core::option::Option::Some(__vexil_index) =
+              ::vexil::_private_phf_reexport_for_macro_if_phf_feature::Map::get(&__VEXIL_PHF, __vexil_s) {
+              return ::core::result::Result::Ok(match *__vexil_index { )" +
+                   arms + R"( });
           }
-          ::core::result::Result::Ok(match __vexil_s { )" +
-                             guarded + " _ => return " + kNotFound + ", })")));
+          ::core::result::Result::Ok(match __vexil_s {
+              _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "V0") => E::V0,
+              _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "V32") => E::V32,
+              _ => return )" +
+                   kNotFound + ", })")));
+}
+
+TEST(EnumString, UsePhfBuildsTheMapFromSixtyFourKeysWhateverTheGenerics) {
+  struct Boundary {
+    std::size_t variants;
+    const char* generics;
+    bool map;
+  } cases[] = {
+      {.variants = 63, .generics = "", .map = false},
+      {.variants = 64, .generics = "", .map = true},
+      {.variants = 65, .generics = "", .map = true},
+      {.variants = 63, .generics = "<T>", .map = false},
+      {.variants = 64, .generics = "<'a, T: Copy, const N: usize>", .map = true},
+  };
+  for (const Boundary& c : cases) {
+    const String out =
+        syntax::to_source(expand(from_string_inner, numbered_enum(c.variants, 0, c.generics)));
+    EXPECT_EQ(out.find("__VEXIL_PHF") != String::npos, c.map) << c.variants << c.generics;
+    // The last variant parses either way: as a key or as a `match` arm.
+    const String last = "\"V" + decimal(c.variants - 1) + "\" => ";
+    EXPECT_NE(out.find(last), String::npos) << out;
+  }
 }
 
 TEST(EnumString, UsePhfBeyondWhatTheCompilerBuildsIsRefused) {
-  // `n` variants that all ignore case give 3n map entries.
+  // `n` variants that all ignore case, with three spellings each.
   const auto ignoring_case = [](std::size_t n) {
     String source = "#[vexil(use_phf, ascii_case_insensitive)] enum E { ";
-    for (std::size_t i = 0; i < n; ++i) source += "V" + decimal(i) + ", ";
+    for (std::size_t i = 0; i < n; ++i) source += "Va" + decimal(i) + ", ";
     return source + "}";
   };
   syntax::SourceMap map;
@@ -159,14 +221,8 @@ TEST(EnumString, UsePhfBeyondWhatTheCompilerBuildsIsRefused) {
   EXPECT_EQ(
       testing::diagnostic_of([&] { from_string_inner(testing::parse(too_many, map)); }, map),
       "0:0: #[vexil(use_phf)] would build a map of 100002 texts (an ignoring-case text counts "
-      "three times), more than the 100000 the compiler can build as one constant: remove "
-      "`use_phf` for this enum");
-}
-
-TEST(EnumString, GenericEnumWithUsePhfParsesThroughTheMatch) {
-  const String out = syntax::to_source(expand(from_string_inner, numbered_enum(64, 1000, "<T>")));
-  EXPECT_EQ(out.find("phf"), String::npos) << out;
-  EXPECT_NE(out.find("\"V1\" =>"), String::npos) << out;
+      "once per spelling: as written, lowercase and uppercase), more than the 100000 the "
+      "compiler can build as one constant: remove `use_phf` for this enum");
 }
 
 TEST(EnumString, TryFromReturnTypeClosesWithOneShiftToken) {

@@ -21,9 +21,15 @@ String value(const syntax::Literal& literal) {
   return syntax::string_value(literal).value_or("<not a string>");
 }
 
-vexil::List<String> values(const vexil::List<syntax::Literal>& literals) {
+// The value a record holds beside the literal, which must be the literal's.
+String value(const AttrText& text) {
+  EXPECT_EQ(text.text, value(text.literal));
+  return text.text;
+}
+
+vexil::List<String> values(const vexil::List<AttrText>& texts) {
   vexil::List<String> out;
-  for (const auto& l : literals) out.push_back(value(l));
+  for (const auto& t : texts) out.push_back(value(t));
   return out;
 }
 
@@ -272,7 +278,7 @@ TEST(VariantProperties, CollectsEveryItemKind) {
   EXPECT_EQ(value(props.string_props[1].first), "Key");
   EXPECT_EQ(value(props.string_props[1].second), "y");
   // A props key keeps the span of its identifier.
-  EXPECT_EQ(map.range(props.string_props[0].first.span).start.line, 6u);
+  EXPECT_EQ(map.range(props.string_props[0].first.literal.span).start.line, 6u);
   EXPECT_EQ(props.variant_name.text, "Variant");
 }
 
@@ -350,14 +356,34 @@ TEST(VariantProperties, PreferredNameAndSerializations) {
   }
 }
 
+TEST(VariantProperties, AStyleThatLeavesNothingOfTheNameIsAnErrorAtTheName) {
+  SourceMap map;
+  syntax::InputItem item =
+      parse("enum E {\n  Ωμέγα, #[vexil(serialize = \"o\")] Ωμ, r#日本 }", map);
+  const String message =
+      "2:3: serialize_all = \"snake_case\" leaves nothing of the name `Ωμέγα`, which has no "
+      "ASCII letter or digit: give the variant a `serialize` or `to_string` text";
+  const VexilVariantProperties bare = get_variant_properties(item.variants[0]);
+  EXPECT_EQ(diagnostic_of([&] { bare.get_preferred_name(CaseStyle::SnakeCase, {}); }, map),
+            message);
+  EXPECT_EQ(diagnostic_of([&] { bare.get_serializations(CaseStyle::SnakeCase); }, map), message);
+  EXPECT_EQ(value(bare.get_preferred_name(CaseStyle::UpperCase, {})), "ΩΜΈΓΑ");
+  // An explicit text is used as it is.
+  const VexilVariantProperties named = get_variant_properties(item.variants[1]);
+  EXPECT_EQ(value(named.get_preferred_name(CaseStyle::SnakeCase, {})), "o");
+  const VexilVariantProperties raw = get_variant_properties(item.variants[2]);
+  EXPECT_NE(diagnostic_of([&] { raw.ident_as_str(CaseStyle::KebabCase); }, map).find("`日本`"),
+            String::npos);
+}
+
 TEST(VariantProperties, NamesKeepTheSpanOfTheirSource) {
   SourceMap map;
   syntax::InputItem item = parse(R"(enum E { Plain, #[vexil(to_string = "t")] Named })", map);
   VexilVariantProperties plain = get_variant_properties(item.variants[0]);
   VexilVariantProperties named = get_variant_properties(item.variants[1]);
   Optional<syntax::Literal> prefix = syntax::string_literal("p");
-  EXPECT_EQ(plain.get_preferred_name({}, prefix).span, item.variants[0].name.span);
-  EXPECT_EQ(named.get_preferred_name({}, prefix).span, named.to_string->span);
+  EXPECT_EQ(plain.get_preferred_name({}, prefix).literal.span, item.variants[0].name.span);
+  EXPECT_EQ(named.get_preferred_name({}, prefix).literal.span, named.to_string->literal.span);
 }
 
 }  // namespace

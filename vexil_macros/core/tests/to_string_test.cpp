@@ -21,15 +21,15 @@ TEST(ToString, ArmsReturnNamesVerbatim) {
                         R"(#[allow(clippy::use_self, clippy::to_string_trait_impl)]
          impl<T> ::vexil::__private::ToString for E<T> {
              fn to_string(&self) -> ::vexil::__private::String {
-                 let __vexil_text: &str = match *self {
+                 let __vexil_text: &::core::primitive::str = match *self {
                      E::Red => "x-redred",
                      E::Purple {..} => "x-purple with {sat} saturation",
                      E::PlainTuple(..) => "x-plain-tuple",
                      E::Other(ref __vexil_value) =>
-                         return ::vexil::__private::String::from(__vexil_value),
+                         return ::core::convert::From::from(__vexil_value),
                      _ => ::core::panic!("to_string() called on disabled variant.")
                  };
-                 ::vexil::__private::String::from(__vexil_text)
+                 <::vexil::__private::String as ::core::convert::From<&::core::primitive::str>>::from(__vexil_text)
              }
          })"));
   // With no text to pick, each arm is the result.
@@ -37,7 +37,7 @@ TEST(ToString, ArmsReturnNamesVerbatim) {
                         R"(#[allow(clippy::use_self, clippy::to_string_trait_impl)]
          impl ::vexil::__private::ToString for E {
              fn to_string(&self) -> ::vexil::__private::String {
-                 match *self { E::A(ref __vexil_value) => ::vexil::__private::String::from(__vexil_value) }
+                 match *self { E::A(ref __vexil_value) => ::core::convert::From::from(__vexil_value) }
              }
          })"));
   EXPECT_TRUE(tokens_eq(expand(to_string_inner, "enum E {}"),

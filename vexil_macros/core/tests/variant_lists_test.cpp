@@ -18,15 +18,15 @@ TEST(VariantNames, ListsPreferredNamesOfEveryVariant) {
             RebeccaPurple { x: u8 },
         })"),
                         R"(impl ::vexil::VariantNames for Color {
-             const VARIANTS: &'static [&'static str] = &["red", "blue", "Yellow!", "rebecca-purple"];
+             const VARIANTS: &'static [&'static ::core::primitive::str] = &["red", "blue", "Yellow!", "rebecca-purple"];
          })"));
   EXPECT_TRUE(tokens_eq(
       expand(enum_variant_names_inner,
              R"(#[vexil(prefix = "p.", crate = "rt")] enum E<T: Copy> { A(T) })"),
-      R"(impl<T: Copy> rt::VariantNames for E<T> { const VARIANTS: &'static [&'static str] = &["p.A"]; })"));
+      R"(impl<T: Copy> rt::VariantNames for E<T> { const VARIANTS: &'static [&'static ::core::primitive::str] = &["p.A"]; })"));
   EXPECT_TRUE(tokens_eq(expand(enum_variant_names_inner, "enum E {}"),
                         "impl ::vexil::VariantNames for E { const VARIANTS: &'static [&'static "
-                        "str] = &[]; }"));
+                        "::core::primitive::str] = &[]; }"));
 }
 
 TEST(VariantArray, ListsUnitVariantsAndRejectsData) {

@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "syntax/diagnostic.h"
+#include "syntax/ident.h"
 #include "syntax/literal.h"
 #include "text/unicode_case.h"
 #include "text/word_case.h"
@@ -58,6 +59,13 @@ Optional<CaseStyle> case_style_from_str(StringView name) {
   return none;
 }
 
+StringView case_style_name(CaseStyle style) {
+  for (const NamedStyle& named : kNames) {
+    if (named.style == style && !named.alias) return named.name;
+  }
+  throw InternalError("case_style_name: invalid CaseStyle");
+}
+
 CaseStyle parse_case_style(const syntax::Literal& literal) {
   const Optional<String> value = syntax::string_value(literal);
   if (!value) throw syntax::Diagnostic(literal.span, "expected string literal");
@@ -67,7 +75,8 @@ CaseStyle parse_case_style(const syntax::Literal& literal) {
 
 String convert_case(const syntax::Ident& ident, Optional<CaseStyle> style) {
   using text::WordStyle;
-  const String& name = ident.text;
+  // `r#` only lets a keyword be a name; it is not part of the name.
+  const String name(syntax::unraw(ident));
   if (!style) return name;
   switch (*style) {
     case CaseStyle::CamelCase: {

@@ -27,14 +27,18 @@ enum class CaseStyle {
 // PascalCase, "camelCase" is CamelCase). Nothing for any other text.
 Optional<CaseStyle> case_style_from_str(StringView name);
 
+// The name that selects `style` (its first accepted name: "snake_case" for
+// SnakeCase).
+StringView case_style_name(CaseStyle style);
+
 // The style named by `literal`, the value after `serialize_all =`. Throws a
 // Diagnostic at the literal when it is not a string literal or its value is
 // not an accepted name (the message lists the valid names).
 CaseStyle parse_case_style(const syntax::Literal& literal);
 
-// The text of `ident` as printed (a raw identifier keeps its "r#", which the
-// word styles then split off as a word "r") converted by `style`, or
-// unchanged without a style. Word styles keep only ASCII letters and digits.
+// The name `ident` stands for (a raw identifier without its "r#": `r#match`
+// is `match`) converted by `style`, or unchanged without a style. Word
+// styles keep only ASCII letters and digits.
 //
 // UpperCase and LowerCase map the whole text, without word splitting, with
 // text::to_upper and text::to_lower.

@@ -47,4 +47,8 @@ Diagnostic vexil_discriminants_passthrough_error(const syntax::TokenStream& elem
       "expected a pass-through attribute, e.g. #[vexil_discriminants(serde(rename = \"var0\"))]");
 }
 
+void record_once(Optional<KeywordToken>& seen, const KeywordToken& keyword) {
+  record_once(seen, keyword, keyword.label);
+}
+
 }  // namespace vexil::helpers

@@ -36,4 +36,7 @@ void record_once(Optional<KeywordToken>& seen, const KeywordToken& keyword, Stri
 // pass-through attribute, over `element`.
 syntax::Diagnostic vexil_discriminants_passthrough_error(const syntax::TokenStream& element);
 
+// record_once under the keyword's own label.
+void record_once(Optional<KeywordToken>& seen, const KeywordToken& keyword);
+
 }  // namespace vexil::helpers

@@ -13,6 +13,9 @@ namespace vexil::helpers {
 struct KeywordToken {
   StringView text;
   syntax::Span span;
+  // The name a second occurrence is reported under: "Found multiple
+  // occurrences of vexil(«label»)".
+  StringView label;
 };
 
 inline syntax::TokenStream to_tokens(const KeywordToken& keyword) {
@@ -22,9 +25,13 @@ inline syntax::TokenStream to_tokens(const KeywordToken& keyword) {
 // One keyword of the attribute grammar.
 class Keyword {
  public:
-  constexpr explicit Keyword(StringView text) : text_(text) {}
+  constexpr explicit Keyword(StringView text) : text_(text), label_(text) {}
+  constexpr Keyword(StringView text, StringView label) : text_(text), label_(label) {}
 
   StringView text() const { return text_; }
+  // What a repeated occurrence is reported as; the keyword itself but for
+  // `crate`.
+  StringView label() const { return label_; }
   // True when the next token is an identifier spelled exactly like the
   // keyword.
   bool peek(const syntax::Cursor& cursor) const { return cursor.peek_ident(text_); }
@@ -32,13 +39,14 @@ class Keyword {
   bool peek(syntax::Lookahead& lookahead) const { return lookahead.peek_ident(text_, display()); }
   // Takes the keyword, or fails with "expected `«keyword»`".
   KeywordToken parse(syntax::Cursor& cursor) const {
-    return KeywordToken{text_, cursor.parse_keyword(text_).span};
+    return KeywordToken{text_, cursor.parse_keyword(text_).span, label_};
   }
   // The keyword as lookahead failures show it: in backticks.
   String display() const { return "`" + String(text_) + "`"; }
 
  private:
   StringView text_;
+  StringView label_;
 };
 
 namespace kw {
@@ -46,7 +54,7 @@ namespace kw {
 inline constexpr Keyword serialize_all{"serialize_all"};
 inline constexpr Keyword use_phf{"use_phf"};
 inline constexpr Keyword prefix{"prefix"};
-inline constexpr Keyword crate_path{"crate"};
+inline constexpr Keyword crate_path{"crate", "Crate"};
 // Discriminants level.
 inline constexpr Keyword derive{"derive"};
 inline constexpr Keyword name{"name"};

@@ -144,7 +144,7 @@ List<Prop> parse_props(Cursor& c) {
   List<Prop> props;
   while (!inner.at_end()) {
     syntax::Ident key = inner.parse_any_ident();
-    props.push_back(Prop{std::move(key), parse_string_value(inner)});
+    props.push_back(Prop{std::move(key), read_text(parse_string_value(inner))});
     if (inner.at_end()) break;
     inner.parse_punct(',');
   }
@@ -167,7 +167,7 @@ VariantMeta parse_variant_meta(Cursor& c) {
   for (const StringItem& item : leading) {
     if (item.keyword.peek(la)) {
       VariantMeta m{.kind = item.kind, .keyword = item.keyword.parse(c)};
-      m.value = parse_string_value(c);
+      m.value = read_text(parse_string_value(c));
       return m;
     }
   }
@@ -177,7 +177,7 @@ VariantMeta parse_variant_meta(Cursor& c) {
     return VariantMeta{.kind = Kind::Default, .keyword = kw::default_.parse(c)};
   if (kw::default_with.peek(la)) {
     VariantMeta m{.kind = Kind::DefaultWith, .keyword = kw::default_with.parse(c)};
-    m.value = parse_string_value(c);
+    m.value = read_text(parse_string_value(c));
     return m;
   }
   if (kw::ascii_case_insensitive.peek(la)) {
@@ -231,7 +231,7 @@ List<VariantMeta> get_metadata(const syntax::EnumVariant& variant) {
   for (const syntax::Attribute& attr : variant.attrs) {
     if (Optional<syntax::Literal> doc = doc_literal(attr)) {
       VariantMeta m{.kind = VariantMeta::Kind::Documentation, .keyword = KeywordToken{}};
-      m.value = *doc;
+      m.value = read_text(*doc);
       items.push_back(std::move(m));
     }
   }

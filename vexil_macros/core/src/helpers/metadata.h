@@ -3,6 +3,7 @@
 // enum, collected in source order.
 #pragma once
 
+#include "helpers/attr_text.h"
 #include "helpers/case_style.h"
 #include "helpers/keyword.h"
 #include "list.h"
@@ -38,7 +39,7 @@ struct EnumDiscriminantsMeta {
 // One `key = "value"` of `props(...)`.
 struct Prop {
   syntax::Ident key{};
-  syntax::Literal value{};
+  AttrText value{};
 };
 
 // An item of a variant-level `#[vexil(...)]`, or a doc comment.
@@ -56,10 +57,10 @@ struct VariantMeta {
     Documentation,
   };
   Kind kind{};
-  KeywordToken keyword{};   // all but Documentation
-  syntax::Literal value{};  // the string literal of the items that have one
-  bool flag = true;         // AsciiCaseInsensitive
-  List<Prop> props{};       // Props
+  KeywordToken keyword{};  // all but Documentation
+  AttrText value{};        // the string literal of the items that have one
+  bool flag = true;        // AsciiCaseInsensitive
+  List<Prop> props{};      // Props
 };
 
 // An item of a field-level `#[vexil(...)]`: only `default_with`.

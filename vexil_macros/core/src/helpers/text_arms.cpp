@@ -32,7 +32,7 @@ TokenStream TextArms::finish(TokenStream use_text, TokenStream disabled) {
   }
   if (any_disabled) arms.push_back(quote("_ => #disabled", {{"disabled", std::move(disabled)}}));
   if (!picks_text) return quote("match *self { #(#arms),* }", {{"arms", std::move(arms)}});
-  return quote("let __vexil_text: &str = match *self { #(#arms),* }; #use_text",
+  return quote("let __vexil_text: &::core::primitive::str = match *self { #(#arms),* }; #use_text",
                {{"arms", std::move(arms)}, {"use_text", std::move(use_text)}});
 }
 

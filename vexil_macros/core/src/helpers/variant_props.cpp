@@ -3,17 +3,12 @@
 #include "helpers/diagnostics.h"
 #include "helpers/metadata.h"
 #include "list.h"
+#include "syntax/ident.h"
 #include "syntax/literal.h"
 
 namespace vexil::helpers {
 
 using syntax::Literal;
-
-namespace {
-
-String value_of(const Literal& literal) { return syntax::string_value(literal).value_or(""); }
-
-}  // namespace
 
 VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant) {
   VexilVariantProperties props;
@@ -24,11 +19,11 @@ VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant
     using Kind = VariantMeta::Kind;
     switch (m.kind) {
       case Kind::Message:
-        record_once(message, m.keyword, "message");
+        record_once(message, m.keyword);
         props.message = m.value;
         break;
       case Kind::DetailedMessage:
-        record_once(detailed_message, m.keyword, "detailed_message");
+        record_once(detailed_message, m.keyword);
         props.detailed_message = m.value;
         break;
       case Kind::Serialize:
@@ -38,26 +33,28 @@ VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant
         props.documentation.push_back(m.value);
         break;
       case Kind::ToString:
-        record_once(to_string, m.keyword, "to_string");
+        record_once(to_string, m.keyword);
         props.to_string = m.value;
         break;
       case Kind::Disabled:
-        record_once(props.disabled, m.keyword, "disabled");
+        record_once(props.disabled, m.keyword);
         break;
       case Kind::Default:
-        record_once(props.default_, m.keyword, "default");
+        record_once(props.default_, m.keyword);
         break;
       case Kind::DefaultWith:
-        record_once(default_with, m.keyword, "default_with");
+        record_once(default_with, m.keyword);
         props.default_with = m.value;
         break;
       case Kind::AsciiCaseInsensitive:
-        record_once(ascii_case_insensitive, m.keyword, "ascii_case_insensitive");
+        record_once(ascii_case_insensitive, m.keyword);
         props.ascii_case_insensitive = m.flag;
         break;
       case Kind::Props:
         for (const Prop& p : m.props) {
-          props.string_props.emplace_back(syntax::string_literal(p.key.text, p.key.span), p.value);
+          // A key written `r#type` is looked up as `type`.
+          props.string_props.emplace_back(make_text(String(syntax::unraw(p.key)), p.key.span),
+                                          p.value);
         }
         break;
     }
@@ -65,30 +62,40 @@ VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant
   return props;
 }
 
-Literal VexilVariantProperties::ident_as_str(Optional<CaseStyle> case_style) const {
-  return syntax::string_literal(convert_case(variant_name, case_style), variant_name.span);
+AttrText VexilVariantProperties::ident_as_str(Optional<CaseStyle> case_style) const {
+  String text = convert_case(variant_name, case_style);
+  // An empty name would print as nothing and parse from the empty text.
+  if (text.empty()) {
+    throw syntax::Diagnostic(variant_name.span,
+                             "serialize_all = \"" + String(case_style_name(*case_style)) +
+                                 "\" leaves nothing of the name `" +
+                                 String(syntax::unraw(variant_name)) +
+                                 "`, which has no ASCII letter or digit: give the variant a "
+                                 "`serialize` or `to_string` text");
+  }
+  return make_text(std::move(text), variant_name.span);
 }
 
-Literal VexilVariantProperties::get_preferred_name(Optional<CaseStyle> case_style,
-                                                   const Optional<Literal>& prefix) const {
-  Literal chosen;
+AttrText VexilVariantProperties::get_preferred_name(Optional<CaseStyle> case_style,
+                                                    const Optional<Literal>& prefix) const {
+  AttrText chosen;
   if (to_string) {
     chosen = *to_string;
   } else if (!serialize.empty()) {
     std::size_t longest = 0;
     for (std::size_t i = 1; i < serialize.size(); ++i) {
-      if (value_of(serialize[i]).size() >= value_of(serialize[longest]).size()) longest = i;
+      if (serialize[i].text.size() >= serialize[longest].text.size()) longest = i;
     }
     chosen = serialize[longest];
   } else {
     chosen = ident_as_str(case_style);
   }
   if (!prefix) return chosen;
-  return syntax::string_literal(value_of(*prefix) + value_of(chosen), chosen.span);
+  return make_text(syntax::string_value(*prefix).value_or("") + chosen.text, chosen.literal.span);
 }
 
-List<Literal> VexilVariantProperties::get_serializations(Optional<CaseStyle> case_style) const {
-  List<Literal> all = serialize;
+List<AttrText> VexilVariantProperties::get_serializations(Optional<CaseStyle> case_style) const {
+  List<AttrText> all = serialize;
   if (to_string) all.push_back(*to_string);
   if (all.empty()) all.push_back(ident_as_str(case_style));
   return all;

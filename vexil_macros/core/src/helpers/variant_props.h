@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "helpers/attr_text.h"
 #include "helpers/case_style.h"
 #include "helpers/keyword.h"
 #include "list.h"
@@ -11,32 +12,35 @@
 
 namespace vexil::helpers {
 
+// Every text is held with its value, decoded when the attribute was read.
 struct VexilVariantProperties {
   Optional<KeywordToken> disabled;
   Optional<KeywordToken> default_;
-  Optional<syntax::Literal> default_with;
+  Optional<AttrText> default_with;
   Optional<bool> ascii_case_insensitive;  // unset unless the variant says
-  Optional<syntax::Literal> message;
-  Optional<syntax::Literal> detailed_message;
-  List<syntax::Literal> documentation;  // one per doc line, in order
-  // (key, value): the key is a literal made from the key identifier.
-  List<std::pair<syntax::Literal, syntax::Literal>> string_props;
-  List<syntax::Literal> serialize;
-  Optional<syntax::Literal> to_string;
+  Optional<AttrText> message;
+  Optional<AttrText> detailed_message;
+  List<AttrText> documentation;  // one per doc line, in order
+  // (key, value): the key is a literal made from the key identifier,
+  // without the `r#` of a raw one.
+  List<std::pair<AttrText, AttrText>> string_props;
+  List<AttrText> serialize;
+  Optional<AttrText> to_string;
   syntax::Ident variant_name;
 
   // The variant's name converted by `case_style`, at the name's span.
-  syntax::Literal ident_as_str(Optional<CaseStyle> case_style) const;
+  // Throws a Diagnostic at the name when the style leaves nothing of it.
+  AttrText ident_as_str(Optional<CaseStyle> case_style) const;
 
   // The one name of the variant: `to_string`, else the longest `serialize`
   // (by bytes; the last of equal length), else ident_as_str; with `prefix`
   // in front when given.
-  syntax::Literal get_preferred_name(Optional<CaseStyle> case_style,
-                                     const Optional<syntax::Literal>& prefix) const;
+  AttrText get_preferred_name(Optional<CaseStyle> case_style,
+                              const Optional<syntax::Literal>& prefix) const;
 
   // Every string of the variant: the `serialize` values, then `to_string`;
   // ident_as_str when there is neither. Never empty; no prefix.
-  List<syntax::Literal> get_serializations(Optional<CaseStyle> case_style) const;
+  List<AttrText> get_serializations(Optional<CaseStyle> case_style) const;
 };
 
 // Builds the record of one variant from its `vexil` and doc attributes.

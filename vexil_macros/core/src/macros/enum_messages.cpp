@@ -24,18 +24,17 @@ namespace {
 // A doc line without the one space a `///` comment starts with, at the doc
 // literal's span; a line that has none is the user's literal untouched (a
 // raw string stays raw).
-Literal doc_line(const Literal& doc) {
-  const Optional<String> value = syntax::string_value(doc);
-  if (!value || !value->starts_with(' ')) return doc;
-  return syntax::string_literal(StringView(*value).substr(1), doc.span);
+Literal doc_line(const helpers::AttrText& doc) {
+  if (!doc.text.starts_with(' ')) return doc.literal;
+  return syntax::string_literal(StringView(doc.text).substr(1), doc.literal.span);
 }
 
 // The variant's documentation: a single line as it is, several lines each
 // followed by a newline.
-TokenStream documentation_text(const List<Literal>& docs) {
+TokenStream documentation_text(const List<helpers::AttrText>& docs) {
   if (docs.size() == 1) return {doc_line(docs.front())};
   List<TokenStream> lines;
-  for (const Literal& doc : docs) lines.push_back({doc_line(doc)});
+  for (const helpers::AttrText& doc : docs) lines.push_back({doc_line(doc)});
   return quote(R"(::core::concat!(#(::core::concat!(#lines, "\n")),*))",
                {{"lines", std::move(lines)}});
 }
@@ -46,9 +45,9 @@ TokenStream message_arm(const TokenStream& pattern, const TokenStream& text) {
                {{"pattern", pattern}, {"text", text}});
 }
 
-List<TokenStream> serialization_streams(const List<Literal>& literals) {
+List<TokenStream> serialization_streams(const List<helpers::AttrText>& texts) {
   List<TokenStream> list;
-  for (const Literal& literal : literals) list.push_back({literal});
+  for (const helpers::AttrText& text : texts) list.push_back({text.literal});
   return list;
 }
 
@@ -75,17 +74,11 @@ TokenStream enum_message_inner(const syntax::InputItem& item) {
         helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape));
 
     // Disabled variants too: they still have their strings.
-    const List<Literal> serializations = props.get_serializations(type_props.case_style);
+    const List<helpers::AttrText> serializations = props.get_serializations(type_props.case_style);
+    // A constant array of literals is promoted to a `'static` slice.
     serialization_arms.push_back(
-        quote(R"(
-        &#pattern => {
-            static ARR: [&'static str; #count] = [#(#serializations),*];
-            &ARR
-        }
-    )",
-              {{"pattern", pattern},
-               {"count", syntax::usize_literal(serializations.size())},
-               {"serializations", serialization_streams(serializations)}}));
+        quote("&#pattern => &[#(#serializations),*]",
+              {{"pattern", pattern}, {"serializations", serialization_streams(serializations)}}));
 
     if (props.disabled) {
       message_missing = detailed_missing = documentation_missing = true;
@@ -93,15 +86,15 @@ TokenStream enum_message_inner(const syntax::InputItem& item) {
     }
 
     if (props.message) {
-      message_arms.push_back(message_arm(pattern, TokenStream{*props.message}));
+      message_arms.push_back(message_arm(pattern, TokenStream{props.message->literal}));
     } else {
       message_missing = true;
     }
     // Without a detailed message, the message stands in for it.
-    const Optional<Literal>& detailed =
+    const Optional<helpers::AttrText>& detailed =
         props.detailed_message ? props.detailed_message : props.message;
     if (detailed) {
-      detailed_arms.push_back(message_arm(pattern, TokenStream{*detailed}));
+      detailed_arms.push_back(message_arm(pattern, TokenStream{detailed->literal}));
     } else {
       detailed_missing = true;
     }
@@ -123,16 +116,16 @@ TokenStream enum_message_inner(const syntax::InputItem& item) {
 
   return quote(R"(
       impl #impl_generics #krate::EnumMessage for #name #ty_generics #where_clause {
-          fn get_message(&self) -> ::core::option::Option<&'static str> {
+          fn get_message(&self) -> ::core::option::Option<&'static ::core::primitive::str> {
               match #matched { #(#message_arms),* }
           }
-          fn get_detailed_message(&self) -> ::core::option::Option<&'static str> {
+          fn get_detailed_message(&self) -> ::core::option::Option<&'static ::core::primitive::str> {
               match #matched { #(#detailed_arms),* }
           }
-          fn get_documentation(&self) -> ::core::option::Option<&'static str> {
+          fn get_documentation(&self) -> ::core::option::Option<&'static ::core::primitive::str> {
               match #matched { #(#documentation_arms),* }
           }
-          fn get_serializations(&self) -> &'static [&'static str] {
+          fn get_serializations(&self) -> &'static [&'static ::core::primitive::str] {
               match #matched { #(#serialization_arms),* }
           }
       }

@@ -8,6 +8,8 @@
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "list.h"
+#include "str.h"
+#include "syntax/literal.h"
 #include "syntax/quote.h"
 
 namespace vexil::macros {
@@ -28,12 +30,17 @@ TokenStream enum_properties_inner(const syntax::InputItem& item) {
       any_disabled = true;
       continue;
     }
-    // Keys are not compared with each other: of a repeated key the first
-    // arm answers.
+    // Of a repeated key the first value answers; the later arms would be
+    // unreachable patterns in the user's crate, so they are not written.
     List<TokenStream> key_arms;
+    List<const String*> keys;
     for (const auto& [key, value] : props.string_props) {
-      key_arms.push_back(
-          quote("#key => ::core::option::Option::Some(#value)", {{"key", key}, {"value", value}}));
+      bool repeated = false;
+      for (const String* earlier : keys) repeated = repeated || *earlier == key.text;
+      if (repeated) continue;
+      keys.push_back(&key.text);
+      key_arms.push_back(quote("#key => ::core::option::Option::Some(#value)",
+                               {{"key", key.literal}, {"value", value.literal}}));
     }
     variant_arms.push_back(quote(
         R"(
@@ -55,7 +62,7 @@ TokenStream enum_properties_inner(const syntax::InputItem& item) {
 
   return quote(R"(
       impl #impl_generics #krate::EnumProperty for #name #ty_generics #where_clause {
-          fn get_str(&self, __vexil_prop: &str) -> ::core::option::Option<&'static str> {
+          fn get_str(&self, __vexil_prop: &::core::primitive::str) -> ::core::option::Option<&'static ::core::primitive::str> {
               match #matched { #(#variant_arms),* }
           }
       }

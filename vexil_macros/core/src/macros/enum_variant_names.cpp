@@ -16,12 +16,14 @@ syntax::TokenStream enum_variant_names_inner(const syntax::InputItem& item) {
 
   List<syntax::TokenStream> names;
   for (const syntax::EnumVariant& variant : item.variants) {
-    names.push_back(syntax::to_tokens(helpers::get_variant_properties(variant).get_preferred_name(
-        type_props.case_style, type_props.prefix)));
+    names.push_back(
+        syntax::to_tokens(helpers::get_variant_properties(variant)
+                              .get_preferred_name(type_props.case_style, type_props.prefix)
+                              .literal));
   }
   return syntax::quote(R"(
       impl #impl_generics #krate::VariantNames for #name #ty_generics #where_clause {
-          const VARIANTS: &'static [&'static str] = &[#(#names),*];
+          const VARIANTS: &'static [&'static ::core::primitive::str] = &[#(#names),*];
       }
   )",
                        ctx.shared(), {{"names", std::move(names)}});

@@ -6,12 +6,36 @@
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "list.h"
+#include "str.h"
+#include "syntax/generics.h"
+#include "syntax/ident.h"
 #include "syntax/quote.h"
 
 namespace vexil::macros {
 
 using syntax::quote;
 using syntax::TokenStream;
+
+namespace {
+
+// `'a`, or the first of `'b` ... `'z`, `'a0`, `'a1`, ... that the enum's own
+// generics do not already name.
+TokenStream into_static_lifetime(const syntax::Generics& generics) {
+  const auto taken = [&generics](StringView name) {
+    for (const syntax::GenericParam* param : syntax::lifetimes(generics)) {
+      const syntax::Ident* ident = param->name.size() == 2 ? param->name[1].ident() : nullptr;
+      if (ident != nullptr && ident->text == name) return true;
+    }
+    return false;
+  };
+  String name = "a";
+  for (char c = 'b'; taken(name) && c <= 'z'; ++c) name = String(1, c);
+  for (std::size_t n = 0; taken(name); ++n) name = "a" + decimal(n);
+  return {syntax::TokenTree(syntax::Punct{'\'', syntax::Spacing::Joint, syntax::Span::call_site()}),
+          syntax::TokenTree(syntax::make_ident(name))};
+}
+
+}  // namespace
 
 List<TokenStream> get_arms(const syntax::InputItem& item) {
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
@@ -28,7 +52,7 @@ List<TokenStream> get_arms(const syntax::InputItem& item) {
     arms.push_back(quote(
         "#pattern => #lit",
         {{"pattern", helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape))},
-         {"lit", props.get_preferred_name(type_props.case_style, type_props.prefix)}}));
+         {"lit", props.get_preferred_name(type_props.case_style, type_props.prefix).literal}}));
   }
   if (any_disabled) {
     arms.push_back(quote(R"(
@@ -43,8 +67,8 @@ TokenStream as_ref_str_inner(const syntax::InputItem& item) {
   List<TokenStream> arms = get_arms(item);
   const helpers::ItemContext ctx(item, helpers::get_type_properties(item));
   return quote(R"(
-      impl #impl_generics ::core::convert::AsRef<str> for #name #ty_generics #where_clause {
-          fn as_ref(&self) -> &str {
+      impl #impl_generics ::core::convert::AsRef<::core::primitive::str> for #name #ty_generics #where_clause {
+          fn as_ref(&self) -> &::core::primitive::str {
               match *self { #(#arms),* }
           }
       }
@@ -58,8 +82,8 @@ TokenStream as_static_str_inner(const syntax::InputItem& item, const StaticStrTr
 
   if (mode == StaticStrTrait::AsStaticRef) {
     return quote(R"(
-        impl #impl_generics #krate::AsStaticRef<str> for #name #ty_generics #where_clause {
-            fn as_static(&self) -> &'static str {
+        impl #impl_generics #krate::AsStaticRef<::core::primitive::str> for #name #ty_generics #where_clause {
+            fn as_static(&self) -> &'static ::core::primitive::str {
                 match *self { #(#arms),* }
             }
         }
@@ -69,22 +93,25 @@ TokenStream as_static_str_inner(const syntax::InputItem& item, const StaticStrTr
 
   // The impl for a reference needs a lifetime of its own for the borrow;
   // the impl for a value lends it to that one, so the arms exist once.
+  const TokenStream lifetime = into_static_lifetime(item.generics);
   const syntax::GenericsSplit with_lt =
-      syntax::split_for_impl(syntax::with_lifetime(item.generics, quote("'_derivative_vexil")));
-  return quote(R"(
-      impl #impl_generics ::core::convert::From<#name #ty_generics> for &'static str #where_clause {
-          fn from(__vexil_value: #name #ty_generics) -> &'static str {
-              <&'static str as ::core::convert::From<&#name #ty_generics>>::from(&__vexil_value)
+      syntax::split_for_impl(syntax::with_lifetime(item.generics, lifetime));
+  return quote(
+      R"(
+      impl #impl_generics ::core::convert::From<#name #ty_generics> for &'static ::core::primitive::str #where_clause {
+          fn from(__vexil_value: #name #ty_generics) -> &'static ::core::primitive::str {
+              <&'static ::core::primitive::str as ::core::convert::From<&#name #ty_generics>>::from(&__vexil_value)
           }
       }
-      impl #impl_generics_lt ::core::convert::From<&'_derivative_vexil #name #ty_generics>
-          for &'static str #where_clause {
-          fn from(__vexil_value: &'_derivative_vexil #name #ty_generics) -> &'static str {
+      impl #impl_generics_lt ::core::convert::From<&#lifetime  #name #ty_generics>
+          for &'static ::core::primitive::str #where_clause {
+          fn from(__vexil_value: &#lifetime  #name #ty_generics) -> &'static ::core::primitive::str {
               match *__vexil_value { #(#arms),* }
           }
       }
   )",
-               ctx.shared(), {{"impl_generics_lt", with_lt.impl_generics}, {"arms", arms}});
+      ctx.shared(),
+      {{"impl_generics_lt", with_lt.impl_generics}, {"lifetime", lifetime}, {"arms", arms}});
 }
 
 }  // namespace vexil::macros

@@ -76,11 +76,38 @@ TokenStream format_arguments(const syntax::EnumVariant& variant,
   return syntax::join_comma(arguments);
 }
 
+// `tokens` with `span` on each of its own tokens (a group's contents keep
+// theirs).
+TokenStream at_span(const TokenStream& tokens, syntax::Span span) {
+  TokenStream out;
+  for (const syntax::TokenTree& token : tokens) {
+    if (const syntax::Ident* ident = token.ident()) {
+      out.push_back(syntax::Ident{ident->text, span});
+    } else if (const syntax::Punct* punct = token.punct()) {
+      out.push_back(syntax::Punct{punct->ch, punct->spacing, span});
+    } else if (const syntax::Group* group = token.group()) {
+      out.push_back(syntax::Group{group->delimiter, group->stream, span, span, span});
+    } else {
+      out.push_back(syntax::Literal{token.literal()->text, span});
+    }
+  }
+  return out;
+}
+
+// `format!(text, args)` through the runtime, the whole call at the text: a
+// runtime without an allocator stops the build there, saying so.
+TokenStream format_call(const helpers::ItemContext& ctx, const syntax::Literal& text,
+                        TokenStream args) {
+  return at_span(quote("#krate::__private::format!(#text, #args)", ctx.shared(),
+                       {{"text", text}, {"args", std::move(args)}}),
+                 text.span);
+}
+
 }  // namespace
 
-List<syntax::Ident> capture_format_string_idents(const syntax::Literal& literal) {
-  const String text =
-      without_pairs(without_pairs(syntax::string_value(literal).value_or(""), "{{"), "}}");
+List<syntax::Ident> capture_format_string_idents(const helpers::AttrText& format) {
+  const String text = without_pairs(without_pairs(format.text, "{{"), "}}");
+  const syntax::Literal& literal = format.literal;
 
   List<syntax::Ident> captured;
   Optional<std::size_t> open;
@@ -115,7 +142,9 @@ TokenStream display_inner(const syntax::InputItem& item) {
       arms.any_disabled = true;
       continue;
     }
-    const syntax::Literal lit = props.get_preferred_name(type_props.case_style, type_props.prefix);
+    const helpers::AttrText name =
+        props.get_preferred_name(type_props.case_style, type_props.prefix);
+    const syntax::Literal& lit = name.literal;
 
     if (!props.to_string && props.default_) {
       if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
@@ -124,7 +153,7 @@ TokenStream display_inner(const syntax::InputItem& item) {
       continue;
     }
     const List<syntax::Ident> captured = variant.shape == syntax::FieldShape::Named
-                                             ? capture_format_string_idents(lit)
+                                             ? capture_format_string_idents(name)
                                              : List<syntax::Ident>{};
     TokenStream pattern = helpers::variant_path(item, variant, bind_fields(variant));
     if (captured.empty()) {
@@ -133,9 +162,8 @@ TokenStream display_inner(const syntax::InputItem& item) {
     }
     arms.add_result(
         quote("#[allow(unused_variables)] #pattern", {{"pattern", std::move(pattern)}}),
-        quote("::core::fmt::Display::fmt(&#krate::__private::format!(#lit, #args), "
-              "__vexil_f)",
-              ctx.shared(), {{"lit", lit}, {"args", format_arguments(variant, captured)}}));
+        quote("::core::fmt::Display::fmt(&#format, __vexil_f)",
+              {{"format", format_call(ctx, lit, format_arguments(variant, captured))}}));
   }
 
   return quote(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/attr_text.h"
 #include "list.h"
 #include "syntax/item.h"
 
@@ -12,6 +13,6 @@ syntax::TokenStream display_inner(const syntax::InputItem& item);
 // The identifiers named by the `{name}` placeholders of a format text (after
 // dropping `{{` and `}}`), in order, repeats kept. Throws at the literal's
 // span for an unbalanced brace or a placeholder that is not one identifier.
-List<syntax::Ident> capture_format_string_idents(const syntax::Literal& literal);
+List<syntax::Ident> capture_format_string_idents(const helpers::AttrText& format);
 
 }  // namespace vexil::macros

@@ -1,5 +1,8 @@
 #include "macros/strings/from_string.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "helpers/diagnostics.h"
 #include "helpers/inner_variant_props.h"
 #include "helpers/item_context.h"
@@ -24,8 +27,9 @@ namespace {
 
 // `«fn»()` for a `default_with` literal. Only a plain function name is
 // accepted, so the text can never become anything but that one call.
-TokenStream call_default_with(const Literal& literal) {
-  const String text = syntax::string_value(literal).value_or("");
+TokenStream call_default_with(const helpers::AttrText& function) {
+  const String& text = function.text;
+  const Literal& literal = function.literal;
   if (!syntax::is_valid_ident(text)) {
     throw Diagnostic(literal.span, "default_with expects the name of a function, found " +
                                        (text.empty() ? "an empty text" : "`" + text + "`"));
@@ -33,18 +37,41 @@ TokenStream call_default_with(const Literal& literal) {
   return quote("#function()", {{"function", syntax::make_ident(text, literal.span)}});
 }
 
+// The function that builds a field without `default_with`. Its name is what
+// the compiler's message shows beside a field type without `Default`, and
+// the call names the field's type, where the compiler puts that message.
+TokenStream default_field_function() {
+  return quote(R"(
+      fn needs_default_or_default_with<T: ::core::default::Default>() -> T {
+          ::core::default::Default::default()
+      }
+  )");
+}
+
+TokenStream default_field(const syntax::VariantField& field) {
+  return quote("needs_default_or_default_with::<#ty>()", {{"ty", field.ty}});
+}
+
 // `Name::Variant` with every field built by its `default_with` function or
 // by `Default::default()`.
-TokenStream constructor(const syntax::InputItem& item, const syntax::EnumVariant& variant,
+struct Constructor {
+  TokenStream tokens;
+  bool uses_default = false;  // calls default_field_function
+};
+
+Constructor constructor(const syntax::InputItem& item, const syntax::EnumVariant& variant,
                         const helpers::VexilVariantProperties& props) {
+  Constructor ctor;
   TokenStream fields;
   if (variant.shape == syntax::FieldShape::Named) {
     List<TokenStream> initialisers;
     for (const syntax::VariantField& field : variant.fields) {
       const helpers::VexilInnerVariantProperties field_props =
           helpers::get_variant_inner_properties(field);
-      TokenStream value = field_props.default_with ? call_default_with(*field_props.default_with)
-                                                   : quote("::core::default::Default::default()");
+      ctor.uses_default = ctor.uses_default || !field_props.default_with;
+      TokenStream value = field_props.default_with
+                              ? call_default_with(helpers::read_text(*field_props.default_with))
+                              : default_field(field);
       initialisers.push_back(quote("#field: #value", {{"field", *field.name}, {"value", value}}));
     }
     fields = quote("{ #(#initialisers),* }", {{"initialisers", std::move(initialisers)}});
@@ -52,40 +79,172 @@ TokenStream constructor(const syntax::InputItem& item, const syntax::EnumVariant
     if (props.default_with) {
       // One function cannot stand for several fields of different types.
       if (variant.fields.size() != 1) {
-        throw Diagnostic(props.default_with->span,
+        throw Diagnostic(props.default_with->literal.span,
                          "default_with on a tuple variant needs exactly one field");
       }
       fields = quote("(#call)", {{"call", call_default_with(*props.default_with)}});
     } else {
-      List<TokenStream> defaults(variant.fields.size(),
-                                 quote("::core::default::Default::default()"));
+      List<TokenStream> defaults;
+      for (const syntax::VariantField& field : variant.fields) {
+        defaults.push_back(default_field(field));
+      }
+      ctor.uses_default = !variant.fields.empty();
       fields = quote("(#(#defaults),*)", {{"defaults", std::move(defaults)}});
     }
   }
-  return helpers::variant_path(item, variant, std::move(fields));
+  ctor.tokens = helpers::variant_path(item, variant, std::move(fields));
+  return ctor;
 }
 
-// Fewer map entries than this parse faster through the `match`.
+// Fewer map keys than this parse faster through the `match`.
 constexpr std::size_t kSmallestMap = 64;
 // The compiler builds the map as one constant within a fixed budget of
-// evaluation steps; this many entries stay well inside it.
+// evaluation steps; this many keys stay well inside it.
 constexpr std::size_t kLargestMap = 100000;
 
-syntax::Diagnostic map_too_large(std::size_t entries) {
+syntax::Diagnostic map_too_large(std::size_t keys) {
   return Diagnostic(syntax::Span::call_site(),
-                    "#[vexil(use_phf)] would build a map of " + decimal(entries) +
-                        " texts (an ignoring-case text counts three times), more than the " +
+                    "#[vexil(use_phf)] would build a map of " + decimal(keys) +
+                        " texts (an ignoring-case text counts once per spelling: as written, "
+                        "lowercase and uppercase), more than the " +
                         decimal(kLargestMap) +
                         " the compiler can build as one constant: remove `use_phf` for this enum");
 }
 
-Literal ascii_cased(const Literal& literal, bool upper) {
-  String text = syntax::string_value(literal).value_or("");
-  for (char& c : text) {
-    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+String ascii_cased(StringView text, bool upper) {
+  String out(text);
+  for (char& c : out) c = upper ? ascii_upper(c) : ascii_lower(c);
+  return out;
+}
+
+// A set of texts, so that repeats among many thousands are found in
+// linear time.
+class TextSet {
+ public:
+  // Adds `text`; false when it was in the set already.
+  bool insert(StringView text) {
+    if ((texts_.size() + 1) * 2 > slots_.size()) rehash(slots_.empty() ? 64 : slots_.size() * 2);
+    std::size_t i = hash(text) & (slots_.size() - 1);
+    for (; slots_[i] != 0; i = (i + 1) & (slots_.size() - 1)) {
+      if (texts_[slots_[i] - 1] == text) return false;
+    }
+    texts_.push_back(String(text));
+    slots_[i] = texts_.size();
+    return true;
   }
-  return syntax::string_literal(text, literal.span);
+
+ private:
+  static std::size_t hash(StringView text) {
+    std::uint64_t h = 0xcbf29ce484222325u;  // FNV-1a
+    for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+  void rehash(std::size_t count) {
+    slots_ = List<std::size_t>(count, 0);
+    for (std::size_t k = 0; k < texts_.size(); ++k) {
+      std::size_t i = hash(texts_[k]) & (count - 1);
+      while (slots_[i] != 0) i = (i + 1) & (count - 1);
+      slots_[i] = k + 1;
+    }
+  }
+
+  List<String> texts_;
+  List<std::size_t> slots_;  // an index into texts_ plus one; 0 is free
+};
+
+// One text that parses to a variant.
+struct ParsedText {
+  helpers::AttrText name;
+  std::size_t ctor;  // index into the constructors
+};
+
+// The texts of an enum in the order they are tried: exact texts first,
+// then the texts that ignore ASCII case, each kind in declaration order.
+// A text that an earlier one of its kind already answers is left out
+// (the earlier variant is the one returned), so neither a `match` arm nor
+// a map key is ever unreachable.
+struct ParseOrder {
+  List<ParsedText> exact;
+  List<ParsedText> ignoring_case;
+
+  void add(ParsedText text, bool case_insensitive) {
+    if (case_insensitive) {
+      if (folded_.insert(ascii_cased(text.name.text, false)))
+        ignoring_case.push_back(std::move(text));
+    } else if (exact_.insert(text.name.text)) {
+      exact.push_back(std::move(text));
+    }
+  }
+
+ private:
+  TextSet exact_;
+  TextSet folded_;  // the lowercase spellings of ignoring_case
+};
+
+// The keys of the map, each with the text it stands for: every exact text,
+// then each ignoring-case text in its own, lower- and uppercase spelling.
+// A key met again is left out: the first one answers, as in the `match`.
+// Looking a spelling up gives what the `match` would, since an
+// ignoring-case text is only tried after every exact one, and no earlier
+// ignoring-case text equals it but for case.
+List<const ParsedText*> map_keys(const ParseOrder& order, List<String>& keys) {
+  List<const ParsedText*> texts;
+  TextSet seen;
+  const auto add = [&](String key, const ParsedText& text) {
+    if (!seen.insert(key)) return;
+    keys.push_back(std::move(key));
+    texts.push_back(&text);
+  };
+  for (const ParsedText& t : order.exact) add(t.name.text, t);
+  for (const ParsedText& t : order.ignoring_case) {
+    add(t.name.text, t);
+    add(ascii_cased(t.name.text, false), t);
+    add(ascii_cased(t.name.text, true), t);
+  }
+  return texts;
+}
+
+// The `use_phf` lookup: a map from every key to the number of its variant
+// in a `match` that builds the variant. The map holds only numbers, so it
+// asks nothing of the enum: neither `Clone`, nor constant constructors,
+// nor the absence of generic parameters.
+TokenStream map_lookup(const helpers::ItemContext& ctx, const List<Constructor>& ctors,
+                       const List<String>& keys, const List<const ParsedText*>& texts,
+                       bool& uses_default) {
+  List<std::size_t> slot_of_ctor(ctors.size(), ctors.size());
+  List<TokenStream> built;  // the constructors the map names, by slot
+  List<TokenStream> entries;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    std::size_t& slot = slot_of_ctor[texts[i]->ctor];
+    if (slot == ctors.size()) {
+      slot = built.size();
+      built.push_back(ctors[texts[i]->ctor].tokens);
+      uses_default = uses_default || ctors[texts[i]->ctor].uses_default;
+    }
+    entries.push_back(quote("#key => #slot",
+                            {{"key", syntax::string_literal(keys[i], texts[i]->name.literal.span)},
+                             {"slot", syntax::usize_literal(slot)}}));
+  }
+  List<TokenStream> arms;
+  for (std::size_t slot = 0; slot < built.size(); ++slot) {
+    arms.push_back(slot + 1 == built.size()
+                       ? quote("_ => #ctor", {{"ctor", std::move(built[slot])}})
+                       : quote("#slot => #ctor", {{"slot", syntax::usize_literal(slot)},
+                                                  {"ctor", std::move(built[slot])}}));
+  }
+  return quote(R"(
+      static __VEXIL_PHF: #krate::_private_phf_reexport_for_macro_if_phf_feature::Map<
+          &'static ::core::primitive::str, ::core::primitive::usize> =
+          #krate::_private_phf_reexport_for_macro_if_phf_feature::phf_map! { #(#entries),* };
+      if let ::core::option::Option::Some(__vexil_index) =
+          #krate::_private_phf_reexport_for_macro_if_phf_feature::Map::get(&__VEXIL_PHF, __vexil_s) {
+          return ::core::result::Result::Ok(match *__vexil_index { #(#arms),* });
+      }
+  )",
+               ctx.shared(), {{"entries", std::move(entries)}, {"arms", std::move(arms)}});
 }
 
 }  // namespace
@@ -99,81 +258,59 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
       quote("::core::result::Result::Err(#krate::ParseError::VariantNotFound)", ctx.shared());
   Optional<helpers::KeywordToken> default_keyword;
 
-  // Every text that parses to a variant, with the variant's constructor.
-  struct Text {
-    Literal lit;
-    std::size_t ctor;
-    bool case_insensitive;
-  };
-  List<TokenStream> ctors;
-  List<Text> texts;
-  std::size_t map_entries = 0;  // an ignoring-case text adds its two cased forms
+  List<Constructor> ctors;
+  ParseOrder order;
   for (const syntax::EnumVariant& variant : item.variants) {
     const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
     if (props.disabled) continue;
     if (props.default_) {
-      helpers::record_once(default_keyword, *props.default_, "default");
+      helpers::record_once(default_keyword, *props.default_);
       if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
       fallback = quote(
           "::core::result::Result::Ok(#constructor)",
-          {{"constructor", helpers::variant_path(item, variant, quote("(__vexil_s.into())"))}});
+          {{"constructor", helpers::variant_path(
+                               item, variant, quote("(::core::convert::Into::into(__vexil_s))"))}});
       continue;
     }
     ctors.push_back(constructor(item, variant, props));
     const bool case_insensitive =
         props.ascii_case_insensitive.value_or(type_props.ascii_case_insensitive);
-    // A text given twice (as `serialize` and as `to_string`) is matched once.
-    List<String> seen;
-    for (const Literal& lit : props.get_serializations(type_props.case_style)) {
-      String text = syntax::string_value(lit).value_or("");
-      bool repeated = false;
-      for (const String& earlier : seen) repeated = repeated || earlier == text;
-      if (repeated) continue;
-      seen.push_back(std::move(text));
-      texts.push_back(Text{lit, ctors.size() - 1, case_insensitive});
-      map_entries += case_insensitive ? 3 : 1;
+    for (helpers::AttrText& name : props.get_serializations(type_props.case_style)) {
+      order.add(ParsedText{std::move(name), ctors.size() - 1}, case_insensitive);
     }
   }
 
-  // The map is a `static`, which cannot name a generic enum, and below a
-  // few dozen texts a `match` is faster than any hashing: then the `match`
-  // alone parses, with the same result.
-  const bool use_map =
-      type_props.use_phf && item.generics.params.empty() && map_entries >= kSmallestMap;
-  if (use_map && map_entries > kLargestMap) throw map_too_large(map_entries);
+  // Below a few dozen keys a `match` is faster than any hashing, and it
+  // gives the same results.
+  List<String> keys;
+  List<const ParsedText*> key_texts;
+  if (type_props.use_phf) key_texts = map_keys(order, keys);
+  const bool use_map = keys.size() >= kSmallestMap;
+  if (use_map && keys.size() > kLargestMap) throw map_too_large(keys.size());
 
-  List<TokenStream> arms;
-  List<TokenStream> entries;
-  for (const Text& t : texts) {
-    const TokenStream& ctor = ctors[t.ctor];
-    if (use_map) {
-      entries.push_back(quote("#lit => #ctor,", {{"lit", t.lit}, {"ctor", ctor}}));
-      if (t.case_insensitive) {
-        for (bool upper : {false, true}) {
-          entries.push_back(
-              quote("#lit => #ctor,", {{"lit", ascii_cased(t.lit, upper)}, {"ctor", ctor}}));
-        }
-      }
-    }
-    if (t.case_insensitive) {
-      arms.push_back(quote("__vexil_s if __vexil_s.eq_ignore_ascii_case(#lit) => #ctor,",
-                           {{"lit", t.lit}, {"ctor", ctor}}));
-    } else if (!use_map) {
-      arms.push_back(quote("#lit => #ctor,", {{"lit", t.lit}, {"ctor", ctor}}));
-    }
-  }
-
+  // Whether a constructor that is written calls default_field_function.
+  bool uses_default = false;
+  const auto ctor_of = [&](const ParsedText& t) -> const TokenStream& {
+    uses_default = uses_default || ctors[t.ctor].uses_default;
+    return ctors[t.ctor].tokens;
+  };
   TokenStream map_part;
-  if (!entries.empty()) {
-    map_part = quote(R"(
-        use #krate::_private_phf_reexport_for_macro_if_phf_feature as phf;
-        static PHF: phf::Map<&'static str, #name> = phf::phf_map! { #(#entries)* };
-        if let ::core::option::Option::Some(__vexil_value) = PHF.get(__vexil_s).cloned() {
-            return ::core::result::Result::Ok(__vexil_value);
-        }
-    )",
-                     ctx.shared(), {{"entries", std::move(entries)}});
+  List<TokenStream> arms;
+  if (use_map) {
+    map_part = map_lookup(ctx, ctors, keys, key_texts, uses_default);
+  } else {
+    for (const ParsedText& t : order.exact) {
+      arms.push_back(quote("#lit => #ctor,", {{"lit", t.name.literal}, {"ctor", ctor_of(t)}}));
+    }
   }
+  for (const ParsedText& t : order.ignoring_case) {
+    arms.push_back(
+        quote("_ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, #lit) => #ctor,",
+              {{"lit", t.name.literal}, {"ctor", ctor_of(t)}}));
+  }
+  TokenStream default_field_fn;
+  if (uses_default) default_field_fn = default_field_function();
+
   const TokenStream match_part =
       arms.empty()
           ? fallback
@@ -186,14 +323,18 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
       #[allow(clippy::use_self)]
       impl #impl_generics ::core::str::FromStr for #name #ty_generics #where_clause {
           type Err = #krate::ParseError;
-          fn from_str(__vexil_s: &str)
+          fn from_str(__vexil_s: &::core::primitive::str)
               -> ::core::result::Result<#name #ty_generics, <Self as ::core::str::FromStr>::Err> {
+              #default_field_fn
               #map_part
               #match_part
           }
       }
   )",
-      ctx.shared(), {{"map_part", std::move(map_part)}, {"match_part", std::move(match_part)}});
+      ctx.shared(),
+      {{"default_field_fn", std::move(default_field_fn)},
+       {"map_part", std::move(map_part)},
+       {"match_part", std::move(match_part)}});
   syntax::append(out, try_from_str(ctx));
   return out;
 }
@@ -201,11 +342,11 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
 TokenStream try_from_str(const helpers::ItemContext& ctx) {
   return quote(R"(
       #[allow(clippy::use_self)]
-      impl #impl_generics ::core::convert::TryFrom<&str> for #name #ty_generics #where_clause {
+      impl #impl_generics ::core::convert::TryFrom<&::core::primitive::str> for #name #ty_generics #where_clause {
           type Error = #krate::ParseError;
-          fn try_from(__vexil_s: &str)
+          fn try_from(__vexil_s: &::core::primitive::str)
               -> ::core::result::Result<#name #ty_generics,
-                                        <Self as ::core::convert::TryFrom<&str>>::Error> {
+                                        <Self as ::core::convert::TryFrom<&::core::primitive::str>>::Error> {
               ::core::str::FromStr::from_str(__vexil_s)
           }
       }

@@ -29,11 +29,11 @@ TokenStream to_string_inner(const syntax::InputItem& item) {
     if (!props.to_string && props.default_) {
       if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
       arms.add_result(helpers::variant_path(item, variant, quote("(ref __vexil_value)")),
-                      quote("#krate::__private::String::from(__vexil_value)", ctx.shared()));
+                      quote("::core::convert::From::from(__vexil_value)"));
       continue;
     }
     arms.add_text(helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape)),
-                  props.get_preferred_name(type_props.case_style, type_props.prefix));
+                  props.get_preferred_name(type_props.case_style, type_props.prefix).literal);
   }
 
   return quote(
@@ -47,7 +47,9 @@ TokenStream to_string_inner(const syntax::InputItem& item) {
   )",
       ctx.shared(),
       {{"body",
-        arms.finish(quote("#krate::__private::String::from(__vexil_text)", ctx.shared()),
+        arms.finish(quote("<#krate::__private::String as "
+                          "::core::convert::From<&::core::primitive::str>>::from(__vexil_text)",
+                          ctx.shared()),
                     quote(R"(::core::panic!("to_string() called on disabled variant."))"))}});
 }
 
