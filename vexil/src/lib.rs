@@ -17,6 +17,27 @@ pub mod __private {
     pub use alloc::string::{String, ToString};
 }
 
+// Without an allocator, `Display` cannot format a `{field}` text into a
+// String: its generated call to `format!` stops the build at the text.
+#[cfg(not(feature = "alloc"))]
+#[doc(hidden)]
+pub mod __private {
+    pub use crate::__vexil_format_without_alloc as format;
+}
+
+#[cfg(not(feature = "alloc"))]
+#[doc(hidden)]
+#[macro_export]
+macro_rules! __vexil_format_without_alloc {
+    ($($tokens:tt)*) => {
+        ::core::compile_error! {
+            "a Display text that interpolates fields needs vexil's `alloc` feature, to format \
+             into a String: enable it (`vexil = { ..., features = [\"alloc\"] }`) or use a \
+             text without `{field}` placeholders"
+        }
+    };
+}
+
 // The perfect-hash map that `EnumString` with `use_phf` parses through; the
 // generated code imports it under this name.
 #[doc(hidden)]
