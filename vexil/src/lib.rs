@@ -17,6 +17,9 @@ pub mod __private {
     pub use alloc::string::{String, ToString};
 }
 
+mod from_repr;
+pub use from_repr::TryFromReprError;
+
 // The perfect-hash map that `EnumString` with `use_phf` parses through; the
 // generated code imports it under this name.
 #[doc(hidden)]

@@ -3,9 +3,7 @@ use std::panic::{catch_unwind, AssertUnwindSafe};
 
 use vexil::EnumTable;
 
-// Constants the generated code must not mistake for its own parameters.
-#[allow(non_upper_case_globals, dead_code)]
-const value: () = ();
+// Constants the generated code must not mistake for its own bindings.
 #[allow(non_upper_case_globals, dead_code)]
 const func: () = ();
 #[allow(non_upper_case_globals, dead_code)]

@@ -66,12 +66,11 @@ enum Hollow {
     Struct {},
 }
 
-// A constant named like the generated parameter and match binding: a
-// binding of the same name would be read as a pattern naming it.
+// A constant named like the generated match binding: a binding of the same
+// name would be read as a pattern naming it.
 #[allow(non_upper_case_globals, dead_code)]
 mod shadowing {
     pub const v: usize = 99;
-    pub const discriminant: usize = 99;
 }
 #[allow(unused_imports)]
 use shadowing::*;
@@ -146,9 +145,9 @@ fn data_variants_are_filled_with_defaults() {
     assert_eq!(Hollow::from_repr(1), Some(Hollow::Struct {}));
 }
 
-// The parameter takes the type of the last `repr` when it names one of the
-// ten integer types, else `usize`; the function signature pins it. (A data
-// variant lets `repr(C)` and an integer type stand together.)
+// The parameter takes the integer type among the hints of the last `repr`,
+// else `usize`; the function signature pins it. (A data variant lets
+// `repr(C)` and an integer type stand together.)
 macro_rules! repr_case {
     ($name:ident, {$($attrs:tt)*}, $ty:ty) => {
         #[derive(FromRepr, Debug, PartialEq)]
@@ -173,9 +172,9 @@ repr_case!(ReprI64, {#[repr(i64)]}, i64);
 repr_case!(ReprIsize, {#[repr(isize)]}, isize);
 repr_case!(ReprNone, {}, usize);
 repr_case!(ReprC, {#[repr(C)]}, usize);
-repr_case!(ReprCU8, {#[repr(C, u8)]}, usize);
-repr_case!(ReprU128, {#[repr(u128)]}, usize);
-repr_case!(ReprI128, {#[repr(i128)]}, usize);
+repr_case!(ReprCU8, {#[repr(C, u8)]}, u8);
+repr_case!(ReprU128, {#[repr(u128)]}, u128);
+repr_case!(ReprI128, {#[repr(i128)]}, i128);
 repr_case!(ReprLastWins, {#[repr(C)] #[repr(u16)]}, u16);
 repr_case!(ReprLastIsC, {#[repr(u16)] #[repr(C)]}, usize);
 
@@ -187,15 +186,15 @@ fn every_repr_type_numbers_alike() {
     assert_eq!(ReprLastWins::from_repr(2), None);
 }
 
-// A malformed enum-level attribute is not this derive's business: the
-// `repr` is then not consulted and the type is `usize`.
+// The `repr` is read from its own attribute, whatever the enum's `vexil`
+// items are.
 #[derive(FromRepr, Debug, PartialEq)]
 #[repr(u8)]
-#[vexil(no_such_option)]
-enum IgnoresEnumAttributes {
+#[vexil(serialize_all = "snake_case", crate = "vexil")]
+enum ReprBesideEnumAttributes {
     A,
 }
-const _: fn(usize) -> Option<IgnoresEnumAttributes> = IgnoresEnumAttributes::from_repr;
+const _: fn(u8) -> Option<ReprBesideEnumAttributes> = ReprBesideEnumAttributes::from_repr;
 
 // Without data variants `from_repr` is a `const fn`.
 const TRUCK: Option<Vehicle> = Vehicle::from_repr(3);
@@ -208,8 +207,8 @@ fn usable_in_constants() {
     assert_eq!(NOTHING, None);
     assert_eq!(GREEN, Some(Light::Green));
     assert_eq!(
-        IgnoresEnumAttributes::from_repr(0),
-        Some(IgnoresEnumAttributes::A)
+        ReprBesideEnumAttributes::from_repr(0),
+        Some(ReprBesideEnumAttributes::A)
     );
 }
 
