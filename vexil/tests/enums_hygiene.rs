@@ -49,6 +49,7 @@ mod without_prelude {
     #[test]
     fn every_derive_works_without_a_prelude() {
         use ::core::convert::From as _;
+        use ::core::iter::DoubleEndedIterator as _;
         use ::core::option::Option::Some as some;
         use ::std::iter::Iterator as _;
         use ::std::{assert, assert_eq};
@@ -56,7 +57,7 @@ mod without_prelude {
         assert_eq!(<Light as ::vexil::EnumCount>::COUNT, 2);
         let lights: ::std::vec::Vec<Light> = Light::iter().collect();
         assert_eq!(lights, [Light::Red, Light::Green]);
-        assert_eq!(Light::iter().rev().next(), some(Light::Green));
+        assert_eq!(Light::iter().next_back(), some(Light::Green));
         assert_eq!(Light::from_repr(2), some(Light::Green));
         assert_eq!(
             <Light as ::core::convert::TryFrom<u8>>::try_from(3),
@@ -112,6 +113,7 @@ mod shadowed_names {
 
     // By-value methods of every name the generated code could call, for
     // every type, returning something else.
+    #[allow(clippy::wrong_self_convention)]
     pub trait Everything: Sized {
         fn get<A>(self, _: A) {}
         fn nth<A>(self, _: A) {}

@@ -28,7 +28,7 @@ enum Tree {
 
 #[test]
 fn self_in_a_field_type_is_the_enum() {
-    assert_eq!(Tree::iter().last(), Some(Tree::Node(None)));
+    assert_eq!(Tree::iter().next_back(), Some(Tree::Node(None)));
     assert_eq!(Tree::from_repr(1), Some(Tree::Node(None)));
 }
 
