@@ -145,9 +145,10 @@ fn data_variants_are_filled_with_defaults() {
     assert_eq!(Hollow::from_repr(1), Some(Hollow::Struct {}));
 }
 
-// The parameter takes the integer type among the hints of the last `repr`,
-// else `usize`; the function signature pins it. (A data variant lets
-// `repr(C)` and an integer type stand together.)
+// The parameter takes the integer type among the hints of the `repr`
+// attributes, which the compiler joins, else `usize`; the function signature
+// pins it. (A data variant lets `repr(C)` and an integer type stand
+// together.)
 macro_rules! repr_case {
     ($name:ident, {$($attrs:tt)*}, $ty:ty) => {
         #[derive(FromRepr, Debug, PartialEq)]
@@ -175,15 +176,15 @@ repr_case!(ReprC, {#[repr(C)]}, usize);
 repr_case!(ReprCU8, {#[repr(C, u8)]}, u8);
 repr_case!(ReprU128, {#[repr(u128)]}, u128);
 repr_case!(ReprI128, {#[repr(i128)]}, i128);
-repr_case!(ReprLastWins, {#[repr(C)] #[repr(u16)]}, u16);
-repr_case!(ReprLastIsC, {#[repr(u16)] #[repr(C)]}, usize);
+repr_case!(ReprCThenInteger, {#[repr(C)] #[repr(u16)]}, u16);
+repr_case!(ReprIntegerThenC, {#[repr(u16)] #[repr(C)]}, u16);
 
 #[test]
 fn every_repr_type_numbers_alike() {
     assert_eq!(ReprU8::from_repr(1), Some(ReprU8::B(0)));
     assert_eq!(ReprI64::from_repr(0), Some(ReprI64::A));
     assert_eq!(ReprI128::from_repr(1), Some(ReprI128::B(0)));
-    assert_eq!(ReprLastWins::from_repr(2), None);
+    assert_eq!(ReprCThenInteger::from_repr(2), None);
 }
 
 // The `repr` is read from its own attribute, whatever the enum's `vexil`

@@ -155,7 +155,7 @@ TEST(FromRepr, DiscriminantsAndConstness) {
   }
 }
 
-TEST(FromRepr, ParameterTypeFromTheLastRepr) {
+TEST(FromRepr, ParameterTypeFromTheReprHints) {
   struct Case {
     const char* attrs;
     const char* type;
@@ -180,8 +180,9 @@ TEST(FromRepr, ParameterTypeFromTheLastRepr) {
       {.attrs = "#[repr(align(4), i32)]", .type = "i32"},
       {.attrs = "#[repr()]", .type = "usize"},
       {.attrs = "#[repr = \"u8\"]", .type = "usize"},
+      // The compiler joins the hints of every repr attribute.
       {.attrs = "#[repr(C)] #[repr(u16)]", .type = "u16"},
-      {.attrs = "#[repr(u16)] #[repr(C)]", .type = "usize"},
+      {.attrs = "#[repr(u16)] #[repr(C)]", .type = "u16"},
       // Hints are names, not paths.
       {.attrs = "#[repr(core::primitive::u32)]", .type = "usize"},
       // The repr is read whatever the enum's own items are.

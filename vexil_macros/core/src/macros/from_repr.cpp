@@ -8,6 +8,7 @@
 #include "list.h"
 #include "optional.h"
 #include "str.h"
+#include "syntax/attr.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/quote.h"
@@ -52,10 +53,15 @@ TokenStream filter_by_rust_version(TokenStream tokens) { return tokens; }
 
 TokenStream from_repr_inner(const syntax::InputItem& item) {
   // The enum-level items are read for `try_from_repr` and the crate path;
-  // the repr is read from its own attribute, whatever they say.
+  // the repr is read from its own attributes, whatever they say.
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
-  const Optional<TokenStream> repr = helpers::repr_tokens(item);
-  const Optional<TokenStream> integer = repr ? integer_repr(*repr) : none;
+  // The compiler joins the hints of every `#[repr(...)]`, so the integer
+  // type may stand in any of them.
+  Optional<TokenStream> integer;
+  for (const syntax::Attribute& attr : item.attrs) {
+    if (attr.style != syntax::AttrStyle::List || !syntax::path_is(attr, "repr")) continue;
+    if (Optional<TokenStream> hint = integer_repr(attr.args.stream)) integer = std::move(hint);
+  }
   const TokenStream repr_ty = integer ? *integer : quote("::core::primitive::usize");
   if (!syntax::lifetimes(item.generics).empty()) throw helpers::lifetime_error();
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
