@@ -32,4 +32,15 @@ enum Negative {
     B = -2,
 }
 
+// Also when the discriminant comes through a macro.
+macro_rules! numbered {
+    ($value:expr) => {
+        #[derive(FromRepr)]
+        enum FromMacro {
+            A = $value,
+        }
+    };
+}
+numbered!(-3);
+
 fn main() {}

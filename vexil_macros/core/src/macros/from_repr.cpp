@@ -38,13 +38,15 @@ Optional<TokenStream> integer_repr(const TokenStream& repr_tokens) {
   return none;
 }
 
-// True when the expression is negative as written: `-1`, `(-1)`.
+// True when the expression is negative as written: `-1`, `(-1)`, or `-1`
+// passed through a macro (a group without delimiters).
 bool written_negative(const TokenStream& expression) {
   if (expression.empty()) return false;
   if (expression[0].is_punct('-')) return true;
   const syntax::Group* group = expression[0].group();
   return expression.size() == 1 && group != nullptr &&
-         group->delimiter == syntax::Delimiter::Parenthesis && written_negative(group->stream);
+         group->delimiter != syntax::Delimiter::Brace &&
+         group->delimiter != syntax::Delimiter::Bracket && written_negative(group->stream);
 }
 
 }  // namespace
