@@ -38,6 +38,9 @@ macro_rules! __vexil_format_without_alloc {
     };
 }
 
+mod from_repr;
+pub use from_repr::TryFromReprError;
+
 // The perfect-hash map that `EnumString` with `use_phf` parses through; the
 // generated code imports it under this name.
 #[doc(hidden)]

@@ -17,17 +17,12 @@ enum Shape {
     MyVariant2,
     #[vexil(disabled)]
     Hidden,
-    #[vexil(serialize = "a", serialize = "b", word)]
-    Malformed,
 }
 
 // Answers for a method that a derive must not generate: an inherent method
 // of the same name would be found first, and return a bool.
 trait Absent {
     fn is_hidden(&self) -> &'static str {
-        "absent"
-    }
-    fn is_malformed(&self) -> &'static str {
         "absent"
     }
 }
@@ -59,13 +54,11 @@ fn each_value_answers_true_for_its_own_variant_only() {
         assert_eq!(predicates(value).to_vec(), expected, "value {i}");
     }
     assert_eq!(predicates(&Shape::Hidden), [false; 6]);
-    assert_eq!(predicates(&Shape::Malformed), [false; 6]);
 }
 
 #[test]
-fn disabled_and_malformed_variants_get_no_predicate() {
+fn disabled_variants_get_no_predicate() {
     assert_eq!(Shape::Hidden.is_hidden(), "absent");
-    assert_eq!(Shape::Malformed.is_malformed(), "absent");
 }
 
 // The predicates are `const`.

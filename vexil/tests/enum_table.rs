@@ -3,9 +3,7 @@ use std::panic::{catch_unwind, AssertUnwindSafe};
 
 use vexil::EnumTable;
 
-// Constants the generated code must not mistake for its own parameters.
-#[allow(non_upper_case_globals, dead_code)]
-const value: () = ();
+// Constants the generated code must not mistake for its own bindings.
 #[allow(non_upper_case_globals, dead_code)]
 const func: () = ();
 #[allow(non_upper_case_globals, dead_code)]
@@ -175,5 +173,72 @@ fn pub_enum_gives_pub_methods() {
     assert_eq!(
         SideTable::filled(Some(1)).all().map(|t| t[Side::Right]),
         Some(1)
+    );
+}
+
+// The iterators' traits, whatever the item.
+fn both_ends<I: DoubleEndedIterator + ExactSizeIterator + std::iter::FusedIterator>(i: I) -> I {
+    i
+}
+
+#[test]
+fn iteration_yields_each_variant_with_its_value_in_declaration_order() {
+    const COLORS: [Color; 4] = [Color::Red, Color::Yellow, Color::Green, Color::Blue];
+    let mut table = ColorTable::new(1, 2, 3, 4);
+    assert_eq!(table.len(), 4);
+    let expected: Vec<(Color, &i32)> = COLORS.into_iter().zip([&1, &2, &3, &4]).collect();
+    assert_eq!(table.iter().collect::<Vec<_>>(), expected);
+    assert_eq!((&table).into_iter().collect::<Vec<_>>(), expected);
+    assert_eq!(table.values().copied().collect::<Vec<_>>(), [1, 2, 3, 4]);
+
+    for (color, value) in &mut table {
+        if color != Color::Green {
+            *value *= 10;
+        }
+    }
+    for value in table.values_mut() {
+        *value += 1;
+    }
+    for (color, value) in table.iter_mut() {
+        if color == Color::Red {
+            *value = 0;
+        }
+    }
+    assert_eq!(table, ColorTable::new(0, 21, 4, 41));
+
+    // By value, without needing `Clone`: the values move out.
+    let owned = ColorTable::from_closure(|color| format!("{color:?}"));
+    let moved: Vec<(Color, String)> = owned.into_iter().collect();
+    assert_eq!(moved[3], (Color::Blue, "Blue".to_owned()));
+}
+
+#[test]
+fn table_iterators_are_double_ended_and_exact_size() {
+    let mut table = ColorTable::new('r', 'y', 'g', 'b');
+    let mut iter = both_ends(table.iter());
+    assert_eq!(iter.len(), 4);
+    assert_eq!(iter.next_back(), Some((Color::Blue, &'b')));
+    assert_eq!(iter.next(), Some((Color::Red, &'r')));
+    assert_eq!(iter.len(), 2);
+    drop(iter);
+    assert_eq!(both_ends(table.values()).rev().collect::<String>(), "bgyr");
+    assert_eq!(both_ends(table.values_mut()).len(), 4);
+    assert_eq!(
+        both_ends(table.iter_mut()).rev().nth(3).map(|(c, _)| c),
+        Some(Color::Red)
+    );
+    let mut owned = both_ends(table.into_iter());
+    assert_eq!(owned.nth_back(1), Some((Color::Green, 'g')));
+    assert_eq!(owned.size_hint(), (2, Some(2)));
+    assert_eq!(owned.next(), Some((Color::Red, 'r')));
+    assert_eq!(owned.next(), Some((Color::Yellow, 'y')));
+    assert_eq!((owned.next(), owned.next_back()), (None, None));
+
+    // Disabled variants have no value, so they are not visited.
+    let level = LevelTable::new(1, 2);
+    assert_eq!(level.len(), 2);
+    assert_eq!(
+        level.into_iter().collect::<Vec<_>>(),
+        [(Level::Low, 1), (Level::High, 2)]
     );
 }

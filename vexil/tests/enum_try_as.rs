@@ -17,8 +17,6 @@ enum Message {
     Rgb2(u8, u8, u8),
     #[vexil(disabled)]
     Hidden(u8),
-    #[vexil(word)]
-    Malformed(u8),
 }
 
 // Answers for a method that the derive must not generate: an inherent method
@@ -31,9 +29,6 @@ trait Absent {
         "absent"
     }
     fn try_as_hidden_ref(&self) -> &'static str {
-        "absent"
-    }
-    fn try_as_malformed_mut(&self) -> &'static str {
         "absent"
     }
 }
@@ -86,11 +81,10 @@ fn by_mutable_reference_changes_the_value() {
 }
 
 #[test]
-fn unit_struct_disabled_and_malformed_variants_get_no_accessors() {
+fn unit_struct_and_disabled_variants_get_no_accessors() {
     assert_eq!(Message::Quit.try_as_quit(), "absent");
     assert_eq!(Message::Move { x: 0, y: 0 }.try_as_move(), "absent");
     assert_eq!(Message::Hidden(0).try_as_hidden_ref(), "absent");
-    assert_eq!(Message::Malformed(0).try_as_malformed_mut(), "absent");
 }
 
 // The shared-reference accessor is `const`.

@@ -66,12 +66,11 @@ enum Hollow {
     Struct {},
 }
 
-// A constant named like the generated parameter and match binding: a
-// binding of the same name would be read as a pattern naming it.
+// A constant named like the generated match binding: a binding of the same
+// name would be read as a pattern naming it.
 #[allow(non_upper_case_globals, dead_code)]
 mod shadowing {
     pub const v: usize = 99;
-    pub const discriminant: usize = 99;
 }
 #[allow(unused_imports)]
 use shadowing::*;
@@ -146,9 +145,10 @@ fn data_variants_are_filled_with_defaults() {
     assert_eq!(Hollow::from_repr(1), Some(Hollow::Struct {}));
 }
 
-// The parameter takes the type of the last `repr` when it names one of the
-// ten integer types, else `usize`; the function signature pins it. (A data
-// variant lets `repr(C)` and an integer type stand together.)
+// The parameter takes the integer type among the hints of the `repr`
+// attributes, which the compiler joins, else `usize`; the function signature
+// pins it. (A data variant lets `repr(C)` and an integer type stand
+// together.)
 macro_rules! repr_case {
     ($name:ident, {$($attrs:tt)*}, $ty:ty) => {
         #[derive(FromRepr, Debug, PartialEq)]
@@ -173,29 +173,29 @@ repr_case!(ReprI64, {#[repr(i64)]}, i64);
 repr_case!(ReprIsize, {#[repr(isize)]}, isize);
 repr_case!(ReprNone, {}, usize);
 repr_case!(ReprC, {#[repr(C)]}, usize);
-repr_case!(ReprCU8, {#[repr(C, u8)]}, usize);
-repr_case!(ReprU128, {#[repr(u128)]}, usize);
-repr_case!(ReprI128, {#[repr(i128)]}, usize);
-repr_case!(ReprLastWins, {#[repr(C)] #[repr(u16)]}, u16);
-repr_case!(ReprLastIsC, {#[repr(u16)] #[repr(C)]}, usize);
+repr_case!(ReprCU8, {#[repr(C, u8)]}, u8);
+repr_case!(ReprU128, {#[repr(u128)]}, u128);
+repr_case!(ReprI128, {#[repr(i128)]}, i128);
+repr_case!(ReprCThenInteger, {#[repr(C)] #[repr(u16)]}, u16);
+repr_case!(ReprIntegerThenC, {#[repr(u16)] #[repr(C)]}, u16);
 
 #[test]
 fn every_repr_type_numbers_alike() {
     assert_eq!(ReprU8::from_repr(1), Some(ReprU8::B(0)));
     assert_eq!(ReprI64::from_repr(0), Some(ReprI64::A));
     assert_eq!(ReprI128::from_repr(1), Some(ReprI128::B(0)));
-    assert_eq!(ReprLastWins::from_repr(2), None);
+    assert_eq!(ReprCThenInteger::from_repr(2), None);
 }
 
-// A malformed enum-level attribute is not this derive's business: the
-// `repr` is then not consulted and the type is `usize`.
+// The `repr` is read from its own attribute, whatever the enum's `vexil`
+// items are.
 #[derive(FromRepr, Debug, PartialEq)]
 #[repr(u8)]
-#[vexil(no_such_option)]
-enum IgnoresEnumAttributes {
+#[vexil(serialize_all = "snake_case", crate = "vexil")]
+enum ReprBesideEnumAttributes {
     A,
 }
-const _: fn(usize) -> Option<IgnoresEnumAttributes> = IgnoresEnumAttributes::from_repr;
+const _: fn(u8) -> Option<ReprBesideEnumAttributes> = ReprBesideEnumAttributes::from_repr;
 
 // Without data variants `from_repr` is a `const fn`.
 const TRUCK: Option<Vehicle> = Vehicle::from_repr(3);
@@ -208,8 +208,8 @@ fn usable_in_constants() {
     assert_eq!(NOTHING, None);
     assert_eq!(GREEN, Some(Light::Green));
     assert_eq!(
-        IgnoresEnumAttributes::from_repr(0),
-        Some(IgnoresEnumAttributes::A)
+        ReprBesideEnumAttributes::from_repr(0),
+        Some(ReprBesideEnumAttributes::A)
     );
 }
 
@@ -227,4 +227,66 @@ fn public_enum_has_a_public_function() {
         visibility::Public::from_repr(0),
         Some(visibility::Public::A)
     );
+}
+
+// `TryFrom<repr>` on request, its error carrying the rejected value.
+#[derive(FromRepr, Debug, PartialEq)]
+#[vexil(try_from_repr)]
+#[repr(i16)]
+#[allow(dead_code)]
+enum Signal {
+    Low = -3,
+    Mid,
+    #[vexil(disabled)]
+    Off,
+    High = 300,
+    Data(u8),
+}
+
+#[derive(FromRepr, Debug, PartialEq)]
+#[vexil(try_from_repr)]
+enum Plain {
+    A,
+    B,
+}
+
+#[test]
+fn try_from_repr_converts_or_returns_the_rejected_value() {
+    use vexil::TryFromReprError;
+    let cases: &[(i16, Result<Signal, TryFromReprError<i16>>)] = &[
+        (-3, Ok(Signal::Low)),
+        (-2, Ok(Signal::Mid)),
+        (-1, Err(TryFromReprError::new(-1))),
+        (300, Ok(Signal::High)),
+        (301, Ok(Signal::Data(0))),
+        (0, Err(TryFromReprError::new(0))),
+    ];
+    for (value, expected) in cases {
+        assert_eq!(&Signal::try_from(*value), expected, "{value}");
+    }
+    let error: TryFromReprError<i16> = Signal::try_from(7).unwrap_err();
+    assert_eq!((error.value(), error.into_value()), (7, 7));
+    assert_eq!(error.to_string(), "no variant has the discriminant 7");
+    let boxed: Box<dyn std::error::Error> = Box::new(error);
+    assert_eq!(boxed.to_string(), "no variant has the discriminant 7");
+
+    // Without a repr the conversion is from `usize`.
+    assert_eq!(Plain::try_from(1usize), Ok(Plain::B));
+    assert_eq!(Plain::try_from(2usize), Err(TryFromReprError::new(2)));
+    let converted: Result<Plain, _> = 0usize.try_into();
+    assert_eq!(converted, Ok(Plain::A));
+}
+
+// Without the attribute there is no conversion: a user's own impl stands.
+impl TryFrom<u8> for Vehicle {
+    type Error = ();
+    fn try_from(value: u8) -> Result<Self, ()> {
+        Vehicle::from_repr(value).ok_or(())
+    }
+}
+
+#[test]
+fn without_try_from_repr_a_users_own_impl_stands() {
+    assert_eq!(Vehicle::try_from(3), Ok(Vehicle::Truck));
+    assert_eq!(Vehicle::try_from(2), Err(()));
 }

@@ -1,7 +1,7 @@
 use vexil::{EnumIs, EnumMessage};
 
-// `EnumMessage` reports the malformed variant attribute at its span; `EnumIs`
-// on the same enum reports nothing of it (and still gives `is_ok`).
+// `EnumMessage` reports the malformed variant attribute at its span, and so
+// does `EnumIs` on the same enum: the compiler shows the error once.
 #[derive(EnumIs, EnumMessage)]
 enum Status {
     Ok,
@@ -9,6 +9,4 @@ enum Status {
     Failed,
 }
 
-fn main() {
-    assert!(Status::Ok.is_ok());
-}
+fn main() {}

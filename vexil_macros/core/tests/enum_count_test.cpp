@@ -16,22 +16,28 @@ struct ExpansionCase {
 TEST(EnumCount, CountsTheVariantsNotDisabled) {
   const ExpansionCase cases[] = {
       {.input = "enum Empty {}",
-       .expected = "impl ::vexil::EnumCount for Empty { const COUNT: usize = 0usize; }"},
+       .expected =
+           "impl ::vexil::EnumCount for Empty { const COUNT: ::core::primitive::usize = 0usize; }"},
       {.input = "enum Week { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday }",
-       .expected = "impl ::vexil::EnumCount for Week { const COUNT: usize = 7usize; }"},
+       .expected =
+           "impl ::vexil::EnumCount for Week { const COUNT: ::core::primitive::usize = 7usize; }"},
       {.input = "enum Week { #[vexil(disabled)] Sunday, Monday, Tuesday, Wednesday, Thursday, "
                 "Friday, Saturday }",
-       .expected = "impl ::vexil::EnumCount for Week { const COUNT: usize = 6usize; }"},
+       .expected =
+           "impl ::vexil::EnumCount for Week { const COUNT: ::core::primitive::usize = 6usize; }"},
       {.input = "enum Off { #[vexil(disabled)] A, #[vexil(disabled)] B(u8) }",
-       .expected = "impl ::vexil::EnumCount for Off { const COUNT: usize = 0usize; }"},
+       .expected =
+           "impl ::vexil::EnumCount for Off { const COUNT: ::core::primitive::usize = 0usize; }"},
       {.input = "enum E<T> where T: Clone { A(T), B { x: T }, C }",
-       .expected = "impl<T> ::vexil::EnumCount for E<T> where T: Clone { const COUNT: usize = "
+       .expected = "impl<T> ::vexil::EnumCount for E<T> where T: Clone { const COUNT: "
+                   "::core::primitive::usize = "
                    "3usize; }"},
       {.input = "pub(crate) enum L<'a, T: 'a + ?Sized = str, const N: usize = 2> { A(&'a T), B }",
        .expected = "impl<'a, T: 'a + ?Sized, const N: usize> ::vexil::EnumCount for L<'a, T, N> "
-                   "{ const COUNT: usize = 2usize; }"},
+                   "{ const COUNT: ::core::primitive::usize = 2usize; }"},
       {.input = R"(#[vexil(crate = "my_lib::reexport")] enum C { A })",
-       .expected = "impl my_lib::reexport::EnumCount for C { const COUNT: usize = 1usize; }"},
+       .expected = "impl my_lib::reexport::EnumCount for C { const COUNT: ::core::primitive::usize "
+                   "= 1usize; }"},
       {.input = "struct S;",
        .expected = R"(::core::compile_error! { "This macro only supports enums." })"},
       {.input = "union U { a: u8 }",
@@ -57,7 +63,7 @@ TEST(EnumCount, VariantErrorsComeBeforeEnumErrors) {
       testing::diagnostic_of(
           [&] { enum_count_inner(testing::parse(R"(#[vexil(word)] enum E { A })", map)); }, map),
       "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
-      "`use_phf`, `prefix`");
+      "`use_phf`, `prefix`, `try_from_repr`");
 }
 
 }  // namespace

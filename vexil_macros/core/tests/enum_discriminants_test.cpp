@@ -15,9 +15,9 @@ using testing::tokens_eq;
 String conversions(const String& name, const String& disc, const String& arms) {
   return "impl ::core::convert::From<" + name + "> for " + disc + " {" +
          "  fn from(__vexil_val: " + name + ") -> " + disc + " { match __vexil_val { " + arms +
-         " } } }" + "impl<'__vexil_enum> ::core::convert::From<&'__vexil_enum " + name + "> for " +
-         disc + " {" + "  fn from(__vexil_val: &'__vexil_enum " + name + ") -> " + disc +
-         " { match __vexil_val { " + arms + " } } }";
+         " } } }" + "impl<'a> ::core::convert::From<&'a " + name + "> for " + disc + " {" +
+         "  fn from(__vexil_val: &'a " + name + ") -> " + disc + " { match __vexil_val { " + arms +
+         " } } }";
 }
 
 // A string object rather than a literal, so that `kDoc + "..."` builds a
@@ -34,7 +34,8 @@ TEST(EnumDiscriminants, CompanionEnumAndConversions) {
   const ExpansionCase cases[] = {
       {.input = "pub enum MyEnum { Variant0(NonDefault), Variant1 { a: NonDefault }, Unit }",
        .expected = kDoc + R"(
-          #[derive(Clone, Copy, Debug, PartialEq, Eq,)]
+          #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
+          ::core::cmp::PartialEq, ::core::cmp::Eq,)]
           pub enum MyEnumDiscriminants { Variant0, Variant1, Unit })" +
                    conversions("MyEnum", "MyEnumDiscriminants",
                                "MyEnum::Variant0(..) => MyEnumDiscriminants::Variant0, "
@@ -44,20 +45,22 @@ TEST(EnumDiscriminants, CompanionEnumAndConversions) {
       // its place, a malformed attribute is dropped unread.
       {.input = "pub(crate) enum E { #[vexil(disabled)] A, #[vexil(no such thing)] B }",
        .expected = kDoc + R"(
-          #[derive(Clone, Copy, Debug, PartialEq, Eq,)]
+          #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
+          ::core::cmp::PartialEq, ::core::cmp::Eq,)]
           pub(crate) enum EDiscriminants { A, B })" +
                    conversions("E", "EDiscriminants",
                                "E::A => EDiscriminants::A, E::B => EDiscriminants::B")},
       // An empty enum is matched by value in both impls: matching a
       // reference with no arms does not compile.
       {.input = "enum Empty {}", .expected = kDoc + R"(
-          #[derive(Clone, Copy, Debug, PartialEq, Eq,)]
+          #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
+          ::core::cmp::PartialEq, ::core::cmp::Eq,)]
           enum EmptyDiscriminants {}
           impl ::core::convert::From<Empty> for EmptyDiscriminants {
               fn from(__vexil_val: Empty) -> EmptyDiscriminants { match __vexil_val {} }
           }
-          impl<'__vexil_enum> ::core::convert::From<&'__vexil_enum Empty> for EmptyDiscriminants {
-              fn from(__vexil_val: &'__vexil_enum Empty) -> EmptyDiscriminants {
+          impl<'a> ::core::convert::From<&'a Empty> for EmptyDiscriminants {
+              fn from(__vexil_val: &'a Empty) -> EmptyDiscriminants {
                   match *__vexil_val {}
               }
           })"},
@@ -66,7 +69,8 @@ TEST(EnumDiscriminants, CompanionEnumAndConversions) {
       {.input = "enum r#type { A }",
        .expected =
            kDoc + R"(
-          #[derive(Clone, Copy, Debug, PartialEq, Eq,)]
+          #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
+          ::core::cmp::PartialEq, ::core::cmp::Eq,)]
           enum r#typeDiscriminants { A })" +
            conversions("r#type", "r#typeDiscriminants", "r#type::A => r#typeDiscriminants::A")},
   };
@@ -84,7 +88,8 @@ TEST(EnumDiscriminants, EnumLevelSettings) {
           #[vexil_discriminants(vis(pub), serde(rename_all = "snake_case"), allow(dead_code))]
           enum E { A })",
        .expected = kDoc + R"(
-          #[derive(Clone, Copy, Debug, PartialEq, Eq, EnumIter, vexil::EnumString, Hash)]
+          #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
+          ::core::cmp::PartialEq, ::core::cmp::Eq, EnumIter, vexil::EnumString, Hash)]
           #[serde(rename_all = "snake_case")]
           #[allow(dead_code)]
           pub enum MyVariants { A })" +
@@ -95,13 +100,38 @@ TEST(EnumDiscriminants, EnumLevelSettings) {
           #[repr(C)] #[vexil_discriminants(cfg_attr(test, derive(Hash)))] #[repr(u8)]
           enum E { A = 1, B = 1 << 2, C(u8) = BASE + 1 })",
        .expected = kDoc + R"(
-          #[derive(Clone, Copy, Debug, PartialEq, Eq,)]
+          #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
+          ::core::cmp::PartialEq, ::core::cmp::Eq,)]
           #[repr(u8)]
           #[cfg_attr(test, derive(Hash))]
           enum EDiscriminants { A = 1, B = 1 << 2, C = BASE + 1 })" +
                    conversions("E", "EDiscriminants",
                                "E::A => EDiscriminants::A, E::B => EDiscriminants::B, "
                                "E::C(..) => EDiscriminants::C")},
+      // The companion has no fields, where `C` beside an integer type is
+      // refused: the integer type alone keeps the layout. Other hints stay.
+      {.input = "#[repr(C, u8)] enum R { A(u8) = 1, B = 2 }",
+       .expected = kDoc + R"(
+          #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
+          ::core::cmp::PartialEq, ::core::cmp::Eq,)]
+          #[repr(u8)]
+          enum RDiscriminants { A = 1, B = 2 })" +
+                   conversions("R", "RDiscriminants",
+                               "R::A(..) => RDiscriminants::A, R::B => RDiscriminants::B")},
+      {.input = "#[repr(align(8), C, i16,)] enum R { A }",
+       .expected = kDoc + R"(
+          #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
+          ::core::cmp::PartialEq, ::core::cmp::Eq,)]
+          #[repr(align(8), i16)]
+          enum RDiscriminants { A })" +
+                   conversions("R", "RDiscriminants", "R::A => RDiscriminants::A")},
+      {.input = "#[repr(C)] enum R { A }",
+       .expected = kDoc + R"(
+          #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
+          ::core::cmp::PartialEq, ::core::cmp::Eq,)]
+          #[repr(C)]
+          enum RDiscriminants { A })" +
+                   conversions("R", "RDiscriminants", "R::A => RDiscriminants::A")},
   };
   for (const ExpansionCase& c : cases) {
     EXPECT_TRUE(tokens_eq(expand(enum_discriminants_inner, c.input), c.expected)) << c.input;
@@ -124,7 +154,8 @@ TEST(EnumDiscriminants, VariantAttributesPassedThrough) {
           B(u8),
       })"),
                 kDoc + R"(
-      #[derive(Clone, Copy, Debug, PartialEq, Eq,)]
+      #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
+          ::core::cmp::PartialEq, ::core::cmp::Eq,)]
       enum EDiscriminants {
           #[doc = r" text"] #[allow(dead_code)] #[vexil(serialize = "y")] A,
           #[cfg(feature = "b")] #[deny(unused)] #[serde(rename = "b"), other] B
@@ -139,7 +170,8 @@ TEST(EnumDiscriminants, GenericsOfTheConversions) {
   EXPECT_TRUE(tokens_eq(expand(enum_discriminants_inner,
                                "enum G<'a, T: 'a, const N: usize> where T: Copy { A(&'a T), B }"),
                         kDoc + R"(
-      #[derive(Clone, Copy, Debug, PartialEq, Eq,)]
+      #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
+          ::core::cmp::PartialEq, ::core::cmp::Eq,)]
       enum GDiscriminants { A, B }
       impl<'a, T: 'a, const N: usize> ::core::convert::From<G<'a, T, N> > for GDiscriminants
       where T: Copy {
@@ -147,10 +179,10 @@ TEST(EnumDiscriminants, GenericsOfTheConversions) {
               match __vexil_val { G::A(..) => GDiscriminants::A, G::B => GDiscriminants::B }
           }
       }
-      impl<'a, '__vexil_enum, T: 'a, const N: usize>
-          ::core::convert::From<&'__vexil_enum G<'a, T, N> > for GDiscriminants
+      impl<'a, 'b, T: 'a, const N: usize>
+          ::core::convert::From<&'b G<'a, T, N> > for GDiscriminants
       where T: Copy {
-          fn from(__vexil_val: &'__vexil_enum G<'a, T, N>) -> GDiscriminants {
+          fn from(__vexil_val: &'b G<'a, T, N>) -> GDiscriminants {
               match __vexil_val { G::A(..) => GDiscriminants::A, G::B => GDiscriminants::B }
           }
       })"));
@@ -182,7 +214,7 @@ TEST(EnumDiscriminants, Diagnostics) {
        .diagnostic = "1:32: Found multiple occurrences of vexil(name)\n1:23: first one here"},
       {.input = "#[vexil(case = \"x\")] enum E { A }",
        .diagnostic = "1:9: expected one of: `serialize_all`, `crate`, "
-                     "`ascii_case_insensitive`, `use_phf`, `prefix`"},
+                     "`ascii_case_insensitive`, `use_phf`, `prefix`, `try_from_repr`"},
       // ...and the shape before the properties.
       {.input = "#[vexil_discriminants(name(A), name(B))] struct S;",
        .diagnostic = "0:0: This macro only supports enums."},

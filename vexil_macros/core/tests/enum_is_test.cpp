@@ -14,8 +14,9 @@ using testing::tokens_eq;
 // printed.
 String predicate(const String& method, const String& path) {
   return "#[must_use] #[inline] #[doc = \"Returns [true] if the enum is [" + path +
-         "] otherwise [false]\"] pub const fn " + method + "(&self) -> bool { match self { &" +
-         path + " { .. } => true, _ => false } }";
+         "] otherwise [false]\"] pub const fn " + method +
+         "(&self) -> ::core::primitive::bool { match self { &" + path +
+         " { .. } => true, _ => false } }";
 }
 
 TEST(EnumIs, OnePredicatePerVariantWhateverItsShape) {
@@ -25,19 +26,19 @@ TEST(EnumIs, OnePredicatePerVariantWhateverItsShape) {
             #[must_use]
             #[inline]
             #[doc = "Returns [true] if the enum is [Color::Red] otherwise [false]"]
-            pub const fn is_red(&self) -> bool {
+            pub const fn is_red(&self) -> ::core::primitive::bool {
                 match self { &Color::Red { .. } => true, _ => false }
             }
             #[must_use]
             #[inline]
             #[doc = "Returns [true] if the enum is [Color::Green] otherwise [false]"]
-            pub const fn is_green(&self) -> bool {
+            pub const fn is_green(&self) -> ::core::primitive::bool {
                 match self { &Color::Green { .. } => true, _ => false }
             }
             #[must_use]
             #[inline]
             #[doc = "Returns [true] if the enum is [Color::Blue] otherwise [false]"]
-            pub const fn is_blue(&self) -> bool {
+            pub const fn is_blue(&self) -> ::core::primitive::bool {
                 match self { &Color::Blue { .. } => true, _ => false }
             }
         })"));
@@ -61,10 +62,8 @@ TEST(EnumIs, WhichVariantsGetAPredicateAndItsName) {
       {.input = "enum E { #[vexil(disabled)] A, B }",
        .expected = "impl E {" + predicate("is_b", "E::B") + "}"},
       {.input = "enum Only { V }", .expected = "impl Only {" + predicate("is_v", "Only::V") + "}"},
-      // Malformed or repeated items leave the variant out silently, and the
-      // enum's own attributes are never read.
-      {.input = R"(#[vexil(colour = "red")]
-                   enum E { #[vexil(word)] A, #[vexil(disabled, disabled)] B, #[vexil] C, D })",
+      // The enum's own attributes are never read.
+      {.input = R"(#[vexil(colour = "red")] enum E { #[vexil(disabled)] B, D })",
        .expected = "impl E {" + predicate("is_d", "E::D") + "}"},
       // A raw identifier is printed with its `r#`, which snakify splits off.
       {.input = "enum r#enum { r#type }",
@@ -86,12 +85,28 @@ TEST(EnumIs, ImplHeaderCarriesTheGenerics) {
           predicate("is_value", "Wrapper::Value") + predicate("is_array", "Wrapper::Array") + "}"));
 }
 
-TEST(EnumIs, RejectsStructsAndUnions) {
-  for (const char* input : {"struct S { a: u8 }", "union U { a: u8 }"}) {
+TEST(EnumIs, Diagnostics) {
+  struct Case {
+    const char* input;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {.input = "struct S { a: u8 }", .expected = "0:0: This macro only supports enums."},
+      {.input = "union U { a: u8 }", .expected = "0:0: This macro only supports enums."},
+      // A variant's malformed or repeated attribute is reported, not taken
+      // as a reason to leave its predicate out.
+      {.input = "enum E {\n  A,\n  #[vexil(to_sting = \"x\")] B }",
+       .expected = "3:11: expected one of: `message`, `detailed_message`, `serialize`, "
+                   "`to_string`, `disabled`, `default`, `default_with`, "
+                   "`ascii_case_insensitive`, `props`"},
+      {.input = "enum E {\n  #[vexil(disabled, disabled)] A }",
+       .expected = "2:21: Found multiple occurrences of vexil(disabled)\n2:11: first one here"},
+  };
+  for (const Case& c : cases) {
     syntax::SourceMap map;
-    EXPECT_EQ(testing::diagnostic_of([&] { enum_is_inner(testing::parse(input, map)); }, map),
-              "0:0: This macro only supports enums.")
-        << input;
+    EXPECT_EQ(testing::diagnostic_of([&] { enum_is_inner(testing::parse(c.input, map)); }, map),
+              c.expected)
+        << c.input;
   }
 }
 

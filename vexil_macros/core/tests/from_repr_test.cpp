@@ -18,18 +18,25 @@ String from_repr_item(const String& self_ty, const String& header, const String&
          body + " } }";
 }
 
-String discriminant_const(const String& name, const String& ty, const String& value) {
-  return "#[allow(non_upper_case_globals)] const " + name + "_DISCRIMINANT: " + ty + " = " + value +
-         "; ";
+// Constant `k` holds the discriminant of variant `k`.
+String discriminant_const(int k, const String& ty, const String& value) {
+  return "#[allow(non_upper_case_globals)] const __vexil_discriminant_" + decimal(k) + ": " + ty +
+         " = " + value + "; ";
 }
 
-String arm(const String& variant, const String& value) {
-  return "__vexil_v if __vexil_v == " + variant +
-         "_DISCRIMINANT => "
-         "::core::option::Option::Some(" +
-         value + "),";
+String previous_plus_one(int k) { return "__vexil_discriminant_" + decimal(k) + " + 1"; }
+
+String arm(int k, const String& value) {
+  return "__vexil_v if __vexil_v == __vexil_discriminant_" + decimal(k) +
+         " => ::core::option::Option::Some(" + value + "),";
 }
 
+String header(const String& vis_const, const String& ty, const String& self_ty) {
+  return vis_const + " fn from_repr(discriminant: " + ty + ") -> ::core::option::Option<" +
+         self_ty + " >";
+}
+
+constexpr const char* kUsize = "::core::primitive::usize";
 constexpr const char* kNone = "_ => ::core::option::Option::None";
 
 TEST(FromRepr, ColorWithEveryShape) {
@@ -39,24 +46,30 @@ TEST(FromRepr, ColorWithEveryShape) {
         #[allow(clippy::use_self)]
         impl Color {
             #[doc = "Try to create [Self] from the raw representation"]
-            fn from_repr(__vexil_discriminant: usize) -> Option<Color> {
-                #[allow(non_upper_case_globals)] const Red_DISCRIMINANT: usize = 0;
+            fn from_repr(discriminant: ::core::primitive::usize)
+                -> ::core::option::Option<Color> {
                 #[allow(non_upper_case_globals)]
-                const Green_DISCRIMINANT: usize = Red_DISCRIMINANT + 1;
+                const __vexil_discriminant_0: ::core::primitive::usize = 0;
                 #[allow(non_upper_case_globals)]
-                const Blue_DISCRIMINANT: usize = Green_DISCRIMINANT + 1;
+                const __vexil_discriminant_1: ::core::primitive::usize =
+                    __vexil_discriminant_0 + 1;
                 #[allow(non_upper_case_globals)]
-                const Yellow_DISCRIMINANT: usize = Blue_DISCRIMINANT + 1;
-                match __vexil_discriminant {
-                    __vexil_v if __vexil_v == Red_DISCRIMINANT =>
+                const __vexil_discriminant_2: ::core::primitive::usize =
+                    __vexil_discriminant_1 + 1;
+                #[allow(non_upper_case_globals)]
+                const __vexil_discriminant_3: ::core::primitive::usize =
+                    __vexil_discriminant_2 + 1;
+                match discriminant {
+                    __vexil_v if __vexil_v == __vexil_discriminant_0 =>
                         ::core::option::Option::Some(Color::Red),
-                    __vexil_v if __vexil_v == Green_DISCRIMINANT =>
+                    __vexil_v if __vexil_v == __vexil_discriminant_1 =>
+                        ::core::option::Option::Some(Color::Green {
+                            range: <usize as ::core::default::Default>::default()
+                        }),
+                    __vexil_v if __vexil_v == __vexil_discriminant_2 =>
                         ::core::option::Option::Some(
-                            Color::Green { range: ::core::default::Default::default() }),
-                    __vexil_v if __vexil_v == Blue_DISCRIMINANT =>
-                        ::core::option::Option::Some(
-                            Color::Blue(::core::default::Default::default())),
-                    __vexil_v if __vexil_v == Yellow_DISCRIMINANT =>
+                            Color::Blue(<usize as ::core::default::Default>::default())),
+                    __vexil_v if __vexil_v == __vexil_discriminant_3 =>
                         ::core::option::Option::Some(Color::Yellow),
                     _ => ::core::option::Option::None
                 }
@@ -71,81 +84,78 @@ struct ExpansionCase {
 };
 
 TEST(FromRepr, DiscriminantsAndConstness) {
+  const String u8 = "::core::primitive::u8";
+  const String i16 = "::core::primitive::i16";
   const ExpansionCase cases[] = {
       {.input = "#[repr(u8)] enum Vehicle { Car = 1, Truck = 3 }",
-       .expected = from_repr_item(
-           "Vehicle", "const fn from_repr(__vexil_discriminant: u8) -> Option<Vehicle>",
-           discriminant_const("Car", "u8", "1") + discriminant_const("Truck", "u8", "3") +
-               "match __vexil_discriminant {" + arm("Car", "Vehicle::Car") +
-               arm("Truck", "Vehicle::Truck") + kNone + "}")},
+       .expected = from_repr_item("Vehicle", header("const", u8, "Vehicle"),
+                                  discriminant_const(0, u8, "1") + discriminant_const(1, u8, "3") +
+                                      "match discriminant {" + arm(0, "Vehicle::Car") +
+                                      arm(1, "Vehicle::Truck") + kNone + "}")},
       // An implicit value follows the previous constant, explicit or not;
-      // an explicit one is copied as written.
-      {.input = "#[repr(i16)] enum Number { One = 1, Two, Ten = (5 * 2), Eleven, Neg = -1 }",
+      // an explicit one is copied as written, and a name in it is the
+      // user's, whatever it is called.
+      {.input = "#[repr(i16)] enum Number { One = 1, Two, Ten = (5 * 2), Eleven, Neg = -1, "
+                "Named = X_DISCRIMINANT }",
        .expected = from_repr_item(
-           "Number", "const fn from_repr(__vexil_discriminant: i16) -> Option<Number>",
-           discriminant_const("One", "i16", "1") +
-               discriminant_const("Two", "i16", "One_DISCRIMINANT + 1") +
-               discriminant_const("Ten", "i16", "(5 * 2)") +
-               discriminant_const("Eleven", "i16", "Ten_DISCRIMINANT + 1") +
-               discriminant_const("Neg", "i16", "-1") + "match __vexil_discriminant {" +
-               arm("One", "Number::One") + arm("Two", "Number::Two") + arm("Ten", "Number::Ten") +
-               arm("Eleven", "Number::Eleven") + arm("Neg", "Number::Neg") + kNone + "}")},
+           "Number", header("const", i16, "Number"),
+           discriminant_const(0, i16, "1") + discriminant_const(1, i16, previous_plus_one(0)) +
+               discriminant_const(2, i16, "(5 * 2)") +
+               discriminant_const(3, i16, previous_plus_one(2)) + discriminant_const(4, i16, "-1") +
+               discriminant_const(5, i16, "X_DISCRIMINANT") + "match discriminant {" +
+               arm(0, "Number::One") + arm(1, "Number::Two") + arm(2, "Number::Ten") +
+               arm(3, "Number::Eleven") + arm(4, "Number::Neg") + arm(5, "Number::Named") + kNone +
+               "}")},
       // A disabled variant keeps its constant and its place, but no arm;
       // its fields do not make the function non-const.
       {.input = "pub enum Light { Red, #[vexil(disabled)] Amber(u8), Green }",
-       .expected = from_repr_item(
-           "Light", "pub const fn from_repr(__vexil_discriminant: usize) -> Option<Light>",
-           discriminant_const("Red", "usize", "0") +
-               discriminant_const("Amber", "usize", "Red_DISCRIMINANT + 1") +
-               discriminant_const("Green", "usize", "Amber_DISCRIMINANT + 1") +
-               "match __vexil_discriminant {" + arm("Red", "Light::Red") +
-               arm("Green", "Light::Green") + kNone + "}")},
+       .expected = from_repr_item("Light", header("pub const", kUsize, "Light"),
+                                  discriminant_const(0, kUsize, "0") +
+                                      discriminant_const(1, kUsize, previous_plus_one(0)) +
+                                      discriminant_const(2, kUsize, previous_plus_one(1)) +
+                                      "match discriminant {" + arm(0, "Light::Red") +
+                                      arm(2, "Light::Green") + kNone + "}")},
       // Empty field lists are data too.
       {.input = "enum E { A, Empty() }",
-       .expected = from_repr_item("E", "fn from_repr(__vexil_discriminant: usize) -> Option<E>",
-                                  discriminant_const("A", "usize", "0") +
-                                      discriminant_const("Empty", "usize", "A_DISCRIMINANT + 1") +
-                                      "match __vexil_discriminant {" + arm("A", "E::A") +
-                                      arm("Empty", "E::Empty()") + kNone + "}")},
+       .expected = from_repr_item("E", header("", kUsize, "E"),
+                                  discriminant_const(0, kUsize, "0") +
+                                      discriminant_const(1, kUsize, previous_plus_one(0)) +
+                                      "match discriminant {" + arm(0, "E::A") +
+                                      arm(1, "E::Empty()") + kNone + "}")},
       {.input = "enum E { Empty {} }",
-       .expected = from_repr_item("E", "fn from_repr(__vexil_discriminant: usize) -> Option<E>",
-                                  discriminant_const("Empty", "usize", "0") +
-                                      "match __vexil_discriminant {" + arm("Empty", "E::Empty {}") +
-                                      kNone + "}")},
+       .expected = from_repr_item("E", header("", kUsize, "E"),
+                                  discriminant_const(0, kUsize, "0") + "match discriminant {" +
+                                      arm(0, "E::Empty {}") + kNone + "}")},
       {.input = "enum E {}",
-       .expected =
-           from_repr_item("E", "const fn from_repr(__vexil_discriminant: usize) -> Option<E>",
-                          String("match __vexil_discriminant {") + kNone + "}")},
+       .expected = from_repr_item("E", header("const", kUsize, "E"),
+                                  String("match discriminant {") + kNone + "}")},
       {.input = "pub(crate) enum E { #[vexil(disabled)] A, #[vexil(disabled)] B }",
+       .expected = from_repr_item("E", header("pub(crate) const", kUsize, "E"),
+                                  discriminant_const(0, kUsize, "0") +
+                                      discriminant_const(1, kUsize, previous_plus_one(0)) +
+                                      "match discriminant {" + kNone + "}")},
+      {.input = "enum G<T, const N: usize = 3> where T: Copy { A(T, [u8; N]), B { x: Box<Self> } }",
        .expected = from_repr_item(
-           "E", "pub(crate) const fn from_repr(__vexil_discriminant: usize) -> Option<E>",
-           discriminant_const("A", "usize", "0") +
-               discriminant_const("B", "usize", "A_DISCRIMINANT + 1") +
-               "match __vexil_discriminant {" + kNone + "}")},
-      {.input = "enum G<T, const N: usize = 3> where T: Copy { A(T, [u8; N]), B { x: T } }",
-       .expected = from_repr_item("<T, const N: usize> G<T, N> where T: Copy",
-                                  "fn from_repr(__vexil_discriminant: usize) -> Option<G<T, N> >",
-                                  discriminant_const("A", "usize", "0") +
-                                      discriminant_const("B", "usize", "A_DISCRIMINANT + 1") +
-                                      "match __vexil_discriminant {" +
-                                      arm("A",
-                                          "G::A(::core::default::Default::default(), "
-                                          "::core::default::Default::default())") +
-                                      arm("B", "G::B { x: ::core::default::Default::default() }") +
-                                      kNone + "}")},
+           "<T, const N: usize> G<T, N> where T: Copy", header("", kUsize, "G<T, N>"),
+           discriminant_const(0, kUsize, "0") +
+               discriminant_const(1, kUsize, previous_plus_one(0)) + "match discriminant {" +
+               arm(0,
+                   "G::A(<T as ::core::default::Default>::default(), "
+                   "<[u8; N] as ::core::default::Default>::default())") +
+               arm(1, "G::B { x: <Box<G<T, N> > as ::core::default::Default>::default() }") +
+               kNone + "}")},
       {.input = "enum K { r#match, r#type = 4 }",
-       .expected = from_repr_item(
-           "K", "const fn from_repr(__vexil_discriminant: usize) -> Option<K>",
-           discriminant_const("r#match", "usize", "0") +
-               discriminant_const("r#type", "usize", "4") + "match __vexil_discriminant {" +
-               arm("r#match", "K::r#match") + arm("r#type", "K::r#type") + kNone + "}")},
+       .expected = from_repr_item("K", header("const", kUsize, "K"),
+                                  discriminant_const(0, kUsize, "0") +
+                                      discriminant_const(1, kUsize, "4") + "match discriminant {" +
+                                      arm(0, "K::r#match") + arm(1, "K::r#type") + kNone + "}")},
   };
   for (const ExpansionCase& c : cases) {
     EXPECT_TRUE(tokens_eq(expand(from_repr_inner, c.input), c.expected)) << c.input;
   }
 }
 
-TEST(FromRepr, ParameterTypeFromTheLastRepr) {
+TEST(FromRepr, ParameterTypeFromTheReprHints) {
   struct Case {
     const char* attrs;
     const char* type;
@@ -156,33 +166,34 @@ TEST(FromRepr, ParameterTypeFromTheLastRepr) {
       {.attrs = "#[repr(u16)]", .type = "u16"},
       {.attrs = "#[repr(u32)]", .type = "u32"},
       {.attrs = "#[repr(u64)]", .type = "u64"},
+      {.attrs = "#[repr(u128)]", .type = "u128"},
       {.attrs = "#[repr(usize)]", .type = "usize"},
       {.attrs = "#[repr(i8)]", .type = "i8"},
       {.attrs = "#[repr(i16)]", .type = "i16"},
       {.attrs = "#[repr(i32)]", .type = "i32"},
       {.attrs = "#[repr(i64)]", .type = "i64"},
+      {.attrs = "#[repr(i128)]", .type = "i128"},
       {.attrs = "#[repr(isize)]", .type = "isize"},
       {.attrs = "#[repr(C)]", .type = "usize"},
-      {.attrs = "#[repr(C, u8)]", .type = "usize"},
-      {.attrs = "#[repr(u128)]", .type = "usize"},
-      {.attrs = "#[repr(i128)]", .type = "usize"},
+      // The integer hint among others.
+      {.attrs = "#[repr(C, u8)]", .type = "u8"},
+      {.attrs = "#[repr(align(4), i32)]", .type = "i32"},
       {.attrs = "#[repr()]", .type = "usize"},
       {.attrs = "#[repr = \"u8\"]", .type = "usize"},
+      // The compiler joins the hints of every repr attribute.
       {.attrs = "#[repr(C)] #[repr(u16)]", .type = "u16"},
-      {.attrs = "#[repr(u16)] #[repr(C)]", .type = "usize"},
-      // The last path segment decides; the type keeps its path.
-      {.attrs = "#[repr(core::primitive::u32)]", .type = "core::primitive::u32"},
-      // The enum's own attributes are read only for the repr: a malformed
-      // one is no error here, and the repr is then not used.
-      {.attrs = "#[repr(u8)] #[vexil(word)]", .type = "usize"},
-      {.attrs = "#[repr(u8)] #[vexil(prefix = \"a\", prefix = \"b\")]", .type = "usize"},
+      {.attrs = "#[repr(u16)] #[repr(C)]", .type = "u16"},
+      // Hints are names, not paths.
+      {.attrs = "#[repr(core::primitive::u32)]", .type = "usize"},
+      // The repr is read whatever the enum's own items are.
+      {.attrs = "#[repr(u8)] #[vexil(serialize_all = \"snake_case\", use_phf)]", .type = "u8"},
   };
   for (const Case& c : cases) {
     const String input = String(c.attrs) + " enum E { A }";
+    const String ty = String("::core::primitive::") + c.type;
     const String expected = from_repr_item(
-        "E", String("const fn from_repr(__vexil_discriminant: ") + c.type + ") -> Option<E>",
-        discriminant_const("A", c.type, "0") + "match __vexil_discriminant {" + arm("A", "E::A") +
-            kNone + "}");
+        "E", header("const", ty, "E"),
+        discriminant_const(0, ty, "0") + "match discriminant {" + arm(0, "E::A") + kNone + "}");
     EXPECT_TRUE(tokens_eq(expand(from_repr_inner, input), expected)) << input;
   }
 }
@@ -190,7 +201,7 @@ TEST(FromRepr, ParameterTypeFromTheLastRepr) {
 TEST(FromRepr, ParameterTypeKeepsTheAttributeSpan) {
   syntax::SourceMap map;
   const syntax::TokenStream out = from_repr_inner(testing::parse("#[repr(u8)] enum E { A }", map));
-  // `... fn from_repr ( __vexil_discriminant : u8 ) ...`
+  // `... fn from_repr ( discriminant : ::core::primitive::u8 ) ...`
   const syntax::TokenStream& impl_body = out.back().group()->stream;
   const syntax::Group* params = nullptr;
   for (std::size_t i = 0; i + 1 < impl_body.size(); ++i) {
@@ -201,6 +212,31 @@ TEST(FromRepr, ParameterTypeKeepsTheAttributeSpan) {
   ASSERT_TRUE(ty.is_ident("u8"));
   EXPECT_EQ(map.range(ty.span()).start.line, 1u);
   EXPECT_EQ(map.range(ty.span()).start.column, 8u);
+}
+
+TEST(FromRepr, TryFromReprOnRequest) {
+  EXPECT_TRUE(tokens_eq(
+      expand(from_repr_inner,
+             R"(#[vexil(try_from_repr, crate = "rt")] #[repr(i8)] enum E<const N: usize> { A })"),
+      from_repr_item("<const N: usize> E<N>", header("const", "::core::primitive::i8", "E<N>"),
+                     discriminant_const(0, "::core::primitive::i8", "0") + "match discriminant {" +
+                         arm(0, "E::A") + kNone + "}") +
+          R"(
+        #[allow(clippy::use_self)]
+        impl<const N: usize> ::core::convert::TryFrom< ::core::primitive::i8> for E<N> {
+            type Error = rt::TryFromReprError< ::core::primitive::i8>;
+            #[inline]
+            fn try_from(__vexil_discriminant: ::core::primitive::i8)
+                -> ::core::result::Result<E<N> , rt::TryFromReprError< ::core::primitive::i8>> {
+                match <E<N> >::from_repr(__vexil_discriminant) {
+                    ::core::option::Option::Some(__vexil_value) =>
+                        ::core::result::Result::Ok(__vexil_value),
+                    ::core::option::Option::None => ::core::result::Result::Err(
+                        rt::TryFromReprError::new(__vexil_discriminant)),
+                }
+            }
+        }
+      )"));
 }
 
 TEST(FromRepr, FilterByRustVersionKeepsConst) {
@@ -216,13 +252,33 @@ TEST(FromRepr, Diagnostics) {
       {.input = "#[repr(u8)] enum Ref<'a> { A(&'a str) }",
        .expected = "0:0: This macro doesn't support enums with lifetimes. The resulting enums "
                    "would be unbounded."},
+      // The enum's own items are read first of all.
       {.input = "#[vexil(word)] struct S<'a>(&'a u8);",
+       .expected = "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
+                   "`use_phf`, `prefix`, `try_from_repr`"},
+      {.input = "struct S<'a>(&'a u8);",
        .expected = "0:0: This macro doesn't support enums with lifetimes. The resulting enums "
                    "would be unbounded."},
       {.input = "struct S { x: u8 }", .expected = "0:0: This macro only supports enums."},
       {.input = "union U { a: u8 }", .expected = "0:0: This macro only supports enums."},
       {.input = "enum E {\n  A = 1,\n  #[vexil(serialize = 3)] B }",
        .expected = "3:23: expected string literal"},
+      // The enum's items are read for `try_from_repr`: a mistake there is
+      // reported rather than costing the conversion silently.
+      {.input = "#[repr(u8)]\n#[vexil(try_from_rep)] enum E { A }",
+       .expected = "2:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
+                   "`use_phf`, `prefix`, `try_from_repr`"},
+      {.input = "#[vexil(try_from_repr)]\n#[vexil(try_from_repr)] enum E { A }",
+       .expected = "2:9: Found multiple occurrences of vexil(try_from_repr)\n1:9: first one here"},
+      // Without an integer repr the parameter is a `usize`.
+      {.input = "enum E {\n  A = 1,\n  B = -2 }",
+       .expected = "3:7: `FromRepr` takes a `usize` unless the enum has an integer "
+                   "`#[repr(...)]`: for a negative discriminant, add a signed one such as "
+                   "`#[repr(i32)]`"},
+      {.input = "#[repr(C)] enum E { A = (-2) }",
+       .expected = "1:25: `FromRepr` takes a `usize` unless the enum has an integer "
+                   "`#[repr(...)]`: for a negative discriminant, add a signed one such as "
+                   "`#[repr(i32)]`"},
   };
   for (const Case& c : cases) {
     syntax::SourceMap map;

@@ -81,7 +81,7 @@ TEST(TypeProperties, ReportsMalformedAndRepeatedItemsAtTheirTokens) {
        .expected = "1:25: expected string literal"},
       {.source = R"(#[vexil(word)] enum E {})",
        .expected = "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
-                   "`use_phf`, `prefix`"},
+                   "`use_phf`, `prefix`, `try_from_repr`"},
       {.source = R"(#[vexil(use_phf,)] #[vexil(prefix = "a" use_phf)] enum E {})",
        .expected = "1:41: expected `,`"},
       {.source = R"(#[vexil] enum E {})",

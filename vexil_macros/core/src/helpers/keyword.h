@@ -55,6 +55,7 @@ inline constexpr Keyword serialize_all{"serialize_all"};
 inline constexpr Keyword use_phf{"use_phf"};
 inline constexpr Keyword prefix{"prefix"};
 inline constexpr Keyword crate_path{"crate", "Crate"};
+inline constexpr Keyword try_from_repr{"try_from_repr"};
 // Discriminants level.
 inline constexpr Keyword derive{"derive"};
 inline constexpr Keyword name{"name"};

@@ -99,6 +99,9 @@ EnumMeta parse_enum_meta(Cursor& c) {
     m.prefix = parse_string_value(c);
     return m;
   }
+  if (kw::try_from_repr.peek(la)) {
+    return EnumMeta{.kind = EnumMeta::Kind::TryFromRepr, .keyword = kw::try_from_repr.parse(c)};
+  }
   throw la.error();
 }
 

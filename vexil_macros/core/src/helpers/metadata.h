@@ -16,7 +16,14 @@ namespace vexil::helpers {
 
 // An item of an enum-level `#[vexil(...)]`.
 struct EnumMeta {
-  enum class Kind : std::uint8_t { SerializeAll, Crate, AsciiCaseInsensitive, UsePhf, Prefix };
+  enum class Kind : std::uint8_t {
+    SerializeAll,
+    Crate,
+    AsciiCaseInsensitive,
+    UsePhf,
+    Prefix,
+    TryFromRepr,
+  };
   Kind kind{};
   KeywordToken keyword{};
   CaseStyle case_style{};      // SerializeAll

@@ -24,12 +24,43 @@ syntax::TokenStream variant_path(const syntax::InputItem& item, const syntax::En
       {{"name", item.name}, {"variant", variant.name}, {"fields", std::move(fields)}});
 }
 
-syntax::TokenStream default_fields(const syntax::EnumVariant& variant) {
+namespace {
+
+// `tokens` with every `Self` written as `self_type`, inside groups too; as
+// `<self_type>` before `::`, where a path cannot start with generic
+// arguments.
+syntax::TokenStream with_self_type(const syntax::TokenStream& tokens,
+                                   const syntax::TokenStream& self_type) {
+  syntax::TokenStream out;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const syntax::TokenTree& token = tokens[i];
+    if (const syntax::Group* group = token.group()) {
+      syntax::Group copy = *group;
+      copy.stream = with_self_type(group->stream, self_type);
+      out.push_back(std::move(copy));
+    } else if (token.is_ident("Self")) {
+      const bool path_follows = i + 1 < tokens.size() && tokens[i + 1].is_punct(':');
+      syntax::append(out, path_follows ? syntax::quote("<#ty>", {{"ty", self_type}}) : self_type);
+    } else {
+      out.push_back(token);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+syntax::TokenStream default_fields(const syntax::EnumVariant& variant,
+                                   const syntax::TokenStream& self_type) {
   List<syntax::TokenStream> fields;
   for (const syntax::VariantField& field : variant.fields) {
-    fields.push_back(field.name ? syntax::quote("#field: ::core::default::Default::default()",
-                                                {{"field", *field.name}})
-                                : syntax::quote("::core::default::Default::default()"));
+    // Named through the field's own type, so that a type without `Default`
+    // is reported at that type rather than at the derive.
+    syntax::TokenStream value = syntax::quote("<#ty as ::core::default::Default>::default()",
+                                              {{"ty", with_self_type(field.ty, self_type)}});
+    fields.push_back(field.name ? syntax::quote("#field: #value", {{"field", *field.name},
+                                                                   {"value", std::move(value)}})
+                                : std::move(value));
   }
   switch (variant.shape) {
     case syntax::FieldShape::Named:

@@ -17,8 +17,11 @@ syntax::TokenStream variant_path(const syntax::InputItem& item, const syntax::En
 
 // The field part of a constructor that sets every field to its default:
 // `(d, d)`, `{ a: d, b: d }` or nothing, `d` being
-// `::core::default::Default::default()`.
-syntax::TokenStream default_fields(const syntax::EnumVariant& variant);
+// `<«field type» as ::core::default::Default>::default()`. `Self` in a
+// field's type is written as `self_type`, the enum's type, so the part may
+// stand outside the enum's own impls.
+syntax::TokenStream default_fields(const syntax::EnumVariant& variant,
+                                   const syntax::TokenStream& self_type);
 
 // True for a tuple variant with exactly one field, the only shape a
 // `default` variant may have.

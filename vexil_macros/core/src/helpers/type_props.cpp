@@ -12,7 +12,8 @@ VexilTypeProperties get_type_properties(const syntax::InputItem& item) {
   const List<EnumMeta> enum_items = get_metadata(item);
   const List<EnumDiscriminantsMeta> discriminant_items = get_discriminants_metadata(item);
 
-  Optional<KeywordToken> serialize_all, ascii_case_insensitive, crate_kw, use_phf, prefix;
+  Optional<KeywordToken> serialize_all, ascii_case_insensitive, crate_kw, use_phf, prefix,
+      try_from_repr;
   for (const EnumMeta& m : enum_items) {
     switch (m.kind) {
       case EnumMeta::Kind::SerializeAll:
@@ -34,6 +35,10 @@ VexilTypeProperties get_type_properties(const syntax::InputItem& item) {
       case EnumMeta::Kind::Prefix:
         record_once(prefix, m.keyword, "prefix");
         props.prefix = m.prefix;
+        break;
+      case EnumMeta::Kind::TryFromRepr:
+        record_once(try_from_repr, m.keyword, "try_from_repr");
+        props.try_from_repr = true;
         break;
     }
   }
@@ -61,12 +66,18 @@ VexilTypeProperties get_type_properties(const syntax::InputItem& item) {
     }
   }
 
+  props.repr_tokens = repr_tokens(item);
+  return props;
+}
+
+Optional<syntax::TokenStream> repr_tokens(const syntax::InputItem& item) {
+  Optional<syntax::TokenStream> tokens;
   for (const syntax::Attribute& attr : item.attrs) {
     if (attr.style == syntax::AttrStyle::List && syntax::path_is(attr, "repr")) {
-      props.repr_tokens = attr.args.stream;
+      tokens = attr.args.stream;
     }
   }
-  return props;
+  return tokens;
 }
 
 syntax::TokenStream crate_module_path(const VexilTypeProperties& properties) {

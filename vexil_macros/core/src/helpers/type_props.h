@@ -20,12 +20,17 @@ struct VexilTypeProperties {
   bool use_phf = false;
   Optional<syntax::Literal> prefix;
   Optional<syntax::TokenStream> repr_tokens;  // of the last `#[repr(...)]`
+  bool try_from_repr = false;
 };
 
 // Builds the record from the item's own attributes (never its variants').
 // Throws the first attribute Diagnostic, a syntax error anywhere winning
 // over a repeated keyword. Does not check that the item is an enum.
 VexilTypeProperties get_type_properties(const syntax::InputItem& item);
+
+// The argument tokens of the item's last `#[repr(...)]` attribute; none when
+// it has none. Reads no other attribute, so it cannot fail.
+Optional<syntax::TokenStream> repr_tokens(const syntax::InputItem& item);
 
 // The path under which generated code names the runtime library: the
 // enum's `crate = "..."`, else `::vexil`, at the call site.

@@ -20,7 +20,7 @@ syntax::TokenStream enum_count_inner(const syntax::InputItem& item) {
 
   return syntax::quote(R"(
     impl #impl_generics #krate::EnumCount for #name #ty_generics #where_clause {
-        const COUNT: usize = #count;
+        const COUNT: ::core::primitive::usize = #count;
     }
   )",
                        ctx.shared(), {{"count", syntax::usize_literal(count)}});

@@ -36,6 +36,58 @@ TokenStream unwrap_discriminants_attribute(const syntax::Attribute& attr) {
   return quote("#[#contents]", {{"contents", contents}});
 }
 
+// The repr of the companion: the enum's hints, less `C` when an integer
+// hint is among them. The companion has no fields, where `C` with an
+// integer type is refused, and the integer type alone fixes its layout.
+TokenStream companion_repr(const TokenStream& hints) {
+  List<TokenStream> items(1, TokenStream{});
+  for (const syntax::TokenTree& token : hints) {
+    if (token.is_punct(',')) {
+      items.emplace_back();
+    } else {
+      items.back().push_back(token);
+    }
+  }
+  if (items.back().empty()) items.pop_back();
+  const auto is_hint = [](const TokenStream& item, StringView name) {
+    return item.size() == 1 && item[0].is_ident(name);
+  };
+  bool integer = false;
+  for (const TokenStream& item : items) {
+    for (StringView name :
+         {"u8", "u16", "u32", "u64", "u128", "usize", "i8", "i16", "i32", "i64", "i128", "isize"}) {
+      integer = integer || is_hint(item, name);
+    }
+  }
+  List<TokenStream> kept;
+  for (TokenStream& item : items) {
+    if (!(integer && is_hint(item, "C"))) kept.push_back(std::move(item));
+  }
+  return quote("#[repr( #(#hints),* )]", {{"hints", std::move(kept)}});
+}
+
+// A lifetime the enum does not declare: `'a`, else the first free of `'b`,
+// `'c`, ...
+TokenStream fresh_lifetime(const syntax::Generics& generics) {
+  String name = "a";
+  for (bool taken = true; taken;) {
+    taken = false;
+    for (const syntax::GenericParam* param : syntax::lifetimes(generics)) {
+      const syntax::Ident* ident = param->name.size() == 2 ? param->name[1].ident() : nullptr;
+      if (ident != nullptr && syntax::unraw(*ident) == name) taken = true;
+    }
+    if (!taken) break;
+    // 'a to 'z, then 'za, 'zb, ...: always a name no parameter has.
+    if (name.back() == 'z') {
+      name += 'a';
+    } else {
+      name[name.size() - 1] = static_cast<char>(name.back() + 1);
+    }
+  }
+  return TokenStream{syntax::Punct{'\'', syntax::Spacing::Joint, syntax::Span::call_site()},
+                     syntax::make_ident(name)};
+}
+
 }  // namespace
 
 TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
@@ -47,9 +99,7 @@ TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
                                  ? *props.discriminant_name
                                  : syntax::suffixed_ident(item.name, "Discriminants");
   const TokenStream& dvis = props.discriminant_vis ? *props.discriminant_vis : item.vis;
-  const TokenStream repr = props.repr_tokens
-                               ? quote("#[repr(#tokens)]", {{"tokens", *props.repr_tokens}})
-                               : TokenStream{};
+  const TokenStream repr = props.repr_tokens ? companion_repr(*props.repr_tokens) : TokenStream{};
 
   List<TokenStream> variants;
   List<TokenStream> arms;
@@ -75,15 +125,22 @@ TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
          {"variant", variant.name}}));
   }
 
-  const syntax::Generics with_enum_lifetime =
-      syntax::with_lifetime(item.generics, quote("'__vexil_enum"));
+  const TokenStream lifetime = fresh_lifetime(item.generics);
+  const syntax::Generics with_enum_lifetime = syntax::with_lifetime(item.generics, lifetime);
   // Default binding matches a reference against the value patterns, but a
   // reference to an empty enum is only seen to be uninhabited through `*`.
   const TokenStream by_ref = item.variants.empty() ? quote("*__vexil_val") : quote("__vexil_val");
 
   return quote(R"(
       #[doc = r" Auto-generated discriminant enum variants"]
-      #[derive(Clone, Copy, Debug, PartialEq, Eq, #(#derives),*)]
+      #[derive(
+          ::core::clone::Clone,
+          ::core::marker::Copy,
+          ::core::fmt::Debug,
+          ::core::cmp::PartialEq,
+          ::core::cmp::Eq,
+          #(#derives),*
+      )]
       #repr
       #(#[#others])*
       #dvis enum #disc { #(#variants),* }
@@ -94,9 +151,9 @@ TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
           }
       }
 
-      impl #impl_generics_enum ::core::convert::From<&'__vexil_enum #name #ty_generics>
+      impl #impl_generics_enum ::core::convert::From<&#lifetime #name #ty_generics>
           for #disc #where_clause {
-          fn from(__vexil_val: &'__vexil_enum #name #ty_generics) -> #disc {
+          fn from(__vexil_val: &#lifetime #name #ty_generics) -> #disc {
               match #by_ref { #(#arms),* }
           }
       }
@@ -109,6 +166,7 @@ TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
                 {"disc", disc},
                 {"variants", std::move(variants)},
                 {"impl_generics_enum", syntax::split_for_impl(with_enum_lifetime).impl_generics},
+                {"lifetime", lifetime},
                 {"by_ref", by_ref},
                 {"arms", std::move(arms)}});
 }

@@ -21,7 +21,9 @@ TokenStream enum_is_inner(const syntax::InputItem& item) {
 
   List<TokenStream> methods;
   for (const syntax::EnumVariant& variant : item.variants) {
-    if (!helpers::kept_if_well_formed(variant)) continue;
+    // A malformed attribute is reported here too: skipping the variant would
+    // drop its predicate without a word.
+    if (helpers::get_variant_properties(variant).disabled) continue;
     const syntax::Ident is_name = syntax::make_ident("is_" + helpers::snakify(variant.name.text));
     const syntax::Literal doc =
         syntax::string_literal("Returns [true] if the enum is [" + item.name.text +
@@ -31,7 +33,7 @@ TokenStream enum_is_inner(const syntax::InputItem& item) {
         #[must_use]
         #[inline]
         #[doc = #doc]
-        pub const fn #is_name(&self) -> bool {
+        pub const fn #is_name(&self) -> ::core::primitive::bool {
             match self {
                 &#name::#variant { .. } => true,
                 _ => false

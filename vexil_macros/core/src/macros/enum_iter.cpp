@@ -23,30 +23,36 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
   if (!syntax::lifetimes(item.generics).empty()) throw helpers::lifetime_error();
 
   // The marker stands for every type parameter, so that the iterator has
-  // the enum's generics; const parameters need no marker.
+  // the enum's generics; each is wrapped in a marker of its own, which is
+  // sized whatever the parameter's bounds (`T: ?Sized`). Const parameters
+  // need no marker.
   List<TokenStream> type_params;
   for (const syntax::GenericParam* param : syntax::type_params(item.generics)) {
     type_params.push_back(param->name);
   }
-  const TokenStream phantom = quote("<( #(#params),* )>", {{"params", std::move(type_params)}});
+  const TokenStream phantom = quote("<( #(::core::marker::PhantomData<#params>,)* )>",
+                                    {{"params", std::move(type_params)}});
 
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
+
+  const helpers::ItemContext ctx(item, type_props);
+  const TokenStream self_type = quote("#name #ty_generics", ctx.shared());
 
   // Variant k of those not disabled, for k counted from 0.
   List<TokenStream> arms;
   for (const syntax::EnumVariant& variant : item.variants) {
     if (helpers::get_variant_properties(variant).disabled) continue;
-    arms.push_back(
-        quote("#k => ::core::option::Option::Some(#value)",
-              {{"k", syntax::usize_literal(arms.size())},
-               {"value", helpers::variant_path(item, variant, helpers::default_fields(variant))}}));
+    arms.push_back(quote(
+        "#k => ::core::option::Option::Some(#value)",
+        {{"k", syntax::usize_literal(arms.size())},
+         {"value",
+          helpers::variant_path(item, variant, helpers::default_fields(variant, self_type))}}));
   }
   const syntax::Literal count = syntax::usize_literal(arms.size());
 
   const syntax::Ident iter = syntax::suffixed_ident(item.name, "Iter");
   // The name as the compiler prints the type (without `r#`).
   const syntax::Literal debug_name = syntax::string_literal(String(syntax::unraw(iter)));
-  const helpers::ItemContext ctx(item, type_props);
 
   // `nth` saturates: a skip as large as usize::MAX must neither overflow nor
   // wrap round to a variant already taken.
@@ -54,19 +60,23 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
       #[doc = #doc]
       #[allow(missing_copy_implementations,)]
       #vis struct #iter #impl_generics {
-          idx: usize,
-          back_idx: usize,
+          idx: ::core::primitive::usize,
+          back_idx: ::core::primitive::usize,
           marker: ::core::marker::PhantomData #phantom,
       }
 
       impl #impl_generics ::core::fmt::Debug for #iter #ty_generics #where_clause {
           fn fmt(&self, __vexil_f: &mut ::core::fmt::Formatter<'_>) -> ::core::fmt::Result {
-              __vexil_f.debug_struct(#debug_name).field("len", &self.len()).finish()
+              let mut __vexil_s = ::core::fmt::Formatter::debug_struct(__vexil_f, #debug_name);
+              ::core::fmt::DebugStruct::field(
+                  &mut __vexil_s, "len", &::core::iter::ExactSizeIterator::len(self));
+              ::core::fmt::DebugStruct::finish(&mut __vexil_s)
           }
       }
 
       impl #impl_generics #iter #ty_generics #where_clause {
-          fn get(&self, __vexil_idx: usize) -> ::core::option::Option<#name #ty_generics> {
+          fn get(&self, __vexil_idx: ::core::primitive::usize)
+              -> ::core::option::Option<#name #ty_generics> {
               match __vexil_idx {
                   #(#arms,)*
                   _ => ::core::option::Option::None
@@ -81,55 +91,65 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
           }
       }
 
-      impl #impl_generics Iterator for #iter #ty_generics #where_clause {
+      impl #impl_generics ::core::iter::Iterator for #iter #ty_generics #where_clause {
           type Item = #name #ty_generics;
-          fn next(&mut self) -> ::core::option::Option<<Self as Iterator>::Item> {
-              self.nth(0)
+          fn next(&mut self) -> ::core::option::Option<#name #ty_generics> {
+              ::core::iter::Iterator::nth(self, 0)
           }
-          fn size_hint(&self) -> (usize, ::core::option::Option<usize>) {
+          fn size_hint(&self) -> (
+              ::core::primitive::usize,
+              ::core::option::Option<::core::primitive::usize>,
+          ) {
               let __vexil_t = if self.idx + self.back_idx >= #count {
                   0
               } else {
                   #count - self.idx - self.back_idx
               };
-              (__vexil_t, Some(__vexil_t))
+              (__vexil_t, ::core::option::Option::Some(__vexil_t))
           }
-          fn nth(&mut self, __vexil_n: usize) -> ::core::option::Option<<Self as Iterator>::Item> {
-              let __vexil_idx = self.idx.saturating_add(__vexil_n).saturating_add(1);
-              if __vexil_idx.saturating_add(self.back_idx) > #count {
+          fn nth(&mut self, __vexil_n: ::core::primitive::usize)
+              -> ::core::option::Option<#name #ty_generics> {
+              let __vexil_idx = ::core::primitive::usize::saturating_add(
+                  ::core::primitive::usize::saturating_add(self.idx, __vexil_n), 1);
+              if ::core::primitive::usize::saturating_add(__vexil_idx, self.back_idx) > #count {
                   self.idx = #count;
                   ::core::option::Option::None
               } else {
                   self.idx = __vexil_idx;
-                  self.get(__vexil_idx - 1)
+                  <Self>::get(self, __vexil_idx - 1)
               }
           }
       }
 
-      impl #impl_generics ExactSizeIterator for #iter #ty_generics #where_clause {
-          fn len(&self) -> usize {
-              self.size_hint().0
+      impl #impl_generics ::core::iter::ExactSizeIterator for #iter #ty_generics #where_clause {
+          fn len(&self) -> ::core::primitive::usize {
+              ::core::iter::Iterator::size_hint(self).0
           }
       }
 
-      impl #impl_generics DoubleEndedIterator for #iter #ty_generics #where_clause {
-          fn next_back(&mut self) -> ::core::option::Option<<Self as Iterator>::Item> {
+      impl #impl_generics ::core::iter::DoubleEndedIterator for #iter #ty_generics
+          #where_clause {
+          fn next_back(&mut self) -> ::core::option::Option<#name #ty_generics> {
               let __vexil_back_idx = self.back_idx + 1;
               if self.idx + __vexil_back_idx > #count {
                   self.back_idx = #count;
                   ::core::option::Option::None
               } else {
                   self.back_idx = __vexil_back_idx;
-                  self.get(#count - self.back_idx)
+                  <Self>::get(self, #count - self.back_idx)
               }
           }
       }
 
       impl #impl_generics ::core::iter::FusedIterator for #iter #ty_generics #where_clause { }
 
-      impl #impl_generics Clone for #iter #ty_generics #where_clause {
+      impl #impl_generics ::core::clone::Clone for #iter #ty_generics #where_clause {
           fn clone(&self) -> #iter #ty_generics {
-              #iter { idx: self.idx, back_idx: self.back_idx, marker: self.marker.clone(), }
+              #iter {
+                  idx: self.idx,
+                  back_idx: self.back_idx,
+                  marker: ::core::marker::PhantomData,
+              }
           }
       }
   )",

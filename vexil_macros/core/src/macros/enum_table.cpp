@@ -28,6 +28,49 @@ syntax::Literal disabled_variant_message(const syntax::EnumVariant& variant,
                                 "` - variant is disabled for Vexil features");
 }
 
+// Picks the generic parameter names of the table: each the preferred letter
+// unless the enum's own name or parameters, or an earlier pick, take it.
+class LetterPicker {
+ public:
+  explicit LetterPicker(const syntax::InputItem& item) {
+    taken_.push_back(String(syntax::unraw(item.name)));
+    for (const syntax::GenericParam& param : item.generics.params) {
+      if (param.name.size() == 1 && param.name[0].ident() != nullptr) {
+        taken_.push_back(String(syntax::unraw(*param.name[0].ident())));
+      }
+    }
+  }
+
+  syntax::Ident pick(StringView preferred) {
+    String name(preferred);
+    for (char letter = 'A'; is_taken(name); ++letter) {
+      // There are more letters than names the enum can take from them.
+      name = String(1, letter);
+    }
+    taken_.push_back(name);
+    return syntax::make_ident(name);
+  }
+
+ private:
+  bool is_taken(StringView name) const {
+    for (const String& taken : taken_) {
+      if (taken == name) return true;
+    }
+    return false;
+  }
+
+  List<String> taken_;
+};
+
+// The name `new` gives the value of a variant: its snake form, with `_`
+// after a keyword; the variant's own name when no ASCII letter or digit
+// survives.
+syntax::Ident table_parameter(const syntax::EnumVariant& variant, const String& snake) {
+  if (snake.empty()) return syntax::make_ident(syntax::unraw(variant.name));
+  const bool reserved = syntax::is_keyword(snake) || snake == "gen";
+  return syntax::make_ident(reserved ? snake + "_" : snake);
+}
+
 }  // namespace
 
 TokenStream enum_table_inner(const syntax::InputItem& item) {
@@ -36,13 +79,21 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
                              "`EnumTable` doesn't support enums with lifetimes.");
   }
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
+  if (const List<const syntax::GenericParam*> types = syntax::type_params(item.generics);
+      !types.empty()) {
+    // A table of unit variants has no field of the parameter's type.
+    throw syntax::Diagnostic::spanning(types[0]->name,
+                                       "`EnumTable` doesn't support enums with type parameters");
+  }
 
   const syntax::Ident table = syntax::suffixed_ident(item.name, "Table", item.name.span);
-  const String& name = item.name.text;
+  const String name = String(syntax::unraw(item.name));
+  const String table_name = String(syntax::unraw(table));
 
-  // Per kept variant: its field, the parameter or binding that carries its
-  // value, and its path.
+  // Per kept variant: its field, the parameter of `new`, a local that carries
+  // its value, and its path.
   List<TokenStream> fields;
+  List<TokenStream> params;
   List<TokenStream> locals;
   List<TokenStream> variants;
   List<TokenStream> panics;
@@ -54,81 +105,118 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           "#pattern => ::core::panic!(#message),",
           {{"pattern", helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape))},
            {"message", disabled_variant_message(variant, table)}}));
-      disabled_list += "\n\n- `" + name + "::" + variant.name.text + "`";
+      disabled_list += "\n\n- `" + name + "::" + String(syntax::unraw(variant.name)) + "`";
       continue;
     }
     if (variant.shape != syntax::FieldShape::Unit) {
       throw syntax::Diagnostic::spanning(
           variant.tokens, "`EnumTable` doesn't support enums with non-unit variants");
     }
+    // The field is `_` and the snake form; a name with no ASCII letter or
+    // digit keeps its own characters, so it stays an identifier distinct
+    // from every snake form.
     const String snake = helpers::snakify(syntax::unraw(variant.name));
-    fields.push_back({syntax::make_ident("_" + snake)});
-    locals.push_back({syntax::make_ident("__vexil_" + snake)});
+    fields.push_back(
+        {syntax::make_ident("_" + (snake.empty() ? String(syntax::unraw(variant.name)) : snake))});
+    params.push_back({table_parameter(variant, snake)});
+    locals.push_back({syntax::make_ident("__vexil_" + decimal(locals.size()))});
     variants.push_back(helpers::variant_path(item, variant));
   }
   if (fields.empty()) {
     throw syntax::Diagnostic(item.variants_span,
                              "`EnumTable` requires at least one non-disabled variant");
   }
+  const syntax::Literal count = syntax::usize_literal(fields.size());
 
   String doc = "A map over the variants of `" + name + "`";
   if (!disabled_list.empty()) {
-    doc += "\n# Panics\nIndexing `" + table.text +
+    doc += "\n# Panics\nIndexing `" + table_name +
            "` with any of the following variants will cause a panic:" + disabled_list;
   }
 
+  LetterPicker letters(item);
+  const syntax::Ident t = letters.pick("T");
+  const syntax::Ident u = letters.pick("U");
+  const syntax::Ident f = letters.pick("F");
+  const syntax::Ident e = letters.pick("E");
+  const String t_name = t.text;
+  const String e_name = e.text;
+
+  // The enum's const parameters follow the value's: `KTable<T, N>` for
+  // `K<N>`. They are written after a comma, so a template adds them with
+  // `#params` in the table's own parameter list.
+  const helpers::ItemContext ctx(item);
+  const syntax::GenericsSplit& split = ctx.generics();
+  const auto after_comma = [](const TokenStream& generics) {
+    if (generics.size() < 2) return TokenStream{};
+    TokenStream inner = quote(",");
+    for (std::size_t i = 1; i + 1 < generics.size(); ++i) inner.push_back(generics[i]);
+    return inner;
+  };
+  const TokenStream enum_params = after_comma(split.impl_generics);
+  const TokenStream enum_args = after_comma(split.ty_generics);
+  const TokenStream enum_ty = quote("#name #ty_generics", ctx.shared());
+
   // The table reads no enum-level setting: the enum's own attributes are
   // never parsed, so their mistakes are not this derive's to report.
-  const helpers::ItemContext ctx(item);
-  return quote(
+  TokenStream out = quote(
       R"(
       #[doc = #doc]
       #[allow(missing_copy_implementations,)]
-      #[derive(Debug, Clone, Default, PartialEq, Eq, Hash)]
-      #vis struct #table<T> { #(#fields: T,)* }
+      #[derive(
+          ::core::fmt::Debug,
+          ::core::clone::Clone,
+          ::core::default::Default,
+          ::core::cmp::PartialEq,
+          ::core::cmp::Eq,
+          ::core::hash::Hash,
+      )]
+      #vis struct #table<#T #enum_params> #where_clause { #(#fields: #T,)* }
 
-      impl<__vexil_T: Clone> #table<__vexil_T> {
+      impl<#T: ::core::clone::Clone #enum_params> #table<#T #enum_args> #where_clause {
           #[doc = #doc_filled]
-          #vis fn filled(__vexil_value: __vexil_T) -> #table<__vexil_T> {
-              #table { #(#fields: __vexil_value.clone(),)* }
+          #vis fn filled(value: #T) -> #table<#T #enum_args> {
+              #table { #(#fields: ::core::clone::Clone::clone(&value),)* }
           }
       }
 
-      impl<__vexil_T> #table<__vexil_T> {
+      impl<#T #enum_params> #table<#T #enum_args> #where_clause {
           #[doc = #doc_new]
-          #vis fn new(#(#locals: __vexil_T,)*) -> #table<__vexil_T> {
-              #table { #(#fields: #locals,)* }
+          #vis fn new(#(#params: #T,)*) -> #table<#T #enum_args> {
+              #table { #(#fields: #params,)* }
           }
 
           #[doc = #doc_from_closure]
-          #vis fn from_closure<__vexil_F: Fn(#name) -> __vexil_T>(__vexil_func: __vexil_F)
-              -> #table<__vexil_T> {
-              #table { #(#fields: __vexil_func(#variants),)* }
+          #vis fn from_closure<#F: ::core::ops::Fn(#enum_ty) -> #T>(f: #F)
+              -> #table<#T #enum_args> {
+              #table { #(#fields: f(#variants),)* }
           }
 
           #[doc = #doc_transform]
-          #vis fn transform<__vexil_U, __vexil_F: Fn(#name, &__vexil_T) -> __vexil_U>(
-              &self, __vexil_func: __vexil_F) -> #table<__vexil_U> {
-              #table { #(#fields: __vexil_func(#variants, &self.#fields),)* }
+          #vis fn transform<#U, #F: ::core::ops::Fn(#enum_ty, &#T) -> #U>(&self, f: #F)
+              -> #table<#U #enum_args> {
+              #table { #(#fields: f(#variants, &self.#fields),)* }
           }
       }
 
-      impl<__vexil_T> ::core::ops::Index<#name> for #table<__vexil_T> {
-          type Output = __vexil_T;
-          fn index(&self, __vexil_idx: #name) -> &__vexil_T {
+      impl<#T #enum_params> ::core::ops::Index<#enum_ty> for #table<#T #enum_args>
+          #where_clause {
+          type Output = #T;
+          fn index(&self, __vexil_idx: #enum_ty) -> &#T {
               match __vexil_idx { #(#variants => &self.#fields,)* #(#panics)* }
           }
       }
 
-      impl<__vexil_T> ::core::ops::IndexMut<#name> for #table<__vexil_T> {
-          fn index_mut(&mut self, __vexil_idx: #name) -> &mut __vexil_T {
+      impl<#T #enum_params> ::core::ops::IndexMut<#enum_ty> for #table<#T #enum_args>
+          #where_clause {
+          fn index_mut(&mut self, __vexil_idx: #enum_ty) -> &mut #T {
               match __vexil_idx { #(#variants => &mut self.#fields,)* #(#panics)* }
           }
       }
 
-      impl<__vexil_T> #table<::core::option::Option<__vexil_T>> {
+      impl<#T #enum_params> #table<::core::option::Option<#T> #enum_args> #where_clause {
           #[doc = #doc_all]
-          #vis fn all(self) -> ::core::option::Option<#table<__vexil_T>> {
+          #vis fn all(self) -> ::core::option::Option<#table<#T #enum_args>> {
               if let #table { #(#fields: ::core::option::Option::Some(#locals),)* } = self {
                   ::core::option::Option::Some(#table { #(#fields: #locals,)* })
               } else {
@@ -137,9 +225,10 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
-      impl<__vexil_T, __vexil_E> #table<::core::result::Result<__vexil_T, __vexil_E>> {
+      impl<#T, #E #enum_params> #table<::core::result::Result<#T, #E> #enum_args>
+          #where_clause {
           #[doc = #doc_all_ok]
-          #vis fn all_ok(self) -> ::core::result::Result<#table<__vexil_T>, __vexil_E> {
+          #vis fn all_ok(self) -> ::core::result::Result<#table<#T #enum_args>, #E> {
               ::core::result::Result::Ok(#table { #(#fields: self.#fields?,)* })
           }
       }
@@ -147,29 +236,151 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
       ctx.shared(),
       {{"doc", syntax::string_literal(doc)},
        {"table", table},
-       {"fields", std::move(fields)},
+       {"T", t},
+       {"U", u},
+       {"F", f},
+       {"E", e},
+       {"enum_params", enum_params},
+       {"enum_args", enum_args},
+       {"enum_ty", enum_ty},
+       {"fields", fields},
+       {"params", std::move(params)},
        {"locals", std::move(locals)},
-       {"variants", std::move(variants)},
+       {"variants", variants},
        {"panics", std::move(panics)},
-       {"doc_filled", syntax::string_literal("Create a new `" + table.text +
+       {"doc_filled", syntax::string_literal("Create a new `" + table_name +
                                              "` with the same value in each field.")},
-       {"doc_new", syntax::string_literal("Create a new " + table.text +
+       {"doc_new", syntax::string_literal("Create a new " + table_name +
                                           " with a value for each variant of " + name)},
        {"doc_from_closure",
-        syntax::string_literal("Create a new " + table.text +
+        syntax::string_literal("Create a new " + table_name +
                                " by running a function on each variant of `" + name + "`")},
        {"doc_transform",
-        syntax::string_literal("Create a new `" + table.text + "` by running a function on each " +
-                               "variant of `" + name + "` and the corresponding value in the " +
-                               "current `" + table.text + "`")},
-       {"doc_all",
-        syntax::string_literal(
-            "Converts `" + table.text + "<Option<T>>` into `Option<" + table.text +
-            "<T>>`. Returns `Some` if all fields are `Some`, otherwise returns `None`.")},
+        syntax::string_literal("Create a new `" + table_name + "` by running a function on " +
+                               "each variant of `" + name + "` and the corresponding value in " +
+                               "the current `" + table_name + "`")},
+       {"doc_all", syntax::string_literal("Converts `" + table_name + "<Option<" + t_name +
+                                          ">>` into `Option<" + table_name + "<" + t_name +
+                                          ">>`. Returns `Some` if all fields are `Some`, " +
+                                          "otherwise returns `None`.")},
        {"doc_all_ok",
-        syntax::string_literal("Converts `" + table.text + "<Result<T, E>>` into `Result<" +
-                               table.text + "<T>, E>`. Returns `Ok` if all fields are `Ok`, " +
-                               "otherwise returns `Err`.")}});
+        syntax::string_literal("Converts `" + table_name + "<Result<" + t_name + ", " + e_name +
+                               ">>` into `Result<" + table_name + "<" + t_name + ">, " + e_name +
+                               ">`. Returns `Ok` if all fields are `Ok`, otherwise returns " +
+                               "`Err`.")}});
+
+  // Iteration: each value with its variant, in declaration order, through
+  // arrays of the variants and of the values (by reference or moved out),
+  // so the iterators are the core's own, double-ended and exact-size.
+  syntax::append(
+      out,
+      quote(
+          R"(
+      #[allow(clippy::len_without_is_empty)]
+      impl<#T #enum_params> #table<#T #enum_args> #where_clause {
+          #[doc = #doc_len]
+          #vis const fn len(&self) -> ::core::primitive::usize {
+              #count
+          }
+
+          #[doc = #doc_iter]
+          #vis fn iter(&self) -> ::core::iter::Zip<
+              ::core::array::IntoIter<#enum_ty, #count>,
+              ::core::array::IntoIter<&#T, #count>,
+          > {
+              ::core::iter::Iterator::zip(
+                  ::core::iter::IntoIterator::into_iter([#(#variants),*]),
+                  ::core::iter::IntoIterator::into_iter([#(&self.#fields),*]),
+              )
+          }
+
+          #[doc = #doc_iter_mut]
+          #vis fn iter_mut(&mut self) -> ::core::iter::Zip<
+              ::core::array::IntoIter<#enum_ty, #count>,
+              ::core::array::IntoIter<&mut #T, #count>,
+          > {
+              ::core::iter::Iterator::zip(
+                  ::core::iter::IntoIterator::into_iter([#(#variants),*]),
+                  ::core::iter::IntoIterator::into_iter([#(&mut self.#fields),*]),
+              )
+          }
+
+          #[doc = #doc_values]
+          #vis fn values(&self) -> ::core::array::IntoIter<&#T, #count> {
+              ::core::iter::IntoIterator::into_iter([#(&self.#fields),*])
+          }
+
+          #[doc = #doc_values_mut]
+          #vis fn values_mut(&mut self) -> ::core::array::IntoIter<&mut #T, #count> {
+              ::core::iter::IntoIterator::into_iter([#(&mut self.#fields),*])
+          }
+      }
+
+      impl<'a, #T #enum_params> ::core::iter::IntoIterator for &'a #table<#T #enum_args>
+          #where_clause {
+          type Item = (#enum_ty, &'a #T);
+          type IntoIter = ::core::iter::Zip<
+              ::core::array::IntoIter<#enum_ty, #count>,
+              ::core::array::IntoIter<&'a #T, #count>,
+          >;
+          fn into_iter(self) -> <Self as ::core::iter::IntoIterator>::IntoIter {
+              <#table<#T #enum_args>>::iter(self)
+          }
+      }
+
+      impl<'a, #T #enum_params> ::core::iter::IntoIterator for &'a mut #table<#T #enum_args>
+          #where_clause {
+          type Item = (#enum_ty, &'a mut #T);
+          type IntoIter = ::core::iter::Zip<
+              ::core::array::IntoIter<#enum_ty, #count>,
+              ::core::array::IntoIter<&'a mut #T, #count>,
+          >;
+          fn into_iter(self) -> <Self as ::core::iter::IntoIterator>::IntoIter {
+              <#table<#T #enum_args>>::iter_mut(self)
+          }
+      }
+
+      impl<#T #enum_params> ::core::iter::IntoIterator for #table<#T #enum_args> #where_clause {
+          type Item = (#enum_ty, #T);
+          type IntoIter = ::core::iter::Zip<
+              ::core::array::IntoIter<#enum_ty, #count>,
+              ::core::array::IntoIter<#T, #count>,
+          >;
+          fn into_iter(self) -> <Self as ::core::iter::IntoIterator>::IntoIter {
+              ::core::iter::Iterator::zip(
+                  ::core::iter::IntoIterator::into_iter([#(#variants),*]),
+                  ::core::iter::IntoIterator::into_iter([#(self.#fields),*]),
+              )
+          }
+      }
+  )",
+          ctx.shared(),
+          {{"table", table},
+           {"T", t},
+           {"enum_params", enum_params},
+           {"enum_args", enum_args},
+           {"enum_ty", enum_ty},
+           {"count", count},
+           {"fields", std::move(fields)},
+           {"variants", std::move(variants)},
+           {"doc_len", syntax::string_literal("The number of values in the table: one for each "
+                                              "variant of `" +
+                                              name + "` that is not disabled.")},
+           {"doc_iter", syntax::string_literal("An iterator over the variants of `" + name +
+                                               "`, each with a reference to its value, in "
+                                               "declaration order.")},
+           {"doc_iter_mut", syntax::string_literal("An iterator over the variants of `" + name +
+                                                   "`, each with a mutable reference to its value, "
+                                                   "in declaration order.")},
+           {"doc_values",
+            syntax::string_literal("An iterator over references to the values, in the "
+                                   "declaration order of the variants of `" +
+                                   name + "`.")},
+           {"doc_values_mut",
+            syntax::string_literal("An iterator over mutable references to the values, in the "
+                                   "declaration order of the variants of `" +
+                                   name + "`.")}}));
+  return out;
 }
 
 }  // namespace vexil::macros

@@ -8,6 +8,7 @@
 #include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
+#include "syntax/literal.h"
 #include "syntax/quote.h"
 
 namespace vexil::macros {
@@ -20,21 +21,28 @@ TokenStream enum_try_as_inner(const syntax::InputItem& item) {
 
   List<TokenStream> methods;
   for (const syntax::EnumVariant& variant : item.variants) {
-    if (variant.shape != syntax::FieldShape::Unnamed || !helpers::kept_if_well_formed(variant)) {
-      continue;
-    }
-    // Field i is bound as `__vexil_` followed by i + 1 times `x`.
+    // The attributes are read for every variant, so that a malformed one is
+    // reported rather than silently costing the variant its accessors.
+    if (helpers::get_variant_properties(variant).disabled) continue;
+    if (variant.shape != syntax::FieldShape::Unnamed) continue;
+    // Field i is bound as `__vexil_«i»`: names that grow with the position
+    // would make the output quadratic in the number of fields.
     List<TokenStream> types;
     List<TokenStream> bindings;
     for (const syntax::VariantField& field : variant.fields) {
       types.push_back(field.ty);
-      bindings.push_back(
-          TokenStream{syntax::make_ident("__vexil_" + String(bindings.size() + 1, 'x'))});
+      bindings.push_back(TokenStream{syntax::make_ident("__vexil_" + decimal(bindings.size()))});
     }
+    const String path =
+        String(syntax::unraw(item.name)) + "::" + String(syntax::unraw(variant.name));
+    const String what = variant.fields.size() == 1 ? "the field of [" : "the fields of [";
+    const String otherwise = "] if the enum is that variant, otherwise `None`.";
     const String snake = helpers::snakify(variant.name.text);
-    methods.push_back(quote(R"(
+    methods.push_back(quote(
+        R"(
         #[must_use]
         #[inline]
+        #[doc = #doc_value]
         pub fn #try_name(self) -> ::core::option::Option<( #(#types),* )> {
             match self {
                 #name::#variant( #(#bindings),* ) =>
@@ -44,6 +52,7 @@ TokenStream enum_try_as_inner(const syntax::InputItem& item) {
         }
         #[must_use]
         #[inline]
+        #[doc = #doc_ref]
         pub const fn #ref_name(&self) -> ::core::option::Option<( #(&#types),* )> {
             match self {
                 #name::#variant( #(#bindings),* ) =>
@@ -53,6 +62,7 @@ TokenStream enum_try_as_inner(const syntax::InputItem& item) {
         }
         #[must_use]
         #[inline]
+        #[doc = #doc_mut]
         pub fn #mut_name(&mut self) -> ::core::option::Option<( #(&mut #types),* )> {
             match self {
                 #name::#variant( #(#bindings),* ) =>
@@ -61,13 +71,17 @@ TokenStream enum_try_as_inner(const syntax::InputItem& item) {
             }
         }
     )",
-                            {{"try_name", syntax::make_ident("try_as_" + snake)},
-                             {"ref_name", syntax::make_ident("try_as_" + snake + "_ref")},
-                             {"mut_name", syntax::make_ident("try_as_" + snake + "_mut")},
-                             {"types", std::move(types)},
-                             {"bindings", std::move(bindings)},
-                             {"name", item.name},
-                             {"variant", variant.name}}));
+        {{"doc_value", syntax::string_literal("Returns " + what + path + otherwise)},
+         {"doc_ref", syntax::string_literal("Returns references to " + what + path + otherwise)},
+         {"doc_mut",
+          syntax::string_literal("Returns mutable references to " + what + path + otherwise)},
+         {"try_name", syntax::make_ident("try_as_" + snake)},
+         {"ref_name", syntax::make_ident("try_as_" + snake + "_ref")},
+         {"mut_name", syntax::make_ident("try_as_" + snake + "_mut")},
+         {"types", std::move(types)},
+         {"bindings", std::move(bindings)},
+         {"name", item.name},
+         {"variant", variant.name}}));
   }
 
   // The enum-level attributes are not this derive's to read.

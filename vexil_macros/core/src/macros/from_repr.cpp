@@ -8,7 +8,8 @@
 #include "list.h"
 #include "optional.h"
 #include "str.h"
-#include "syntax/cursor.h"
+#include "syntax/attr.h"
+#include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/quote.h"
 
@@ -19,43 +20,33 @@ using syntax::TokenStream;
 
 namespace {
 
-constexpr StringView kReprIntegerTypes[] = {"u8", "u16", "u32", "u64", "usize",
-                                            "i8", "i16", "i32", "i64", "isize"};
+constexpr StringView kReprIntegerTypes[] = {"u8", "u16", "u32", "u64", "u128", "usize",
+                                            "i8", "i16", "i32", "i64", "i128", "isize"};
 
-// The identifier of a path's last segment: the last identifier at the top
-// level that starts the path or follows `::` (generic arguments skipped).
-const syntax::Ident* repr_last_segment(const TokenStream& path) {
-  const syntax::Ident* last = nullptr;
-  int depth = 0;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    const syntax::TokenTree& token = path[i];
-    const bool after_arrow = i > 0 && path[i - 1].is_punct('-');
-    if (token.is_punct('<')) ++depth;
-    if (token.is_punct('>') && !after_arrow) --depth;
-    const bool segment_start = i == 0 || path[i - 1].is_punct(':');
-    if (depth == 0 && token.ident() != nullptr && segment_start) last = token.ident();
-  }
-  return last;
-}
-
-// The `#[repr(...)]` contents when they are one path type naming an integer
-// type `from_repr` can take, as written; nothing otherwise (`C`, `C, u8`,
-// `u128`).
+// The integer type among the `#[repr(...)]` hints (`u8` of `C, u8`), as
+// `::core::primitive::«type»` at the hint's span; none when no hint is one.
 Optional<TokenStream> integer_repr(const TokenStream& repr_tokens) {
-  syntax::Cursor cursor(repr_tokens);
-  TokenStream path;
-  try {
-    path = cursor.parse_path();
-    cursor.expect_end();
-  } catch (const syntax::Diagnostic&) {
-    // Anything but a lone path names no integer type.
-    return none;
-  }
-  const syntax::Ident* segment = repr_last_segment(path);
-  for (StringView name : kReprIntegerTypes) {
-    if (segment != nullptr && segment->text == name) return path;
+  for (std::size_t i = 0; i < repr_tokens.size(); ++i) {
+    const syntax::Ident* hint = repr_tokens[i].ident();
+    const bool alone = (i == 0 || repr_tokens[i - 1].is_punct(',')) &&
+                       (i + 1 == repr_tokens.size() || repr_tokens[i + 1].is_punct(','));
+    if (hint == nullptr || !alone) continue;
+    for (StringView name : kReprIntegerTypes) {
+      if (hint->text == name) return quote("::core::primitive::#ty", {{"ty", *hint}});
+    }
   }
   return none;
+}
+
+// True when the expression is negative as written: `-1`, `(-1)`, or `-1`
+// passed through a macro (a group without delimiters).
+bool written_negative(const TokenStream& expression) {
+  if (expression.empty()) return false;
+  if (expression[0].is_punct('-')) return true;
+  const syntax::Group* group = expression[0].group();
+  return expression.size() == 1 && group != nullptr &&
+         group->delimiter != syntax::Delimiter::Brace &&
+         group->delimiter != syntax::Delimiter::Bracket && written_negative(group->stream);
 }
 
 }  // namespace
@@ -63,29 +54,40 @@ Optional<TokenStream> integer_repr(const TokenStream& repr_tokens) {
 TokenStream filter_by_rust_version(TokenStream tokens) { return tokens; }
 
 TokenStream from_repr_inner(const syntax::InputItem& item) {
-  TokenStream repr_ty = quote("usize");
-  helpers::VexilTypeProperties type_props;
-  try {
-    type_props = helpers::get_type_properties(item);
-    if (type_props.repr_tokens) {
-      if (Optional<TokenStream> ty = integer_repr(*type_props.repr_tokens)) repr_ty = *ty;
-    }
-  } catch (const syntax::Diagnostic&) {
-    // The enum's own attributes matter here only for the repr; a malformed
-    // one is for the derives that read it to report, and leaves `usize`.
+  // The enum-level items are read for `try_from_repr` and the crate path;
+  // the repr is read from its own attributes, whatever they say.
+  const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
+  // The compiler joins the hints of every `#[repr(...)]`, so the integer
+  // type may stand in any of them.
+  Optional<TokenStream> integer;
+  for (const syntax::Attribute& attr : item.attrs) {
+    if (attr.style != syntax::AttrStyle::List || !syntax::path_is(attr, "repr")) continue;
+    if (Optional<TokenStream> hint = integer_repr(attr.args.stream)) integer = std::move(hint);
   }
+  const TokenStream repr_ty = integer ? *integer : quote("::core::primitive::usize");
   if (!syntax::lifetimes(item.generics).empty()) throw helpers::lifetime_error();
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
+  const helpers::ItemContext ctx(item, type_props);
+  const TokenStream self_type = quote("#name #ty_generics", ctx.shared());
 
   // One constant per variant, disabled or not, so that an implicit value
-  // counts on from its predecessor as the compiler numbers them.
+  // counts on from its predecessor as the compiler numbers them. They are
+  // named by position: a name made from the variant's could be one that a
+  // discriminant expression means as the user's own constant.
   List<TokenStream> consts;
   List<TokenStream> arms;
   bool has_data = false;
   Optional<syntax::Ident> previous;
   for (const syntax::EnumVariant& variant : item.variants) {
     const bool disabled = helpers::get_variant_properties(variant).disabled.has_value();
-    const syntax::Ident const_name = syntax::suffixed_ident(variant.name, "_DISCRIMINANT");
+    if (!integer && variant.discriminant && written_negative(*variant.discriminant)) {
+      throw syntax::Diagnostic::spanning(
+          *variant.discriminant,
+          "`FromRepr` takes a `usize` unless the enum has an integer `#[repr(...)]`: for a "
+          "negative discriminant, add a signed one such as `#[repr(i32)]`");
+    }
+    const syntax::Ident const_name =
+        syntax::make_ident("__vexil_discriminant_" + decimal(consts.size()));
     TokenStream value = variant.discriminant ? *variant.discriminant
                         : previous           ? quote("#previous + 1", {{"previous", *previous}})
                                              : quote("0");
@@ -101,32 +103,53 @@ TokenStream from_repr_inner(const syntax::InputItem& item) {
       arms.push_back(quote(
           "__vexil_v if __vexil_v == #const_name => ::core::option::Option::Some(#value)",
           {{"const_name", const_name},
-           {"value", helpers::variant_path(item, variant, helpers::default_fields(variant))}}));
+           {"value",
+            helpers::variant_path(item, variant, helpers::default_fields(variant, self_type))}}));
     }
     previous = const_name;
   }
   const TokenStream constness = has_data ? TokenStream{} : filter_by_rust_version(quote("const"));
-  const helpers::ItemContext ctx(item, type_props);
 
-  return quote(R"(
+  TokenStream from_repr = quote(R"(
       #[allow(clippy::use_self)]
       impl #impl_generics #name #ty_generics #where_clause {
           #[doc = "Try to create [Self] from the raw representation"]
-          #vis #constness fn from_repr(__vexil_discriminant: #repr_ty)
-              -> Option<#name #ty_generics> {
+          #vis #constness fn from_repr(discriminant: #repr_ty)
+              -> ::core::option::Option<#name #ty_generics> {
               #(#consts)*
-              match __vexil_discriminant {
+              match discriminant {
                   #(#arms,)*
                   _ => ::core::option::Option::None
               }
           }
       }
   )",
-               ctx.shared(),
-               {{"constness", constness},
-                {"repr_ty", repr_ty},
-                {"consts", std::move(consts)},
-                {"arms", std::move(arms)}});
+                                ctx.shared(),
+                                {{"constness", constness},
+                                 {"repr_ty", repr_ty},
+                                 {"consts", std::move(consts)},
+                                 {"arms", std::move(arms)}});
+  if (!type_props.try_from_repr) return from_repr;
+
+  syntax::append(from_repr, quote(R"(
+      #[allow(clippy::use_self)]
+      impl #impl_generics ::core::convert::TryFrom<#repr_ty> for #name #ty_generics
+          #where_clause {
+          type Error = #krate::TryFromReprError<#repr_ty>;
+          #[inline]
+          fn try_from(__vexil_discriminant: #repr_ty)
+              -> ::core::result::Result<#name #ty_generics, #krate::TryFromReprError<#repr_ty>> {
+              match <#name #ty_generics>::from_repr(__vexil_discriminant) {
+                  ::core::option::Option::Some(__vexil_value) =>
+                      ::core::result::Result::Ok(__vexil_value),
+                  ::core::option::Option::None => ::core::result::Result::Err(
+                      #krate::TryFromReprError::new(__vexil_discriminant)),
+              }
+          }
+      }
+  )",
+                                  ctx.shared(), {{"repr_ty", repr_ty}}));
+  return from_repr;
 }
 
 }  // namespace vexil::macros

@@ -1,0 +1,18 @@
+use vexil::{EnumIter, FromRepr};
+
+struct NoDefault;
+
+// A field's type without `Default` is reported at that type.
+#[derive(EnumIter)]
+enum Iterated {
+    A,
+    B(u8, NoDefault),
+}
+
+#[derive(FromRepr)]
+enum Numbered {
+    A,
+    B { value: NoDefault },
+}
+
+fn main() {}
