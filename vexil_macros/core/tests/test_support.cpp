@@ -93,13 +93,135 @@ syntax::InputItem parse(StringView source, syntax::SourceMap& map) {
   return syntax::parse_item(syntax::lex(source, map));
 }
 
+namespace {
+
+// What a derive may not write bare: names the user's scope can take (the
+// prelude's items and macros, and the primitive types, which a user type of
+// the same name shadows).
+constexpr StringView kScopedNames[] = {"Option",
+                                       "Some",
+                                       "None",
+                                       "Result",
+                                       "Ok",
+                                       "Err",
+                                       "Clone",
+                                       "Copy",
+                                       "Default",
+                                       "Debug",
+                                       "Iterator",
+                                       "IntoIterator",
+                                       "ExactSizeIterator",
+                                       "DoubleEndedIterator",
+                                       "Extend",
+                                       "FromIterator",
+                                       "Fn",
+                                       "FnMut",
+                                       "FnOnce",
+                                       "From",
+                                       "Into",
+                                       "TryFrom",
+                                       "TryInto",
+                                       "AsRef",
+                                       "AsMut",
+                                       "String",
+                                       "ToString",
+                                       "Vec",
+                                       "Box",
+                                       "ToOwned",
+                                       "PartialEq",
+                                       "Eq",
+                                       "PartialOrd",
+                                       "Ord",
+                                       "Hash",
+                                       "Send",
+                                       "Sync",
+                                       "Sized",
+                                       "Unpin",
+                                       "Drop",
+                                       "format",
+                                       "panic",
+                                       "concat",
+                                       "write",
+                                       "unreachable",
+                                       "assert",
+                                       "assert_eq",
+                                       "todo",
+                                       "stringify",
+                                       "matches",
+                                       "vec",
+                                       "usize",
+                                       "isize",
+                                       "u8",
+                                       "u16",
+                                       "u32",
+                                       "u64",
+                                       "u128",
+                                       "i8",
+                                       "i16",
+                                       "i32",
+                                       "i64",
+                                       "i128",
+                                       "f32",
+                                       "f64",
+                                       "bool",
+                                       "char",
+                                       "str"};
+
+bool is_scoped_name(StringView text) {
+  for (StringView name : kScopedNames) {
+    if (name == text) return true;
+  }
+  return false;
+}
+
+// Reports, into `problems`, each token the derive wrote (at the call site:
+// the input's tokens carry spans of their own) that the user's scope could
+// change: a bare name of kScopedNames, or a method call on a value, which an
+// extension trait in scope can take over.
+void check_hygiene(const TokenStream& tokens, String& problems) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const syntax::TokenTree& t = tokens[i];
+    if (const syntax::Group* g = t.group()) {
+      // `#[repr(u8)]` names no type.
+      if (!(i > 0 && tokens[i - 1].is_ident("repr"))) check_hygiene(g->stream, problems);
+      continue;
+    }
+    if (t.span() != syntax::Span::call_site()) continue;
+    const syntax::TokenTree* prev = i > 0 ? &tokens[i - 1] : nullptr;
+    if (const syntax::Ident* ident = t.ident(); ident != nullptr && is_scoped_name(ident->text)) {
+      bool after_path_sep =
+          prev != nullptr && prev->is_punct(':') && i > 1 && tokens[i - 2].is_punct(':');
+      bool declared = prev != nullptr && prev->is_ident("type");
+      if (!after_path_sep && !declared) problems += " bare `" + ident->text + "`;";
+    }
+    if (t.is_punct('.') && t.punct()->spacing == syntax::Spacing::Alone &&
+        !(prev != nullptr && prev->is_punct('.')) && i + 2 < tokens.size() &&
+        tokens[i + 1].ident() != nullptr &&
+        (tokens[i + 2].is_group(syntax::Delimiter::Parenthesis) || tokens[i + 2].is_punct(':'))) {
+      problems += " method call `." + tokens[i + 1].ident()->text + "(`;";
+    }
+  }
+}
+
+}  // namespace
+
 syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputItem&),
                            StringView source) {
+  // The input keeps spans of its own, so that what the derive wrote shows.
+  syntax::SourceMap map;
+  TokenStream out;
   try {
-    return generator(syntax::parse_item(syntax::lex(source)));
+    out = generator(syntax::parse_item(syntax::lex(source, map)));
   } catch (const syntax::Diagnostic& d) {
     return d.render();
   }
+  String problems;
+  check_hygiene(out, problems);
+  if (!problems.empty()) {
+    ADD_FAILURE() << "output the user's scope can change:" << problems
+                  << "\n  in: " << syntax::to_source(out);
+  }
+  return out;
 }
 
 }  // namespace vexil::testing

@@ -51,7 +51,10 @@ String find_literal(const syntax::TokenStream& tokens, StringView prefix);
 syntax::InputItem parse(StringView source, syntax::SourceMap& map);
 
 // The derive's output for `source`, or its Diagnostic rendered as tokens
-// (as the entry frame would return it).
+// (as the entry frame would return it). Adds a test failure where the output
+// writes a name the user's scope can shadow (`Option`, `usize`, ...) without
+// a path, or calls a method on a value: generated code means the same in any
+// module.
 syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputItem&),
                            StringView source);
 
