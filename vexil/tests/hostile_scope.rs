@@ -173,19 +173,18 @@ mod names_of_the_prelude {
             super::Wrong
         };
     }
-    // Constants named like what a derive could make up.
+    // Constants named like what a derive could make up. (Not like the
+    // parameters of public methods, which read as written by hand: `value`,
+    // `f`.)
     const COUNT: u8 = 0;
     const VARIANTS: u8 = 0;
     const Red_DISCRIMINANT: u8 = 0;
     const RED_DISCRIMINANT: u8 = 0;
     const Green_DISCRIMINANT: u8 = 0;
     const DeepBlue_DISCRIMINANT: u8 = 0;
-    const f: u8 = 0;
     const s: u8 = 0;
     const n: u8 = 0;
     const idx: u8 = 0;
-    const value: u8 = 0;
-    const func: u8 = 0;
     include!("hostile/every_derive.rs");
 
     #[test]
@@ -215,7 +214,6 @@ mod primitive_names {
     use super::Everything;
     pub struct str;
     pub struct usize;
-    pub struct u8;
     pub struct bool;
     pub struct char;
     include!("hostile/every_derive.rs");

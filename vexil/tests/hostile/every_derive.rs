@@ -59,7 +59,7 @@ pub enum Legacy {
     ::vexil::VariantNames,
     ::vexil::EnumDiscriminants,
 )]
-pub enum Shape<T: ::core::default::Default> {
+pub enum Shape<T: ::core::default::Default + ::core::fmt::Display> {
     #[vexil(to_string = "circle of {radius}")]
     Circle { radius: T },
     Pair(T, ::core::primitive::u8),
@@ -76,20 +76,18 @@ pub enum Hashed {
 }
 
 pub fn check() {
-    use ::core::convert::From as _;
     use ::vexil::{
         AsStaticRef as _, EnumCount as _, EnumMessage as _, EnumProperty as _,
         IntoEnumIterator as _, VariantArray as _, VariantNames as _,
     };
     type Parsed<T> = ::core::result::Result<T, ::vexil::ParseError>;
-    let s = ::std::string::ToString::to_string;
 
     // Strings.
     ::std::assert_eq!(<Color as ::core::str::FromStr>::from_str("DEEP_BLUE"), Parsed::Ok(Color::DeepBlue));
     ::std::assert_eq!(<Color as ::core::str::FromStr>::from_str("g"), Parsed::Ok(Color::Green));
     ::std::assert_eq!(<Color as ::core::convert::TryFrom<&::core::primitive::str>>::try_from("red"), Parsed::Ok(Color::Red));
     ::std::assert_eq!(<Color as ::core::str::FromStr>::from_str("hidden"), Parsed::Err(::vexil::ParseError::VariantNotFound));
-    ::std::assert_eq!(s(&Color::Green), "green");
+    ::std::assert_eq!(text(&Color::Green), "green");
     ::std::assert_eq!(::std::format!("{:>6}", Color::Red), "   red");
     ::std::assert_eq!(<Color as ::core::convert::AsRef<::core::primitive::str>>::as_ref(&Color::DeepBlue), "deep_blue");
     let name: &'static ::core::primitive::str = ::core::convert::From::from(Color::Red);
@@ -102,10 +100,10 @@ pub fn check() {
     }
     ::std::assert_eq!(Legacy::Old.to_string_for_test(), "Old");
     ::std::assert_eq!(<Legacy as ::vexil::VariantNames>::VARIANTS, ["Old", "Other"]);
-    ::std::assert_eq!(s(&Shape::Circle { radius: 2u8 }), "circle of 2");
-    ::std::assert_eq!(s(&Shape::<u8>::Empty), "Empty");
-    ::std::assert_eq!(<Shape<u8> as ::core::str::FromStr>::from_str("Pair"), Parsed::Ok(Shape::Pair(0, 0)));
-    ::std::assert_eq!(<Shape<u8> as ::vexil::VariantNames>::VARIANTS, ["Circle", "Pair", "Empty"]);
+    ::std::assert_eq!(text(&Shape::Circle { radius: 2 }), "circle of 2");
+    ::std::assert_eq!(text(&Shape::<::core::primitive::u8>::Empty), "Empty");
+    ::std::assert_eq!(<Shape<::core::primitive::u8> as ::core::str::FromStr>::from_str("Pair"), Parsed::Ok(Shape::Pair(0, 0)));
+    ::std::assert_eq!(<Shape<::core::primitive::u8> as ::vexil::VariantNames>::VARIANTS, ["Circle", "Pair", "Empty"]);
     ::std::assert_eq!(<Hashed as ::core::str::FromStr>::from_str("Alpha"), Parsed::Ok(Hashed::Alpha));
     ::std::assert_eq!(<Hashed as ::core::str::FromStr>::from_str("B"), Parsed::Ok(Hashed::Beta));
     ::std::assert_eq!(<Hashed as ::core::str::FromStr>::from_str("Gamma"), Parsed::Ok(Hashed::Gamma(0)));
@@ -113,26 +111,26 @@ pub fn check() {
 
     // Enumeration.
     ::std::assert_eq!(Color::COUNT, 3);
-    ::std::assert_eq!(<Shape<u8> as ::vexil::EnumCount>::COUNT, 3);
-    let all: ::std::vec::Vec<Color> = ::core::iter::Iterator::collect(Color::iter());
+    ::std::assert_eq!(<Shape<::core::primitive::u8> as ::vexil::EnumCount>::COUNT, 3);
+    let all: ::std::vec::Vec<Color> = ::core::iter::Iterator::collect(<Color as ::vexil::IntoEnumIterator>::iter());
     ::std::assert_eq!(all, <Color as ::vexil::VariantArray>::VARIANTS);
     ::std::assert_eq!(all, [Color::Red, Color::Green, Color::DeepBlue]);
-    let mut iter = Color::iter();
+    let mut iter = <Color as ::vexil::IntoEnumIterator>::iter();
     ::std::assert_eq!(::core::iter::ExactSizeIterator::len(&iter), 3);
     ::std::assert_eq!(::core::iter::DoubleEndedIterator::next_back(&mut iter), ::core::option::Option::Some(Color::DeepBlue));
     ::std::assert_eq!(::core::iter::Iterator::nth(&mut iter, 1), ::core::option::Option::Some(Color::Green));
     ::std::assert_eq!(::core::iter::Iterator::next(&mut iter), ::core::option::Option::None);
     let copy = ::core::clone::Clone::clone(&iter);
     ::std::assert_eq!(::core::iter::Iterator::size_hint(&copy), (0, ::core::option::Option::Some(0)));
-    let shapes: ::std::vec::Vec<Shape<u8>> = ::core::iter::Iterator::collect(Shape::<u8>::iter());
+    let shapes: ::std::vec::Vec<Shape<::core::primitive::u8>> = ::core::iter::Iterator::collect(<Shape<::core::primitive::u8> as ::vexil::IntoEnumIterator>::iter());
     ::std::assert_eq!(shapes, [Shape::Circle { radius: 0 }, Shape::Pair(0, 0), Shape::Empty]);
     ::std::assert_eq!(Color::from_repr(1), ::core::option::Option::Some(Color::Red));
     ::std::assert_eq!(Color::from_repr(2), ::core::option::Option::Some(Color::Green));
     ::std::assert_eq!(Color::from_repr(7), ::core::option::Option::Some(Color::DeepBlue));
     ::std::assert_eq!(Color::from_repr(8), ::core::option::Option::None);
-    ::std::assert_eq!(ColorDiscriminants::from(Color::Green), ColorDiscriminants::Green);
-    ::std::assert_eq!(ColorDiscriminants::from(&Color::Red), ColorDiscriminants::Red);
-    ::std::assert_eq!(ShapeDiscriminants::from(&Shape::Pair(1u8, 2)), ShapeDiscriminants::Pair);
+    ::std::assert_eq!(<ColorDiscriminants as ::core::convert::From<Color>>::from(Color::Green), ColorDiscriminants::Green);
+    ::std::assert_eq!(<ColorDiscriminants as ::core::convert::From<&Color>>::from(&Color::Red), ColorDiscriminants::Red);
+    ::std::assert_eq!(<ShapeDiscriminants as ::core::convert::From<&Shape<::core::primitive::u8>>>::from(&Shape::Pair(1, 2)), ShapeDiscriminants::Pair);
     let mut table = ColorTable::from_closure(|c: Color| c as ::core::primitive::u8);
     ::std::assert_eq!(table[Color::DeepBlue], 7);
     table[Color::Red] = 10;
@@ -142,15 +140,19 @@ pub fn check() {
 
     // Accessors and metadata.
     ::std::assert!(Color::Red.is_red() && !Color::Red.is_deep_blue());
-    ::std::assert!(Shape::<u8>::Empty.is_empty());
-    ::std::assert_eq!(Shape::Pair(3u8, 4).try_as_pair(), ::core::option::Option::Some((3, 4)));
-    ::std::assert_eq!(Shape::<u8>::Empty.try_as_pair(), ::core::option::Option::None);
+    ::std::assert!(Shape::<::core::primitive::u8>::Empty.is_empty());
+    ::std::assert_eq!(Shape::Pair(3, 4).try_as_pair(), ::core::option::Option::Some((3, 4)));
+    ::std::assert_eq!(Shape::<::core::primitive::u8>::Empty.try_as_pair(), ::core::option::Option::None);
     ::std::assert_eq!(Color::Red.get_message(), ::core::option::Option::Some("warm"));
     ::std::assert_eq!(Color::Red.get_detailed_message(), ::core::option::Option::Some("very warm"));
     ::std::assert_eq!(Color::Red.get_documentation(), ::core::option::Option::Some("The first."));
     ::std::assert_eq!(Color::Green.get_serializations(), ["g", "green"]);
-    ::std::assert_eq!(Color::Red.get_str("hex"), ::core::option::Option::Some("ff0000"));
-    ::std::assert_eq!(Color::Green.get_str("hex"), ::core::option::Option::None);
+    ::std::assert_eq!(<Color as ::vexil::EnumProperty>::get_str(&Color::Red, "hex"), ::core::option::Option::Some("ff0000"));
+    ::std::assert_eq!(<Color as ::vexil::EnumProperty>::get_str(&Color::Green, "hex"), ::core::option::Option::None);
+}
+
+fn text<T: ::std::string::ToString>(value: &T) -> ::std::string::String {
+    ::std::string::ToString::to_string(value)
 }
 
 trait ToStringForTest {
