@@ -217,6 +217,14 @@ no_std_build() {
   }
 }
 
+# vexil in a crate as users write them, with its own lock file: clippy's
+# pedantic lints and denied warnings stay quiet, and its tests pass.
+real_crate() {
+  local args=(--manifest-path vexil/tests/fixtures/real_crate/Cargo.toml
+    --target-dir "$build_root/real_crate")
+  cargo clippy "${args[@]}" --all-targets -- -D warnings && cargo test "${args[@]}"
+}
+
 # With CXX naming a compiler that does not exist, the macro crate's build must
 # stop with the build script's own message.
 missing_compiler() {
@@ -273,6 +281,8 @@ run_phase cargo-fmt "cargo fmt --check" cargo fmt --all --check -- --color never
 run_phase cargo-doc "cargo doc" env RUSTDOCFLAGS="-D warnings" cargo doc --workspace --no-deps
 run_phase no-std "no_std crate using every derive" no_std_build
 run_phase no-cxx "build without a C++ compiler" missing_compiler
+
+run_phase real-crate "a crate beside serde, thiserror and itertools" real_crate
 
 # --- further phases: add them above this line, as
 #   run_phase LOG_NAME "what it checks" COMMAND ARGS...
