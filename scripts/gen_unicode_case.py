@@ -113,7 +113,7 @@ def main():
 // that map text without splitting it into words.
 #pragma once
 
-#include "str.h"
+#include "base/str.h"
 
 namespace vexil::text {{
 
@@ -137,7 +137,7 @@ String to_lower(StringView text);
 #include <cstddef>
 #include <cstdint>
 
-#include "list.h"
+#include "base/list.h"
 
 namespace vexil::text {{
 namespace {{

@@ -69,7 +69,7 @@ def main():
 
 #include <cstddef>
 
-#include "str.h"
+#include "base/str.h"
 
 namespace vexil::text {{
 

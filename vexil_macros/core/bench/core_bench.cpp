@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/list.h"
 #include "derives.h"
 #include "frame.h"
-#include "list.h"
 #include "syntax/diagnostic.h"
 #include "syntax/item.h"
 #include "syntax/lex.h"

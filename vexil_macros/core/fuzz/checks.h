@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <unordered_set>
 
-#include "str.h"
+#include "base/str.h"
 #include "syntax/token.h"
 
 namespace vexil::fuzz {

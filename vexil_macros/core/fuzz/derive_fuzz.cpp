@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/list.h"
+#include "base/str.h"
 #include "checks.h"
 #include "frame.h"
-#include "list.h"
-#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/item.h"
 #include "syntax/lex.h"

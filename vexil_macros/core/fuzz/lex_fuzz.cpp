@@ -8,8 +8,8 @@
 #include <exception>
 #include <string>
 
+#include "base/str.h"
 #include "checks.h"
-#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/lex.h"
 #include "syntax/literal.h"

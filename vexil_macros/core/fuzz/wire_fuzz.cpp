@@ -10,10 +10,10 @@
 #include <exception>
 #include <string>
 
+#include "base/error.h"
+#include "base/list.h"
 #include "checks.h"
-#include "error.h"
 #include "frame.h"
-#include "list.h"
 #include "syntax/diagnostic.h"
 #include "syntax/print.h"
 #include "syntax/wire.h"

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "base/list.h"
 #include "checks.h"
-#include "list.h"
 #include "syntax/diagnostic.h"
 #include "syntax/lex.h"
 #include "syntax/wire.h"

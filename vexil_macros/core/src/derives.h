@@ -4,6 +4,7 @@
 // crate checks that its entry points are these names and no others.
 #pragma once
 
+#include "base/str.h"
 #include "frame.h"
 #include "macros/enum_count.h"
 #include "macros/enum_discriminants.h"
@@ -20,7 +21,6 @@
 #include "macros/strings/display.h"
 #include "macros/strings/from_string.h"
 #include "macros/strings/to_string.h"
-#include "str.h"
 #include "syntax/item.h"
 
 namespace vexil {

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "list.h"
-#include "str.h"
+#include "base/list.h"
+#include "base/str.h"
 #include "syntax/item.h"
 
 namespace vexil {

@@ -7,11 +7,11 @@
 #include <exception>
 #include <new>
 
+#include "base/error.h"
+#include "base/list.h"
+#include "base/str.h"
 #include "derives.h"
-#include "error.h"
 #include "frame.h"
-#include "list.h"
-#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/item.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "list.h"
+#include "base/list.h"
 #include "test_support.h"
 
 namespace vexil::syntax {

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string>
 
-#include "optional.h"
-#include "str.h"
+#include "base/optional.h"
+#include "base/str.h"
 #include "syntax/diagnostic.h"
 #include "test_support.h"
 #include "text/word_case.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "error.h"
-#include "list.h"
+#include "base/error.h"
+#include "base/list.h"
 #include "test_support.h"
 
 namespace vexil::syntax {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/list.h"
 #include "helpers/attr_text.h"
-#include "list.h"
 #include "syntax/literal.h"
 #include "test_support.h"
 

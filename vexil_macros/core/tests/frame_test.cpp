@@ -8,10 +8,10 @@
 #endif
 #include <string>
 
+#include "base/error.h"
+#include "base/list.h"
 #include "derives.h"
-#include "error.h"
 #include "lib.h"
-#include "list.h"
 #include "syntax/quote.h"
 #include "syntax/wire.h"
 #include "test_support.h"

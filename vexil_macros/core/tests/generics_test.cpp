@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "list.h"
+#include "base/list.h"
 #include "syntax/item.h"
 #include "test_support.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "error.h"
-#include "list.h"
-#include "str.h"
+#include "base/error.h"
+#include "base/list.h"
+#include "base/str.h"
 #include "syntax/ident.h"
 #include "test_support.h"
 

@@ -1,4 +1,4 @@
-#include "list.h"
+#include "base/list.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "error.h"
+#include "base/error.h"
 
 namespace vexil {
 namespace {

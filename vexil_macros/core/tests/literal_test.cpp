@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "error.h"
-#include "optional.h"
-#include "str.h"
+#include "base/error.h"
+#include "base/optional.h"
+#include "base/str.h"
 #include "test_support.h"
 
 namespace vexil::syntax {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "list.h"
+#include "base/list.h"
 #include "syntax/item.h"
 #include "test_support.h"
 

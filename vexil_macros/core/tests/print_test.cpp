@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "str.h"
+#include "base/str.h"
 #include "syntax/lex.h"
 #include "test_support.h"
 

@@ -1,11 +1,11 @@
 // The attribute grammar and the property records built from it.
 #include <string>
 
+#include "base/list.h"
+#include "base/optional.h"
 #include "helpers/inner_variant_props.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
-#include "list.h"
-#include "optional.h"
 #include "syntax/literal.h"
 #include "test_support.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <type_traits>
 
-#include "error.h"
-#include "list.h"
-#include "str.h"
+#include "base/error.h"
+#include "base/list.h"
+#include "base/str.h"
 #include "syntax/literal.h"
 #include "test_support.h"
 

@@ -1,13 +1,13 @@
-#include "str.h"
+#include "base/str.h"
 
 #include <gtest/gtest.h>
 
 #include <new>
 
-#include "error.h"
-#include "list.h"
-#include "optional.h"
-#include "str.h"
+#include "base/error.h"
+#include "base/list.h"
+#include "base/optional.h"
+#include "base/str.h"
 
 namespace vexil {
 namespace {

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "str.h"
+#include "base/str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/item.h"
 #include "syntax/lex.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "str.h"
+#include "base/str.h"
 #include "test_support.h"
 
 namespace vexil::text {

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "error.h"
-#include "list.h"
+#include "base/error.h"
+#include "base/list.h"
 #include "syntax/diagnostic.h"
 
 namespace vexil::syntax {

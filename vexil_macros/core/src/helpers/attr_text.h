@@ -1,7 +1,7 @@
 // A string literal of a helper attribute, with its value decoded once.
 #pragma once
 
-#include "str.h"
+#include "base/str.h"
 #include "syntax/token.h"
 
 namespace vexil::helpers {

@@ -1,6 +1,6 @@
 #include "helpers/case_style.h"
 
-#include "error.h"
+#include "base/error.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"

@@ -2,8 +2,8 @@
 // identifiers it selects.
 #pragma once
 
-#include "optional.h"
-#include "str.h"
+#include "base/optional.h"
+#include "base/str.h"
 #include "syntax/token.h"
 
 namespace vexil::helpers {

@@ -1,6 +1,6 @@
 #include "helpers/diagnostics.h"
 
-#include "str.h"
+#include "base/str.h"
 
 namespace vexil::helpers {
 

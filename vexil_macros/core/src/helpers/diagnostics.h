@@ -1,9 +1,9 @@
 // The diagnostics several derives share.
 #pragma once
 
+#include "base/optional.h"
+#include "base/str.h"
 #include "helpers/keyword.h"
-#include "optional.h"
-#include "str.h"
 #include "syntax/diagnostic.h"
 
 namespace vexil::helpers {

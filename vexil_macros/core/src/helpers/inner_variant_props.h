@@ -1,7 +1,7 @@
 // The property record of one field of a variant.
 #pragma once
 
-#include "optional.h"
+#include "base/optional.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {

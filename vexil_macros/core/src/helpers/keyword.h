@@ -1,7 +1,7 @@
 // The custom keywords of the helper attributes.
 #pragma once
 
-#include "str.h"
+#include "base/str.h"
 #include "syntax/cursor.h"
 #include "syntax/token.h"
 

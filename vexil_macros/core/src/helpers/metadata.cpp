@@ -1,8 +1,8 @@
 #include "helpers/metadata.h"
 
-#include "list.h"
-#include "optional.h"
-#include "str.h"
+#include "base/list.h"
+#include "base/optional.h"
+#include "base/str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/lex.h"

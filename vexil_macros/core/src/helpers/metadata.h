@@ -3,11 +3,11 @@
 // enum, collected in source order.
 #pragma once
 
+#include "base/list.h"
+#include "base/str.h"
 #include "helpers/attr_text.h"
 #include "helpers/case_style.h"
 #include "helpers/keyword.h"
-#include "list.h"
-#include "str.h"
 #include "syntax/attr.h"
 #include "syntax/cursor.h"
 #include "syntax/item.h"

@@ -1,6 +1,6 @@
 #include "helpers/patterns.h"
 
-#include "list.h"
+#include "base/list.h"
 #include "syntax/quote.h"
 
 namespace vexil::helpers {

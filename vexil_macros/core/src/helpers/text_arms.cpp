@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "list.h"
+#include "base/list.h"
 #include "syntax/quote.h"
 
 namespace vexil::helpers {

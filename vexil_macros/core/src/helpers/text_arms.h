@@ -3,7 +3,7 @@
 // written once rather than in every arm.
 #pragma once
 
-#include "list.h"
+#include "base/list.h"
 #include "syntax/token.h"
 
 namespace vexil::helpers {

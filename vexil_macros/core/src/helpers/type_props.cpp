@@ -1,8 +1,8 @@
 #include "helpers/type_props.h"
 
+#include "base/list.h"
 #include "helpers/diagnostics.h"
 #include "helpers/metadata.h"
-#include "list.h"
 #include "syntax/quote.h"
 
 namespace vexil::helpers {

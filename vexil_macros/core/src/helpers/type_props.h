@@ -2,9 +2,9 @@
 // `#[vexil(...)]` and `#[vexil_discriminants(...)]`, and its `#[repr(...)]`.
 #pragma once
 
+#include "base/list.h"
+#include "base/optional.h"
 #include "helpers/case_style.h"
-#include "list.h"
-#include "optional.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {

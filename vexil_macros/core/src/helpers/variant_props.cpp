@@ -1,8 +1,8 @@
 #include "helpers/variant_props.h"
 
+#include "base/list.h"
 #include "helpers/diagnostics.h"
 #include "helpers/metadata.h"
-#include "list.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"
 

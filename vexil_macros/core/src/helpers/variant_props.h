@@ -3,11 +3,11 @@
 
 #include <utility>
 
+#include "base/list.h"
+#include "base/optional.h"
 #include "helpers/attr_text.h"
 #include "helpers/case_style.h"
 #include "helpers/keyword.h"
-#include "list.h"
-#include "optional.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {

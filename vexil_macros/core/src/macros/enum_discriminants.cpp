@@ -1,11 +1,11 @@
 #include "macros/enum_discriminants.h"
 
+#include "base/list.h"
+#include "base/str.h"
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
-#include "list.h"
-#include "str.h"
 #include "syntax/attr.h"
 #include "syntax/generics.h"
 #include "syntax/ident.h"

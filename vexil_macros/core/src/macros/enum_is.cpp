@@ -1,11 +1,11 @@
 #include "macros/enum_is.h"
 
+#include "base/list.h"
+#include "base/str.h"
 #include "helpers/case_style.h"
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/variant_props.h"
-#include "list.h"
-#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"

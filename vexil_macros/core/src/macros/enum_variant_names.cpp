@@ -1,10 +1,10 @@
 #include "macros/enum_variant_names.h"
 
+#include "base/list.h"
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
-#include "list.h"
 #include "syntax/quote.h"
 
 namespace vexil::macros {

@@ -1,6 +1,6 @@
 #include "syntax/attr.h"
 
-#include "str.h"
+#include "base/str.h"
 #include "syntax/print.h"
 
 namespace vexil::syntax {

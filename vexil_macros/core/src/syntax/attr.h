@@ -3,7 +3,7 @@
 
 #include <type_traits>
 
-#include "str.h"
+#include "base/str.h"
 #include "syntax/cursor.h"
 #include "syntax/item.h"
 

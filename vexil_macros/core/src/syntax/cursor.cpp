@@ -1,7 +1,7 @@
 #include "syntax/cursor.h"
 
-#include "error.h"
-#include "list.h"
+#include "base/error.h"
+#include "base/list.h"
 #include "syntax/ident.h"
 
 namespace vexil::syntax {

@@ -9,8 +9,8 @@
 // the end); type, expression and path operations keep such a group whole.
 #pragma once
 
-#include "list.h"
-#include "str.h"
+#include "base/list.h"
+#include "base/str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/token.h"
 

@@ -3,8 +3,8 @@
 // frame renders it as `::core::compile_error!` invocations.
 #pragma once
 
-#include "list.h"
-#include "str.h"
+#include "base/list.h"
+#include "base/str.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {

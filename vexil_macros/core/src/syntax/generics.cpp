@@ -1,6 +1,6 @@
 #include "syntax/generics.h"
 
-#include "list.h"
+#include "base/list.h"
 #include "syntax/quote.h"
 
 namespace vexil::syntax {

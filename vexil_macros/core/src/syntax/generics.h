@@ -1,7 +1,7 @@
 // Generic parameters and where clauses, and their split for impls.
 #pragma once
 
-#include "list.h"
+#include "base/list.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {

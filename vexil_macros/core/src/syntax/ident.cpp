@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "error.h"
-#include "str.h"
+#include "base/error.h"
+#include "base/str.h"
 #include "text/unicode_xid.h"
 
 namespace vexil::syntax {

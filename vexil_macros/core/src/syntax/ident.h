@@ -1,7 +1,7 @@
 // Identifiers.
 #pragma once
 
-#include "str.h"
+#include "base/str.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {

@@ -1,8 +1,8 @@
 // The parsed input of a derive: the item that carries it.
 #pragma once
 
-#include "list.h"
-#include "optional.h"
+#include "base/list.h"
+#include "base/optional.h"
 #include "syntax/generics.h"
 #include "syntax/token.h"
 

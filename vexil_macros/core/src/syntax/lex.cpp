@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "list.h"
-#include "str.h"
+#include "base/list.h"
+#include "base/str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/literal.h"
 #include "text/unicode_xid.h"

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "list.h"
-#include "str.h"
+#include "base/list.h"
+#include "base/str.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {

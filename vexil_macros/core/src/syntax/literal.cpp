@@ -1,7 +1,7 @@
 #include "syntax/literal.h"
 
-#include "error.h"
-#include "str.h"
+#include "base/error.h"
+#include "base/str.h"
 
 namespace vexil::syntax {
 namespace {

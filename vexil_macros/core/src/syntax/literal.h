@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "optional.h"
-#include "str.h"
+#include "base/optional.h"
+#include "base/str.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {

@@ -1,5 +1,5 @@
-#include "list.h"
-#include "str.h"
+#include "base/list.h"
+#include "base/str.h"
 #include "syntax/cursor.h"
 #include "syntax/ident.h"
 #include "syntax/item.h"

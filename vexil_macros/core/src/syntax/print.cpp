@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "list.h"
+#include "base/list.h"
 #include "syntax/ident.h"
 
 namespace vexil::syntax {

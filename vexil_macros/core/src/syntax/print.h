@@ -1,7 +1,7 @@
 // The printer: tokens to Rust source text.
 #pragma once
 
-#include "str.h"
+#include "base/str.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {

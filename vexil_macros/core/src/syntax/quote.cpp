@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "error.h"
-#include "list.h"
-#include "optional.h"
-#include "str.h"
+#include "base/error.h"
+#include "base/list.h"
+#include "base/optional.h"
+#include "base/str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/lex.h"
 

@@ -24,8 +24,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "list.h"
-#include "str.h"
+#include "base/list.h"
+#include "base/str.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "list.h"
-#include "str.h"
+#include "base/list.h"
+#include "base/str.h"
 
 namespace vexil::syntax {
 

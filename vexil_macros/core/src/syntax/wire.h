@@ -34,7 +34,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "list.h"
+#include "base/list.h"
 #include "syntax/token.h"
 
 namespace vexil::syntax {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "list.h"
+#include "base/list.h"
 
 namespace vexil::text {
 namespace {

@@ -4,7 +4,7 @@
 // that map text without splitting it into words.
 #pragma once
 
-#include "str.h"
+#include "base/str.h"
 
 namespace vexil::text {
 

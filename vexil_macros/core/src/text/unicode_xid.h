@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "str.h"
+#include "base/str.h"
 
 namespace vexil::text {
 

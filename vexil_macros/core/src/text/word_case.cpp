@@ -1,7 +1,7 @@
 #include "text/word_case.h"
 
-#include "error.h"
-#include "list.h"
+#include "base/error.h"
+#include "base/list.h"
 
 namespace vexil::text {
 namespace {

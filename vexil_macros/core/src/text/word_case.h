@@ -2,8 +2,8 @@
 // of seven word styles.
 #pragma once
 
-#include "list.h"
-#include "str.h"
+#include "base/list.h"
+#include "base/str.h"
 
 namespace vexil::text {
 

@@ -1,6 +1,6 @@
 // Views of a temporary string, each of which clang must warn about: the
 // core's CMake tests compile this file once per case (see CMakeLists.txt).
-#include "str.h"
+#include "base/str.h"
 
 namespace vexil {
 

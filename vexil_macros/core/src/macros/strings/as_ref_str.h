@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list.h"
+#include "base/list.h"
 #include "syntax/item.h"
 
 namespace vexil::macros {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/list.h"
 #include "helpers/attr_text.h"
-#include "list.h"
 #include "syntax/item.h"
 
 namespace vexil::macros {

@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <utility>
 
+#include "base/list.h"
+#include "base/optional.h"
+#include "base/str.h"
 #include "helpers/diagnostics.h"
 #include "helpers/inner_variant_props.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
-#include "list.h"
-#include "optional.h"
-#include "str.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"
 #include "syntax/quote.h"

@@ -1,12 +1,12 @@
 #include "macros/strings/to_string.h"
 
+#include "base/list.h"
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
 #include "helpers/text_arms.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
-#include "list.h"
 #include "syntax/quote.h"
 
 namespace vexil::macros {

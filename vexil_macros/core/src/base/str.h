@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "assertion.h"
+#include "base/assertion.h"
 
 // What clang needs to warn about a view of a temporary string, as it does for
 // the standard ones: the string owns characters, the view points at them,

@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "assertion.h"
+#include "base/assertion.h"
 
 namespace vexil {
 

@@ -5,7 +5,7 @@
 
 #include <exception>
 
-#include "str.h"
+#include "base/str.h"
 
 namespace vexil {
 

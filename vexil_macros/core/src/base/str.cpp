@@ -1,9 +1,9 @@
-#include "str.h"
+#include "base/str.h"
 
 #include <cstring>
 #include <new>
 
-#include "error.h"
+#include "base/error.h"
 
 namespace vexil {
 

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "assertion.h"
+#include "base/assertion.h"
 
 namespace vexil {
 
