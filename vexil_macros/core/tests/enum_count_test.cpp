@@ -5,16 +5,13 @@
 namespace vexil::macros {
 namespace {
 
+using testing::ExpansionCase;
+
 using testing::expand;
 using testing::tokens_eq;
 
-struct ExpansionCase {
-  const char* input;
-  const char* expected;
-};
-
 TEST(EnumCount, CountsTheVariantsNotDisabled) {
-  const ExpansionCase cases[] = {
+  const ExpansionCase<> cases[] = {
       {.input = "enum Empty {}",
        .expected =
            "impl ::vexil::EnumCount for Empty { const COUNT: ::core::primitive::usize = 0usize; }"},
@@ -43,7 +40,7 @@ TEST(EnumCount, CountsTheVariantsNotDisabled) {
       {.input = "union U { a: u8 }",
        .expected = R"(::core::compile_error! { "This macro only supports enums." })"},
   };
-  for (const ExpansionCase& c : cases) {
+  for (const ExpansionCase<>& c : cases) {
     EXPECT_TRUE(tokens_eq(expand(enum_count_inner, c.input), c.expected)) << c.input;
   }
 }

@@ -7,6 +7,8 @@
 namespace vexil::macros {
 namespace {
 
+using testing::ExpansionCase;
+
 using testing::expand;
 using testing::tokens_eq;
 
@@ -25,13 +27,8 @@ String conversions(const String& name, const String& disc, const String& arms) {
 // appended to).
 const String kDoc = R"(#[doc = r" Auto-generated discriminant enum variants"])";
 
-struct ExpansionCase {
-  const char* input;
-  String expected;
-};
-
 TEST(EnumDiscriminants, CompanionEnumAndConversions) {
-  const ExpansionCase cases[] = {
+  const ExpansionCase<> cases[] = {
       {.input = "pub enum MyEnum { Variant0(NonDefault), Variant1 { a: NonDefault }, Unit }",
        .expected = kDoc + R"(
           #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
@@ -74,13 +71,13 @@ TEST(EnumDiscriminants, CompanionEnumAndConversions) {
           enum r#typeDiscriminants { A })" +
            conversions("r#type", "r#typeDiscriminants", "r#type::A => r#typeDiscriminants::A")},
   };
-  for (const ExpansionCase& c : cases) {
+  for (const ExpansionCase<>& c : cases) {
     EXPECT_TRUE(tokens_eq(expand(enum_discriminants_inner, c.input), c.expected)) << c.input;
   }
 }
 
 TEST(EnumDiscriminants, EnumLevelSettings) {
-  const ExpansionCase cases[] = {
+  const ExpansionCase<> cases[] = {
       {.input = R"(
           /// Not copied.
           #[vexil_discriminants(derive(EnumIter), name(MyVariants))]
@@ -133,7 +130,7 @@ TEST(EnumDiscriminants, EnumLevelSettings) {
           enum RDiscriminants { A })" +
                    conversions("R", "RDiscriminants", "R::A => RDiscriminants::A")},
   };
-  for (const ExpansionCase& c : cases) {
+  for (const ExpansionCase<>& c : cases) {
     EXPECT_TRUE(tokens_eq(expand(enum_discriminants_inner, c.input), c.expected)) << c.input;
   }
 }

@@ -7,6 +7,8 @@
 namespace vexil::macros {
 namespace {
 
+using testing::ExpansionCase;
+
 using testing::expand;
 using testing::tokens_eq;
 
@@ -44,13 +46,8 @@ TEST(EnumIs, OnePredicatePerVariantWhateverItsShape) {
         })"));
 }
 
-struct ExpansionCase {
-  const char* input;
-  String expected;
-};
-
 TEST(EnumIs, WhichVariantsGetAPredicateAndItsName) {
-  const ExpansionCase cases[] = {
+  const ExpansionCase<> cases[] = {
       // The name follows snakify, never serialize_all; the doc text uses the
       // names as written, whatever the variant's strings.
       {.input = R"(#[vexil(serialize_all = "UPPERCASE")]
@@ -71,7 +68,7 @@ TEST(EnumIs, WhichVariantsGetAPredicateAndItsName) {
       {.input = "enum Empty {}", .expected = "impl Empty {}"},
       {.input = "enum Off { #[vexil(disabled)] A }", .expected = "impl Off {}"},
   };
-  for (const ExpansionCase& c : cases) {
+  for (const ExpansionCase<>& c : cases) {
     EXPECT_TRUE(tokens_eq(expand(enum_is_inner, c.input), c.expected)) << c.input;
   }
 }

@@ -7,6 +7,8 @@
 namespace vexil::macros {
 namespace {
 
+using testing::ExpansionCase;
+
 using testing::expand;
 using testing::tokens_eq;
 
@@ -187,13 +189,8 @@ TEST(EnumIter, ColorWithEveryShape) {
       )"));
 }
 
-struct ExpansionCase {
-  const char* input;
-  IterParts expected;
-};
-
 TEST(EnumIter, ArmsGenericsAndPaths) {
-  const ExpansionCase cases[] = {
+  const ExpansionCase<IterParts> cases[] = {
       // A disabled variant gets no arm and takes no position; its fields
       // are never built.
       {.input = "enum Light { Red, #[vexil(disabled)] Green(NoDefault), Blue }",
@@ -269,7 +266,7 @@ TEST(EnumIter, ArmsGenericsAndPaths) {
                             "_ => ::core::option::Option::None",
                     .count = "1usize"}},
   };
-  for (const ExpansionCase& c : cases) {
+  for (const ExpansionCase<IterParts>& c : cases) {
     EXPECT_TRUE(tokens_eq(expand(enum_iter_inner, c.input), iter_items(c.expected))) << c.input;
   }
 }

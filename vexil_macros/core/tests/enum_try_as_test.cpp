@@ -7,6 +7,8 @@
 namespace vexil::macros {
 namespace {
 
+using testing::ExpansionCase;
+
 using testing::expand;
 using testing::tokens_eq;
 
@@ -104,13 +106,8 @@ TEST(EnumTryAs, ThreeAccessorsPerTupleVariant) {
       })"));
 }
 
-struct ExpansionCase {
-  const char* input;
-  String expected;
-};
-
 TEST(EnumTryAs, WhichVariantsGetAccessorsAndTheirTypes) {
-  const ExpansionCase cases[] = {
+  const ExpansionCase<> cases[] = {
       // No fields: an empty type list and an empty tuple.
       {.input = "enum E { V() }",
        .expected = "impl E {" +
@@ -150,7 +147,7 @@ TEST(EnumTryAs, WhichVariantsGetAccessorsAndTheirTypes) {
        .expected = "impl E {}"},
       {.input = "enum Empty {}", .expected = "impl Empty {}"},
   };
-  for (const ExpansionCase& c : cases) {
+  for (const ExpansionCase<>& c : cases) {
     EXPECT_TRUE(tokens_eq(expand(enum_try_as_inner, c.input), c.expected)) << c.input;
   }
 }

@@ -8,6 +8,8 @@
 namespace vexil::macros {
 namespace {
 
+using testing::ExpansionCase;
+
 using testing::expand;
 using testing::tokens_eq;
 
@@ -78,15 +80,10 @@ TEST(FromRepr, ColorWithEveryShape) {
       )"));
 }
 
-struct ExpansionCase {
-  const char* input;
-  String expected;
-};
-
 TEST(FromRepr, DiscriminantsAndConstness) {
   const String u8 = "::core::primitive::u8";
   const String i16 = "::core::primitive::i16";
-  const ExpansionCase cases[] = {
+  const ExpansionCase<> cases[] = {
       {.input = "#[repr(u8)] enum Vehicle { Car = 1, Truck = 3 }",
        .expected = from_repr_item("Vehicle", header("const", u8, "Vehicle"),
                                   discriminant_const(0, u8, "1") + discriminant_const(1, u8, "3") +
@@ -150,7 +147,7 @@ TEST(FromRepr, DiscriminantsAndConstness) {
                                       discriminant_const(1, kUsize, "4") + "match discriminant {" +
                                       arm(0, "K::r#match") + arm(1, "K::r#type") + kNone + "}")},
   };
-  for (const ExpansionCase& c : cases) {
+  for (const ExpansionCase<>& c : cases) {
     EXPECT_TRUE(tokens_eq(expand(from_repr_inner, c.input), c.expected)) << c.input;
   }
 }

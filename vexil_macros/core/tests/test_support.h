@@ -30,6 +30,13 @@ constexpr StringView operator""_sv(const char* text, std::size_t n) { return {te
 
 namespace vexil::testing {
 
+// One row of a table of expansions: a derive's input and what it must give.
+template <typename Expected = String>
+struct ExpansionCase {
+  const char* input;
+  Expected expected;
+};
+
 // Compares two token streams by kind and text, and by spacing between two
 // punctuation characters (spans ignored): `expected`
 // is Rust source, lexed. On mismatch both are printed.
