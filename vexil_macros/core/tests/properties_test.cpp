@@ -185,8 +185,8 @@ TEST(TypeProperties, CratePathIsReadAtTheCallSite) {
   EXPECT_TRUE(tokens_eq(path, "my_lib::runtime"));
   for (const auto& token : path) EXPECT_EQ(token.span(), syntax::Span::call_site());
   ASSERT_TRUE(props.prefix);
-  EXPECT_EQ(value(*props.prefix), "p_");
-  EXPECT_EQ(map.range(props.prefix->span).start.column, 45u);
+  EXPECT_EQ(props.prefix->text, "p_");
+  EXPECT_EQ(map.range(props.prefix->literal.span).start.column, 45u);
   EXPECT_TRUE(props.ascii_case_insensitive);
 }
 
@@ -349,8 +349,8 @@ TEST(VariantProperties, PreferredNameAndSerializations) {
     SourceMap map;
     syntax::InputItem item = parse(String("enum E { ") + c.variant + " }", map);
     VexilVariantProperties props = get_variant_properties(item.variants[0]);
-    Optional<syntax::Literal> prefix;
-    if (c.prefix != nullptr) prefix = syntax::string_literal(c.prefix);
+    Optional<AttrText> prefix;
+    if (c.prefix != nullptr) prefix = read_text(syntax::string_literal(c.prefix));
     EXPECT_EQ(value(props.get_preferred_name(c.style, prefix)), c.preferred) << c.variant;
     EXPECT_EQ(values(props.get_serializations(c.style)), c.serializations) << c.variant;
   }
@@ -381,7 +381,7 @@ TEST(VariantProperties, NamesKeepTheSpanOfTheirSource) {
   syntax::InputItem item = parse(R"(enum E { Plain, #[vexil(to_string = "t")] Named })", map);
   VexilVariantProperties plain = get_variant_properties(item.variants[0]);
   VexilVariantProperties named = get_variant_properties(item.variants[1]);
-  Optional<syntax::Literal> prefix = syntax::string_literal("p");
+  Optional<AttrText> prefix = read_text(syntax::string_literal("p"));
   EXPECT_EQ(plain.get_preferred_name({}, prefix).literal.span, item.variants[0].name.span);
   EXPECT_EQ(named.get_preferred_name({}, prefix).literal.span, named.to_string->literal.span);
 }

@@ -36,8 +36,8 @@ Diagnostic default_variant_error(const syntax::TokenStream& variant_tokens) {
                               "Default only works on newtype structs with a single String field");
 }
 
-void record_once(Optional<KeywordToken>& seen, const KeywordToken& keyword, StringView label) {
-  if (seen) throw occurrence_error(*seen, keyword, label);
+void record_once(Optional<KeywordToken>& seen, const KeywordToken& keyword) {
+  if (seen) throw occurrence_error(*seen, keyword, keyword.label);
   seen = keyword;
 }
 
@@ -45,10 +45,6 @@ Diagnostic vexil_discriminants_passthrough_error(const syntax::TokenStream& elem
   return Diagnostic::spanning(
       element,
       "expected a pass-through attribute, e.g. #[vexil_discriminants(serde(rename = \"var0\"))]");
-}
-
-void record_once(Optional<KeywordToken>& seen, const KeywordToken& keyword) {
-  record_once(seen, keyword, keyword.label);
 }
 
 }  // namespace vexil::helpers

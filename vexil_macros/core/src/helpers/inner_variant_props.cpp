@@ -9,7 +9,7 @@ VexilInnerVariantProperties get_variant_inner_properties(const syntax::VariantFi
   VexilInnerVariantProperties props;
   Optional<KeywordToken> seen;
   for (const InnerVariantMeta& m : get_named_metadata(field)) {
-    record_once(seen, m.keyword, "default_with");
+    record_once(seen, m.keyword);
     props.default_with = m.value;
   }
   return props;

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "base/optional.h"
+#include "helpers/attr_text.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {
 
 struct VexilInnerVariantProperties {
-  Optional<syntax::Literal> default_with;
+  Optional<AttrText> default_with;
 };
 
 // Builds the record from the field's `vexil` attributes. Throws the first

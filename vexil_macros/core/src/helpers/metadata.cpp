@@ -96,7 +96,7 @@ EnumMeta parse_enum_meta(Cursor& c) {
   }
   if (kw::prefix.peek(la)) {
     EnumMeta m{.kind = EnumMeta::Kind::Prefix, .keyword = kw::prefix.parse(c)};
-    m.prefix = parse_string_value(c);
+    m.prefix = read_text(parse_string_value(c));
     return m;
   }
   if (kw::try_from_repr.peek(la)) {
@@ -202,7 +202,7 @@ VariantMeta parse_variant_meta(Cursor& c) {
 
 InnerVariantMeta parse_inner_variant_meta(Cursor& c) {
   InnerVariantMeta m{.keyword = kw::default_with.parse(c)};
-  m.value = parse_string_value(c);
+  m.value = read_text(parse_string_value(c));
   return m;
 }
 

@@ -28,7 +28,7 @@ struct EnumMeta {
   KeywordToken keyword{};
   CaseStyle case_style{};      // SerializeAll
   syntax::TokenStream path{};  // Crate: at the call site
-  syntax::Literal prefix{};    // Prefix
+  AttrText prefix{};           // Prefix
 };
 
 // An item of `#[vexil_discriminants(...)]`.
@@ -73,7 +73,7 @@ struct VariantMeta {
 // An item of a field-level `#[vexil(...)]`: only `default_with`.
 struct InnerVariantMeta {
   KeywordToken keyword{};
-  syntax::Literal value{};
+  AttrText value{};
 };
 
 // The items of every enum attribute whose path is exactly `vexil`.

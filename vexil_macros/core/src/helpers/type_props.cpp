@@ -17,27 +17,27 @@ VexilTypeProperties get_type_properties(const syntax::InputItem& item) {
   for (const EnumMeta& m : enum_items) {
     switch (m.kind) {
       case EnumMeta::Kind::SerializeAll:
-        record_once(serialize_all, m.keyword, "serialize_all");
+        record_once(serialize_all, m.keyword);
         props.case_style = m.case_style;
         break;
       case EnumMeta::Kind::AsciiCaseInsensitive:
-        record_once(ascii_case_insensitive, m.keyword, "ascii_case_insensitive");
+        record_once(ascii_case_insensitive, m.keyword);
         props.ascii_case_insensitive = true;
         break;
       case EnumMeta::Kind::Crate:
-        record_once(crate_kw, m.keyword, "Crate");
+        record_once(crate_kw, m.keyword);
         props.crate_module_path = m.path;
         break;
       case EnumMeta::Kind::UsePhf:
-        record_once(use_phf, m.keyword, "use_phf");
+        record_once(use_phf, m.keyword);
         props.use_phf = true;
         break;
       case EnumMeta::Kind::Prefix:
-        record_once(prefix, m.keyword, "prefix");
+        record_once(prefix, m.keyword);
         props.prefix = m.prefix;
         break;
       case EnumMeta::Kind::TryFromRepr:
-        record_once(try_from_repr, m.keyword, "try_from_repr");
+        record_once(try_from_repr, m.keyword);
         props.try_from_repr = true;
         break;
     }
@@ -50,11 +50,11 @@ VexilTypeProperties get_type_properties(const syntax::InputItem& item) {
         props.discriminant_derives.append(m.paths.begin(), m.paths.end());
         break;
       case EnumDiscriminantsMeta::Kind::Name:
-        record_once(name, m.keyword, "name");
+        record_once(name, m.keyword);
         props.discriminant_name = m.name;
         break;
       case EnumDiscriminantsMeta::Kind::Vis:
-        record_once(vis, m.keyword, "vis");
+        record_once(vis, m.keyword);
         props.discriminant_vis = m.vis;
         break;
       case EnumDiscriminantsMeta::Kind::Other: {

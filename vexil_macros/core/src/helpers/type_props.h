@@ -4,6 +4,7 @@
 
 #include "base/list.h"
 #include "base/optional.h"
+#include "helpers/attr_text.h"
 #include "helpers/case_style.h"
 #include "syntax/item.h"
 
@@ -18,7 +19,7 @@ struct VexilTypeProperties {
   List<syntax::TokenStream> discriminant_others;  // `path(tokens)` each
   Optional<syntax::TokenStream> discriminant_vis;
   bool use_phf = false;
-  Optional<syntax::Literal> prefix;
+  Optional<AttrText> prefix;
   Optional<syntax::TokenStream> repr_tokens;  // of the last `#[repr(...)]`
   bool try_from_repr = false;
 };

@@ -77,7 +77,7 @@ AttrText VexilVariantProperties::ident_as_str(Optional<CaseStyle> case_style) co
 }
 
 AttrText VexilVariantProperties::get_preferred_name(Optional<CaseStyle> case_style,
-                                                    const Optional<Literal>& prefix) const {
+                                                    const Optional<AttrText>& prefix) const {
   AttrText chosen;
   if (to_string) {
     chosen = *to_string;
@@ -91,7 +91,7 @@ AttrText VexilVariantProperties::get_preferred_name(Optional<CaseStyle> case_sty
     chosen = ident_as_str(case_style);
   }
   if (!prefix) return chosen;
-  return make_text(syntax::string_value(*prefix).value_or("") + chosen.text, chosen.literal.span);
+  return make_text(prefix->text + chosen.text, chosen.literal.span);
 }
 
 List<AttrText> VexilVariantProperties::get_serializations(Optional<CaseStyle> case_style) const {

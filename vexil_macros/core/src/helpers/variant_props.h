@@ -36,7 +36,7 @@ struct VexilVariantProperties {
   // (by bytes; the last of equal length), else ident_as_str; with `prefix`
   // in front when given.
   AttrText get_preferred_name(Optional<CaseStyle> case_style,
-                              const Optional<syntax::Literal>& prefix) const;
+                              const Optional<AttrText>& prefix) const;
 
   // Every string of the variant: the `serialize` values, then `to_string`;
   // ident_as_str when there is neither. Never empty; no prefix.

@@ -69,9 +69,8 @@ Constructor constructor(const syntax::InputItem& item, const syntax::EnumVariant
       const helpers::VexilInnerVariantProperties field_props =
           helpers::get_variant_inner_properties(field);
       ctor.uses_default = ctor.uses_default || !field_props.default_with;
-      TokenStream value = field_props.default_with
-                              ? call_default_with(helpers::read_text(*field_props.default_with))
-                              : default_field(field);
+      TokenStream value = field_props.default_with ? call_default_with(*field_props.default_with)
+                                                   : default_field(field);
       initialisers.push_back(quote("#field: #value", {{"field", *field.name}, {"value", value}}));
     }
     fields = quote("{ #(#initialisers),* }", {{"initialisers", std::move(initialisers)}});
