@@ -135,3 +135,11 @@ pub fn enum_count(input: TokenStream) -> TokenStream {
 pub fn __bridge_round_trip(input: TokenStream) -> TokenStream {
     bridge::round_trip(input)
 }
+
+/// Sends its input through the core unchanged and expands to what comes
+/// back. Only for the bridge's test.
+#[doc(hidden)]
+#[proc_macro]
+pub fn __bridge_echo(input: TokenStream) -> TokenStream {
+    bridge::expand("", input)
+}
