@@ -12,9 +12,10 @@
 //! step with the tree. They are compiled as a few unity units: generated files
 //! in `OUT_DIR`, each `#include`-ing a group of sources, so the standard headers
 //! and the templates all files share are parsed and instantiated once per unit
-//! instead of once per file. There is one unit per job cargo grants (no more
-//! than the amount of source makes worthwhile), the groups are balanced by
-//! the words of their code, and the units compile side by side. A unit
+//! instead of once per file. There is one unit per job cargo grants but one,
+//! which is left to the rest of the user's build (and no more units than the
+//! amount of source makes worthwhile); the groups are balanced by the words
+//! of their code, and the units compile side by side. A unit
 //! whose inputs have not changed since the last run is not compiled again; a
 //! changed one is compiled as two halves when cargo's other jobs would idle.
 //!
@@ -89,7 +90,7 @@ fn main() {
     }
     format!("{:?}", compiler.command()).hash(&mut shared);
 
-    let jobs = match env::var("NUM_JOBS") {
+    let jobs: usize = match env::var("NUM_JOBS") {
         Ok(j) => j.parse().unwrap_or(1),
         Err(_) => 1,
     };
@@ -100,7 +101,12 @@ fn main() {
         all.push(i);
     }
     let useful = usize::try_from(total / MIN_UNIT_WORDS).unwrap_or(usize::MAX);
-    let groups = partition(&words, &all, jobs.min(useful).max(1));
+    // In a project that builds serde and thiserror, one unit per job made
+    // the clean build on 2 cores 1.7 s longer than one unit did: the
+    // second competed with the project's longest chain (its syn, then its
+    // derives), while one fits beside it.
+    let parallel = jobs.saturating_sub(1).max(1);
+    let groups = partition(&words, &all, parallel.min(useful).max(1));
 
     // A unit is compiled whole or, when what changed leaves some of cargo's
     // jobs idle, as two halves in parallel, so that a rebuild after editing
@@ -116,7 +122,7 @@ fn main() {
             stale.push(whole);
         }
     }
-    let split = stale.len() < jobs;
+    let split = stale.len() < parallel;
     for whole in stale {
         if !split || whole.members.len() < 2 {
             units.push(whole);
@@ -207,7 +213,12 @@ impl Compiler {
 /// of -O2 leave fewer functions to compile (2% less compile time) and run the
 /// derives 16% faster; the first four passes turned off cost 7% of the
 /// compile time and win back 2% of the run time, the next six 4.5% and 2.4%.
-/// clang's -Og is its -O1, which triples its compile time.
+/// clang's -Og is its -O1, which runs the derives 3.7 times as fast as its
+/// -O0 but compiles the core in 5 times the CPU time (7.5 s against 1.4 s);
+/// -O1 without inlining still takes 3 times as long, for 1.5 times the
+/// speed. That is seconds on every user's clean build, against a tenth of a
+/// second on a check of 50 enums that each derive sixteen of the derives, so
+/// clang stays at -O0.
 fn optimisation(family: Family) -> &'static [&'static str] {
     match family {
         Family::Gnu => &[
