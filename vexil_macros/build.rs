@@ -65,6 +65,7 @@ fn main() {
         Ok(compiler) => compiler,
         Err(problem) => needs_compiler(&problem),
     };
+    yield_to_the_build();
     let probe = Probe::start(&compiler, &out);
 
     println!("cargo:rerun-if-changed={}", src.display());
@@ -240,6 +241,26 @@ fn optimisation(family: Family) -> &'static [&'static str] {
         Family::Other => &[],
     }
 }
+
+/// Lowers the priority of this script and of the compiles it starts, so that
+/// where cores are short the rest of the user's build goes first and the
+/// core's compile takes the time it leaves idle: the longest chain of most
+/// projects (syn, then the derives built on it) does not wait for it.
+#[cfg(unix)]
+fn yield_to_the_build() {
+    extern "C" {
+        fn nice(increment: i32) -> i32;
+    }
+    // SAFETY: `nice` only changes this process's scheduling priority; its
+    // result (the new priority, or -1 with errno set) needs no check: a
+    // process that keeps its priority still builds.
+    unsafe {
+        nice(10);
+    }
+}
+
+#[cfg(not(unix))]
+fn yield_to_the_build() {}
 
 /// The compiler, run directly: `CXX` may hold a program and its first
 /// arguments (`ccache g++`), or a path with spaces in it.
