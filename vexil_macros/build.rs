@@ -102,10 +102,10 @@ fn main() {
         all.push(i);
     }
     let useful = usize::try_from(total / MIN_UNIT_WORDS).unwrap_or(usize::MAX);
-    // In a project that builds serde and thiserror, one unit per job made
-    // the clean build on 2 cores 1.7 s longer than one unit did: the
-    // second competed with the project's longest chain (its syn, then its
-    // derives), while one fits beside it.
+    // In a project that builds serde and thiserror, on 2 cores, one unit
+    // per job made vexil's extra clean-build time 2.6 s against 0.9 s with
+    // one unit: the second competed with the project's longest chain (its
+    // syn, then its derives), while one fits beside it.
     let parallel = jobs.saturating_sub(1).max(1);
     let groups = partition(&words, &all, parallel.min(useful).max(1));
 
