@@ -84,6 +84,8 @@ ev=$(median $(extra 1))
 # shellcheck disable=SC2046
 es=$(median $(extra 2))
 printf 'extra over the baseline (median of the rounds): vexil %+.2f s, syn 2 derive %+.2f s\n' "$ev" "$es"
-if [ "$(echo "$es > 0" | bc)" -eq 1 ]; then
+if [ "$(echo "$es > 0 && $ev > 0" | bc)" -eq 1 ]; then
   printf 'ratio of the extras (vexil / syn 2 derive): %.2f\n' "$(echo "scale=4; $ev / $es" | bc)"
+else
+  echo "no ratio: an extra is not above zero (within the noise of the baseline)"
 fi
