@@ -43,6 +43,8 @@ build() {
   rm -rf "$target"
   local start end
   start=$(date +%s%N)
+  # $1 unquoted: the baseline has no feature flag at all.
+  # shellcheck disable=SC2086
   (cd "$project" && CARGO_INCREMENTAL=0 CARGO_TARGET_DIR=$target \
     taskset -c "$cpus" cargo build -q --offline "-j$cores" $1)
   end=$(date +%s%N)
