@@ -528,14 +528,7 @@ impl Probe {
             fail("writing", &file, &e);
         }
         let log = out.join("vexil_probe.log");
-        let child = match fs::File::create(&log) {
-            Ok(log) => compiler
-                .syntax_check(&file)
-                .stdout(Stdio::null())
-                .stderr(log)
-                .spawn(),
-            Err(e) => Err(e),
-        };
+        let child = spawn_logged(&mut compiler.syntax_check(&file), &log);
         Probe { child, log }
     }
 
@@ -724,10 +717,6 @@ impl Unit {
             return None;
         }
         let _ = fs::remove_file(&self.stamp);
-        let log = match fs::File::create(&self.log) {
-            Ok(log) => log,
-            Err(e) => return Some(Err(e)),
-        };
         let mut cmd = compiler.command();
         if compiler.msvc {
             let mut to = OsString::from("/Fo");
@@ -736,8 +725,7 @@ impl Unit {
         } else {
             cmd.arg("-c").arg(&self.file).arg("-o").arg(&self.object);
         }
-        // MSVC names each file it compiles on its standard output.
-        Some(cmd.stdout(Stdio::null()).stderr(log).spawn())
+        Some(spawn_logged(&mut cmd, &self.log))
     }
 
     /// Waits for the compile `start` began, and records its success.
@@ -759,6 +747,13 @@ impl Unit {
     fn reusable(&self) -> bool {
         fs::read_to_string(&self.stamp).is_ok_and(|key| key == self.key) && self.object.is_file()
     }
+}
+
+/// Starts `cmd` with both its output streams written to the file `log`:
+/// MSVC writes its errors to standard output.
+fn spawn_logged(cmd: &mut Command, log: &Path) -> io::Result<Child> {
+    let file = fs::File::create(log)?;
+    cmd.stdout(file.try_clone()?).stderr(file).spawn()
 }
 
 /// Says why `unit` failed to compile: the compiler's errors, then, when
