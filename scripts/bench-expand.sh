@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Expansion benchmark, in two parts.
 #
-# 1. A generated crate of 50 enums of 20 unit variants, each deriving every
-#    derive of vexil that fits on one enum, against the same crate with those
+# 1. A generated crate of 50 enums of 20 unit variants, each deriving the
+#    sixteen derives of vexil that fit on one enum (odd and even enums
+#    between them all eighteen), against the same crate with those
 #    expansions written out by hand (captured with VEXIL_DEBUG=1, which
 #    prints every derive's output): `touch src/lib.rs && cargo check`,
 #    pinned to two cores, RUNS times each (default 5), interleaved after a
@@ -22,13 +23,14 @@ script_name=bench-expand.sh
 root=$PWD
 runs=${RUNS:-5}
 
-# Every derive of vexil that can sit on one enum next to the others:
-# `ToString` is left out because `Display` already gives `to_string` (the
-# two impls would conflict), and `EnumVariantNames` because it is the
-# deprecated name of `VariantNames`.
-derives=(EnumString AsRefStr VariantNames VariantArray AsStaticStr IntoStaticStr Display
-  EnumIter EnumIs EnumTryAs EnumTable FromRepr EnumMessage EnumProperty EnumDiscriminants
-  EnumCount)
+# All eighteen derives, sixteen on each enum: `Display` and `ToString` would
+# both implement `ToString`, and `VariantNames` and its deprecated name
+# `EnumVariantNames` the same trait, so odd enums derive the first of each
+# pair and even ones the second.
+derives=(EnumString AsRefStr VariantArray AsStaticStr IntoStaticStr EnumIter EnumIs EnumTryAs
+  EnumTable FromRepr EnumMessage EnumProperty EnumDiscriminants EnumCount)
+odd=(Display VariantNames)
+even=(ToString EnumVariantNames)
 enums=50
 variants=20
 
@@ -54,16 +56,18 @@ vexil = { path = "$root/vexil", default-features = false, features = [$2] }
 EOF
 }
 
-# `enum_items DERIVES...`: the enums, each deriving the given derives.
+# `enum_items [derive]`: the enums, each deriving its sixteen derives when
+# asked to.
 enum_items() {
-  local list
-  list=$(
-    IFS=,
-    echo "$*"
-  )
+  local list pair
   echo "#![allow(warnings, clippy::all)]"
   echo "use vexil::*;"
   for e in $(seq "$enums"); do
+    if [ $((e % 2)) -eq 1 ]; then pair=("${odd[@]}"); else pair=("${even[@]}"); fi
+    list=$(
+      IFS=,
+      echo "${derives[*]},${pair[*]}"
+    )
     [ $# -gt 0 ] && echo "#[derive($list)]"
     echo "#[derive(Clone, Copy, Debug, PartialEq)]"
     echo "pub enum Enum$e {"
@@ -72,11 +76,11 @@ enum_items() {
   done
 }
 
-echo "derives: ${derives[*]}"
+echo "derives: ${derives[*]}, and ${odd[*]} or ${even[*]}"
 
 derived=$work/derived
 crate "$derived" '"std", "derive"'
-enum_items "${derives[@]}" >"$derived/src/lib.rs"
+enum_items derive >"$derived/src/lib.rs"
 # The same enums with the expansion written out: every line the debug print
 # gives, after the plain enums.
 by_hand=$work/by_hand
@@ -85,7 +89,7 @@ enum_items >"$by_hand/src/lib.rs"
 (cd "$derived" && VEXIL_DEBUG=1 CARGO_TARGET_DIR=$work/target cargo check -q 2>/dev/null) \
   >>"$by_hand/src/lib.rs"
 expanded=$(($(wc -l <"$by_hand/src/lib.rs") - $(enum_items | wc -l)))
-echo "captured $expanded expansions ($enums enums x ${#derives[@]} derives)"
+echo "captured $expanded expansions ($enums enums x $((${#derives[@]} + 2)) derives)"
 (cd "$by_hand" && CARGO_TARGET_DIR=$work/target cargo check -q)
 
 # Seconds, with two decimals, of `touch src/lib.rs && cargo check` in DIR.

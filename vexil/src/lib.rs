@@ -32,8 +32,8 @@ macro_rules! __vexil_format_without_alloc {
     ($($tokens:tt)*) => {
         ::core::compile_error! {
             "a Display text that interpolates fields needs vexil's `alloc` feature, to format \
-     into a String: enable it (`vexil = { ..., features = [\"alloc\"] }`) or use a \
-     text without `{field}` placeholders"
+into a String: enable it (`vexil = { ..., features = [\"alloc\"] }`) or use a \
+text without `{field}` placeholders"
         }
     };
 }

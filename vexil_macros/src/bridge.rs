@@ -13,12 +13,18 @@
 //! failed internally.
 //!
 //! Neither half recurses on the nesting depth of the tokens. The core does
-//! (parsing, copying and freeing nested types), so it runs on a thread of
-//! its own with a stack sized for the deepest input it accepts; the
-//! `proc_macro` API is only used on the compiler's thread, before and after.
-
-use std::sync::{Condvar, Mutex, MutexGuard, PoisonError};
-use std::time::{Duration, Instant};
+//! (parsing, copying and freeing nested types), so input nested deeper than
+//! the compiler's thread has room for runs on a thread started for it with a
+//! stack sized for the deepest input the core accepts; everything else runs
+//! on the compiler's thread. The `proc_macro` API is only used on the
+//! compiler's thread.
+//!
+//! A tree the core hands back exactly as it received it (the same records,
+//! span indices included) comes out as the compiler's own tree, not one
+//! rebuilt from the records: `$crate`, which no `Ident` can be made of, an
+//! invisible group from a `macro_rules!` fragment, which the compiler parses
+//! as one unit, and a group's open and close spans all survive, and copied
+//! tokens cost no rebuilding.
 
 use proc_macro::{Delimiter, Group, Ident, Literal, Punct, Spacing, Span, TokenStream, TokenTree};
 
@@ -47,11 +53,23 @@ extern "C" {
     fn vexil_is_identifier(text: *const u8, len: usize) -> bool;
 }
 
-/// The stack of the thread that runs the core. Measured on an unoptimized
-/// build, the deepest input the core accepts (16,384 nested groups of
-/// types) needs between 16 and 32 MiB; eight times that leaves room for
-/// derives that recurse more, and costs only address space until touched.
-const CORE_STACK_SIZE: usize = 256 << 20;
+/// The deepest nesting of groups that the core runs with on the compiler's
+/// thread. The compiler calls a derive with about 7.4 MiB of its 8 MiB
+/// thread left (measured at the top level, in nested modules, function
+/// bodies and macro expansions alike), and keeps at least 100 KiB free
+/// wherever it recurses. The core's stack grows only with the nesting of
+/// groups (not with the number of tokens, nor with `<...>`); measured over
+/// all eighteen derives, it needs at most 8 KiB plus 190 bytes a level with
+/// g++ and 13 KiB plus 370 bytes a level with clang++ at -O0. At 64 levels
+/// that is 37 KiB at most, within the 100 KiB even for a compiler whose
+/// frames are twice as large; almost no item nests more than ten.
+const DEEPEST_ON_CALLER: usize = 64;
+
+/// The stack of the thread that runs the core for deeper input. The deepest
+/// input the core accepts (16,384 nested groups) needs about 3 MiB with g++
+/// and 6 MiB with clang++ at -O0; ten times that leaves room for compilers
+/// with larger frames, and costs only address space until touched.
+const CORE_STACK_SIZE: usize = 64 << 20;
 
 const TAG_GROUP_OPEN: u8 = 0;
 const TAG_GROUP_CLOSE: u8 = 1;
@@ -67,244 +85,81 @@ type Error = String;
 /// `input` and returns the core's output, or an internal compile error if
 /// the output cannot be decoded.
 pub fn expand(derive: &str, input: TokenStream) -> TokenStream {
-    // Lets the core's thread wake while the input is encoded. Should this
-    // fail, posting the job says why.
-    let _ = announce_job();
-    let mut encoder = Encoder::default();
-    if let Err(e) = encoder.stream(input) {
-        return internal_error(&e);
-    }
-    let output = match CoreBuffer::expand(derive, &encoder.bytes) {
-        Ok(output) => output,
-        Err(e) => return internal_error(&e),
-    };
-    match output
-        .bytes()
-        .and_then(|bytes| decode(bytes, &encoder.spans))
-    {
-        Ok(tokens) => tokens,
-        Err(e) => internal_error(&e),
-    }
+    through_core(derive, input, Reuse::Unchanged)
 }
 
-/// Sends `input` through the core with derive 0 and compares what comes back
+/// Sends `input` through the core under the empty name, which echoes it, and
+/// compares what comes back
 /// with it: `true` if every token matches in kind, text, spacing, delimiter
-/// and span, otherwise a compile error naming the first difference.
+/// and span, otherwise a compile error naming the first difference. Every
+/// token is rebuilt from its record, except those no record can rebuild, so
+/// that the comparison tests both halves of the wire format.
 pub fn round_trip(input: TokenStream) -> TokenStream {
-    let output = expand("", input.clone());
+    let output = through_core("", input.clone(), Reuse::OnlyUnbuildable);
     match stream_difference(input, output) {
         None => TokenTree::Ident(Ident::new("true", Span::call_site())).into(),
         Some(difference) => compile_error(&format!("bridge round trip: {difference}")),
     }
 }
 
-/// An output buffer of the core, released on drop.
-struct CoreBuffer(VexilBuffer);
-
-/// One call of the core, for the thread that runs it: the derive's name and
-/// the encoded input, borrowed from a caller that waits for the answer to
-/// its ticket.
-struct CoreJob {
-    ticket: u64,
-    derive: *const u8,
-    derive_len: usize,
-    input: *const u8,
-    len: usize,
+/// Which trees the core returns unchanged come out as the input's own.
+#[derive(Clone, Copy, PartialEq)]
+enum Reuse {
+    Unchanged,
+    /// Only identifiers that `Ident::new` cannot make (`$crate`).
+    OnlyUnbuildable,
 }
 
-// SAFETY: the pointers are only read, by the core's thread, while the caller
-// that owns the memory waits for the answer.
-unsafe impl Send for CoreJob {}
+fn through_core(derive: &str, input: TokenStream, reuse: Reuse) -> TokenStream {
+    let mut encoder = Encoder::default();
+    if let Err(e) = encoder.stream(input) {
+        return internal_error(&e);
+    }
+    let output = match CoreBuffer::expand(derive, &encoder.bytes, encoder.depth) {
+        Ok(output) => output,
+        Err(e) => return internal_error(&e),
+    };
+    match output
+        .bytes()
+        .and_then(|bytes| decode(bytes, &encoder, reuse))
+    {
+        Ok(tokens) => tokens,
+        Err(e) => internal_error(&e),
+    }
+}
+
+/// An output buffer of the core, released on drop.
+struct CoreBuffer(VexilBuffer);
 
 // SAFETY: the buffer is memory of the core's allocator that nothing else
 // refers to; it may be read and released from any thread.
 unsafe impl Send for CoreBuffer {}
 
-/// What passes between the callers and the thread that runs the core (see
-/// `CORE_STACK_SIZE`), behind one lock. The thread is started by the first
-/// derive and serves every later one of the compiler process: starting a
-/// thread with such a stack costs more than most expansions do. A mutex and
-/// two condition variables rather than the standard channels, which made up
-/// a third of the code this crate's compile generates.
-struct Mailbox {
-    mail: Mutex<Mail>,
-    /// Signalled when a job or an announcement arrives.
-    for_core: Condvar,
-    /// Signalled when an answer arrives or the core's thread stops.
-    for_callers: Condvar,
-}
-
-struct Mail {
-    started: bool,
-    stopped: bool,
-    /// Whether a job was announced (see `announce_job`) since the core's
-    /// thread last looked.
-    announced: bool,
-    jobs: Vec<CoreJob>,
-    answers: Vec<(u64, CoreBuffer)>,
-    next_ticket: u64,
-}
-
-static MAILBOX: Mailbox = Mailbox {
-    mail: Mutex::new(Mail {
-        started: false,
-        stopped: false,
-        announced: false,
-        jobs: Vec::new(),
-        answers: Vec::new(),
-        next_ticket: 0,
-    }),
-    for_core: Condvar::new(),
-    for_callers: Condvar::new(),
-};
-
-/// How long the core's thread polls for a job announced by `announce_job`:
-/// longer than encoding the input of most derives takes.
-const POLL_FOR_JOB: Duration = Duration::from_micros(200);
-
-/// How long a caller polls for the core's answer: longer than most derives
-/// take.
-const POLL_FOR_ANSWER: Duration = Duration::from_millis(1);
-
-const STOPPED: &str = "the thread that runs the core stopped";
-
-/// Nothing panics while holding the lock, and the mail stays consistent
-/// even if something did, so a poisoned lock is used as it is.
-fn lock_mail() -> MutexGuard<'static, Mail> {
-    MAILBOX.mail.lock().unwrap_or_else(PoisonError::into_inner)
-}
-
-/// Starts the core's thread unless it runs.
-fn ensure_started(mail: &mut Mail) -> Result<(), Error> {
-    if !mail.started {
-        std::thread::Builder::new()
-            .name("vexil core".into())
-            .stack_size(CORE_STACK_SIZE)
-            .spawn(serve_jobs)
-            .map_err(|e| format!("cannot start the thread that runs the core: {e}"))?;
-        mail.started = true;
-    }
-    Ok(())
-}
-
-/// Tells the core's thread, starting it if need be, that a job follows as
-/// soon as its input is encoded.
-fn announce_job() -> Result<(), Error> {
-    let mut mail = lock_mail();
-    ensure_started(&mut mail)?;
-    mail.announced = true;
-    MAILBOX.for_core.notify_one();
-    Ok(())
-}
-
-/// The loop of the core's thread.
-fn serve_jobs() {
-    /// Marks the thread stopped should it ever unwind, so that no caller
-    /// waits for it for ever.
-    struct StopGuard;
-    impl Drop for StopGuard {
-        fn drop(&mut self) {
-            lock_mail().stopped = true;
-            MAILBOX.for_callers.notify_all();
-        }
-    }
-    let _guard = StopGuard;
-    let mut mail = lock_mail();
-    loop {
-        if !mail.jobs.is_empty() {
-            let job = mail.jobs.remove(0);
-            drop(mail);
-            // SAFETY: the caller waits for the answer, so `derive` and
-            // `input` stay valid for reads of their lengths for the whole
-            // call, and the core keeps neither pointer.
-            let buffer = unsafe { vexil_expand(job.derive, job.derive_len, job.input, job.len) };
-            mail = lock_mail();
-            mail.answers.push((job.ticket, CoreBuffer(buffer)));
-            MAILBOX.for_callers.notify_all();
-        } else if mail.announced {
-            mail.announced = false;
-            drop(mail);
-            poll(
-                || MAILBOX.mail.try_lock().ok().filter(|m| !m.jobs.is_empty()),
-                POLL_FOR_JOB,
-            );
-            mail = lock_mail();
-        } else {
-            mail = MAILBOX
-                .for_core
-                .wait(mail)
-                .unwrap_or_else(PoisonError::into_inner);
-        }
-    }
-}
-
-/// Takes the answer to `ticket` out of `mail`, if it has come.
-fn take_answer(mail: &mut Mail, ticket: u64) -> Option<CoreBuffer> {
-    let at = mail.answers.iter().position(|(t, _)| *t == ticket)?;
-    Some(mail.answers.swap_remove(at).1)
-}
-
-/// The first value `ready` gives within `limit`, `None` if it gives none.
-/// Waking a thread that sleeps on a condition variable takes tens of
-/// microseconds when its core is idle (more on a virtual machine), as long
-/// as a small expansion takes; so a side that expects the other's message
-/// soon polls for it, leaving its core to any other thread between polls.
-fn poll<T>(mut ready: impl FnMut() -> Option<T>, limit: Duration) -> Option<T> {
-    let start = Instant::now();
-    loop {
-        if let Some(value) = ready() {
-            return Some(value);
-        }
-        if start.elapsed() >= limit {
-            return None;
-        }
-        std::thread::yield_now();
-    }
-}
-
 impl CoreBuffer {
-    /// Runs the core on its own thread.
-    fn expand(derive: &str, input: &[u8]) -> Result<CoreBuffer, Error> {
-        let ticket = {
-            let mut mail = lock_mail();
-            ensure_started(&mut mail)?;
-            let ticket = mail.next_ticket;
-            mail.next_ticket += 1;
-            mail.jobs.push(CoreJob {
-                ticket,
-                derive: derive.as_ptr(),
-                derive_len: derive.len(),
-                input: input.as_ptr(),
-                len: input.len(),
-            });
-            MAILBOX.for_core.notify_one();
-            ticket
-        };
-        let polled = poll(
-            || {
-                let mut mail = MAILBOX.mail.try_lock().ok()?;
-                take_answer(&mut mail, ticket)
-            },
-            POLL_FOR_ANSWER,
-        );
-        if let Some(buffer) = polled {
-            return Ok(buffer);
+    /// Runs the core on `input`, whose groups nest `depth` deep: on this
+    /// thread when its stack has room, else on a thread started for it.
+    fn expand(derive: &str, input: &[u8], depth: usize) -> Result<CoreBuffer, Error> {
+        if depth <= DEEPEST_ON_CALLER {
+            return Ok(CoreBuffer::run(derive, input));
         }
-        // The core never unwinds, so every job it takes is answered; its
-        // thread stopping is the only other way out.
-        let mut mail = lock_mail();
-        loop {
-            if let Some(buffer) = take_answer(&mut mail, ticket) {
-                return Ok(buffer);
-            }
-            if mail.stopped {
-                return Err(STOPPED.into());
-            }
-            mail = MAILBOX
-                .for_callers
-                .wait(mail)
-                .unwrap_or_else(PoisonError::into_inner);
-        }
+        std::thread::scope(|scope| {
+            let core = std::thread::Builder::new()
+                .name("vexil core".into())
+                .stack_size(CORE_STACK_SIZE)
+                .spawn_scoped(scope, || CoreBuffer::run(derive, input))
+                .map_err(|e| format!("cannot start the thread that runs the core: {e}"))?;
+            // The core never unwinds, so the thread always returns a buffer.
+            core.join()
+                .map_err(|_| "the thread that runs the core stopped".into())
+        })
+    }
+
+    fn run(derive: &str, input: &[u8]) -> CoreBuffer {
+        // SAFETY: both slices are valid for reads of their lengths for the
+        // whole call, and the core keeps neither pointer.
+        CoreBuffer(unsafe {
+            vexil_expand(derive.as_ptr(), derive.len(), input.as_ptr(), input.len())
+        })
     }
 
     fn bytes(&self) -> Result<&[u8], Error> {
@@ -327,35 +182,63 @@ impl Drop for CoreBuffer {
     }
 }
 
-/// Writes a stream in the wire format and numbers its spans.
+/// One tree of the input and where its records lie in the encoded input
+/// (a group's from its open record to its close record).
+struct InputTree {
+    tree: TokenTree,
+    start: usize,
+    end: usize,
+}
+
+/// Which of its tree's spans a span index names.
+#[derive(Clone, Copy)]
+enum Part {
+    Whole,
+    Open,
+    Close,
+}
+
+/// Writes a stream in the wire format, numbers its spans, and keeps every
+/// tree it writes for the decoder.
 struct Encoder {
     bytes: Vec<u8>,
-    spans: Vec<Span>,
+    trees: Vec<InputTree>,
+    /// For each span index, the number of its tree in `trees` and which of
+    /// the tree's spans it is. Index 0, the call site, has no tree.
+    spans: Vec<(usize, Part)>,
+    /// The deepest nesting of groups met.
+    depth: usize,
 }
 
 impl Default for Encoder {
     fn default() -> Self {
         Encoder {
             bytes: Vec::new(),
-            spans: vec![Span::call_site()],
+            trees: Vec::new(),
+            spans: vec![(usize::MAX, Part::Whole)],
+            depth: 0,
         }
     }
 }
 
 impl Encoder {
     /// Writes `stream`. Groups still being written are kept on a heap stack
-    /// of iterators, innermost last, so that depth costs no native stack.
+    /// of iterators, innermost last, with the numbers of their trees, so
+    /// that depth costs no native stack.
     fn stream(&mut self, stream: TokenStream) -> Result<(), Error> {
-        let mut open = vec![stream.into_iter()];
-        while let Some(trees) = open.last_mut() {
+        let mut open = vec![(stream.into_iter(), usize::MAX)];
+        while let Some((trees, _)) = open.last_mut() {
             let Some(tree) = trees.next() else {
-                open.pop();
+                let (_, number) = open.pop().expect("a level is open");
                 if !open.is_empty() {
                     self.bytes.push(TAG_GROUP_CLOSE);
+                    self.trees[number].end = self.bytes.len();
                 }
                 continue;
             };
-            match tree {
+            let number = self.trees.len();
+            let start = self.bytes.len();
+            match &tree {
                 TokenTree::Group(group) => {
                     self.bytes.push(TAG_GROUP_OPEN);
                     self.bytes.push(match group.delimiter() {
@@ -364,19 +247,20 @@ impl Encoder {
                         Delimiter::Bracket => 2,
                         Delimiter::None => 3,
                     });
-                    self.span(group.span())?;
-                    self.span(group.span_open())?;
-                    self.span(group.span_close())?;
-                    open.push(group.stream().into_iter());
+                    self.span(number, Part::Whole)?;
+                    self.span(number, Part::Open)?;
+                    self.span(number, Part::Close)?;
+                    open.push((group.stream().into_iter(), number));
+                    self.depth = self.depth.max(open.len() - 1);
                 }
                 TokenTree::Ident(ident) => {
                     self.bytes.push(TAG_IDENT);
-                    self.span(ident.span())?;
+                    self.span(number, Part::Whole)?;
                     self.text(&ident.to_string())?;
                 }
                 TokenTree::Punct(punct) => {
                     self.bytes.push(TAG_PUNCT);
-                    self.span(punct.span())?;
+                    self.span(number, Part::Whole)?;
                     let ch = u8::try_from(punct.as_char())
                         .map_err(|_| format!("non-ASCII punctuation `{}`", punct.as_char()))?;
                     self.bytes.push(ch);
@@ -387,18 +271,20 @@ impl Encoder {
                 }
                 TokenTree::Literal(literal) => {
                     self.bytes.push(TAG_LITERAL);
-                    self.span(literal.span())?;
+                    self.span(number, Part::Whole)?;
                     self.text(&literal.to_string())?;
                 }
             }
+            let end = self.bytes.len();
+            self.trees.push(InputTree { tree, start, end });
         }
         Ok(())
     }
 
     #[inline(always)]
-    fn span(&mut self, span: Span) -> Result<(), Error> {
+    fn span(&mut self, tree: usize, part: Part) -> Result<(), Error> {
         let index = u32::try_from(self.spans.len()).map_err(|_| "too many tokens")?;
-        self.spans.push(span);
+        self.spans.push((tree, part));
         self.u32(index);
         Ok(())
     }
@@ -414,6 +300,61 @@ impl Encoder {
     #[inline(always)]
     fn u32(&mut self, value: u32) {
         self.bytes.extend_from_slice(&value.to_ne_bytes());
+    }
+
+    /// The span that `index` stands for; the call site for 0 and for any
+    /// index the input did not give out. With `RESOLVED_AT_CALL_SITE` set,
+    /// the input's span at the rest of it, resolving as at the call site.
+    #[inline(always)]
+    fn span_at(&self, index: u32) -> Span {
+        let span = self.input_span(index & !RESOLVED_AT_CALL_SITE);
+        if index & RESOLVED_AT_CALL_SITE != 0 {
+            span.resolved_at(Span::call_site())
+        } else {
+            span
+        }
+    }
+
+    #[inline(always)]
+    fn input_span(&self, index: u32) -> Span {
+        let Some(&(tree, part)) = self.spans.get(index as usize) else {
+            return Span::call_site();
+        };
+        match (self.trees.get(tree).map(|t| &t.tree), part) {
+            (None, _) => Span::call_site(),
+            (Some(TokenTree::Group(group)), Part::Open) => group.span_open(),
+            (Some(TokenTree::Group(group)), Part::Close) => group.span_close(),
+            (Some(tree), _) => tree.span(),
+        }
+    }
+
+    /// The input's tree whose records `bytes` starts with, if the records
+    /// at its start are those of the tree whose whole span they name.
+    #[inline(always)]
+    fn unchanged_tree(&self, bytes: &[u8], reuse: Reuse) -> Option<&InputTree> {
+        let at = match *bytes.first()? {
+            TAG_GROUP_OPEN => 2,
+            TAG_GROUP_CLOSE => return None,
+            _ => 1,
+        };
+        let index = u32_at_checked(bytes, at)? as usize;
+        let &(tree, part) = self.spans.get(index)?;
+        if !matches!(part, Part::Whole) {
+            return None;
+        }
+        let input = self.trees.get(tree)?;
+        let records = &self.bytes[input.start..input.end];
+        if !bytes.starts_with(records) {
+            return None;
+        }
+        let wanted = match (&input.tree, reuse) {
+            (_, Reuse::Unchanged) => true,
+            // `Ident::new` accepts every identifier text the compiler gives
+            // but `$crate`.
+            (TokenTree::Ident(_), Reuse::OnlyUnbuildable) => records.get(9) == Some(&b'$'),
+            (_, Reuse::OnlyUnbuildable) => false,
+        };
+        wanted.then_some(input)
     }
 }
 
@@ -545,26 +486,31 @@ fn u32_at(bytes: &[u8], at: usize) -> u32 {
 /// names (and takes its edition) as the call site does.
 const RESOLVED_AT_CALL_SITE: u32 = 0x8000_0000;
 
-/// Reads the wire buffer `bytes`; span indices refer to `spans`, and one
-/// that is out of range is the call site.
-fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
+/// The native-endian `u32` at `at`, `None` past the end of `bytes`.
+#[inline(always)]
+fn u32_at_checked(bytes: &[u8], at: usize) -> Option<u32> {
+    if bytes.len() < at + 4 {
+        return None;
+    }
+    Some(u32_at(bytes, at))
+}
+
+/// Reads the wire buffer `bytes`; span indices refer to the spans `input`
+/// gave out, and one that is out of range is the call site. A tree the core
+/// returned unchanged is the input's own, as `reuse` allows.
+fn decode(bytes: &[u8], input: &Encoder, reuse: Reuse) -> Result<TokenStream, Error> {
     let mut reader = Reader { bytes, at: 0 };
     // The trees of the innermost open group (or of the whole stream), and
     // the groups around it with their trees so far, innermost last; the
     // heap keeps deep nesting off the stack.
     let mut trees: Vec<TokenTree> = Vec::new();
     let mut open: Vec<(Delimiter, Span, Vec<TokenTree>)> = Vec::new();
-    #[inline(always)]
-    fn span_at(spans: &[Span], index: u32) -> Span {
-        let at = (index & !RESOLVED_AT_CALL_SITE) as usize;
-        match spans.get(at) {
-            Some(span) if index & RESOLVED_AT_CALL_SITE != 0 => span.resolved_at(Span::call_site()),
-            Some(span) => *span,
-            None => Span::call_site(),
-        }
-    }
-
     loop {
+        if let Some(same) = input.unchanged_tree(&bytes[reader.at..], reuse) {
+            trees.push(same.tree.clone());
+            reader.at += same.end - same.start;
+            continue;
+        }
         // A match rather than `?`, which is a call in an unoptimized build.
         let record = match reader.record() {
             Ok(Some(record)) => record,
@@ -576,7 +522,7 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
                 delimiter,
                 span: at,
             } => {
-                open.push((delimiter, span_at(spans, at), std::mem::take(&mut trees)));
+                open.push((delimiter, input.span_at(at), std::mem::take(&mut trees)));
                 continue;
             }
             Record::Close => {
@@ -589,8 +535,8 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
                 TokenTree::Group(group)
             }
             Record::Ident { span: at, text } => TokenTree::Ident(match raw_name(text) {
-                Some(name) => Ident::new_raw(name, span_at(spans, at)),
-                None => Ident::new(text, span_at(spans, at)),
+                Some(name) => Ident::new_raw(name, input.span_at(at)),
+                None => Ident::new(text, input.span_at(at)),
             }),
             Record::Punct {
                 span: at,
@@ -598,12 +544,12 @@ fn decode(bytes: &[u8], spans: &[Span]) -> Result<TokenStream, Error> {
                 spacing,
             } => {
                 let mut punct = Punct::new(ch, spacing);
-                punct.set_span(span_at(spans, at));
+                punct.set_span(input.span_at(at));
                 TokenTree::Punct(punct)
             }
             Record::Literal { span: at, text } => {
                 let mut literal = literal(text)?;
-                literal.set_span(span_at(spans, at));
+                literal.set_span(input.span_at(at));
                 TokenTree::Literal(literal)
             }
         };

@@ -136,6 +136,14 @@ pub fn __bridge_round_trip(input: TokenStream) -> TokenStream {
     bridge::round_trip(input)
 }
 
+/// Sends its input through the core unchanged and expands to what comes
+/// back. Only for the bridge's test.
+#[doc(hidden)]
+#[proc_macro]
+pub fn __bridge_echo(input: TokenStream) -> TokenStream {
+    bridge::expand("", input)
+}
+
 #[cfg(test)]
 mod tests {
     /// The quoted words that follow each occurrence of `marker` in `text`.
@@ -158,7 +166,9 @@ mod tests {
         let source = include_str!("lib.rs");
         let here = &source[..source.find("#[cfg(test)]").expect("this module")];
         let registered = names_after(here, "#[proc_macro_derive(");
-        let forwarded = names_after(here, "bridge::expand(\"");
+        // The bridge's own test entry points pass the empty name.
+        let mut forwarded = names_after(here, "bridge::expand(\"");
+        forwarded.retain(|name| !name.is_empty());
         assert_eq!(registered.len(), 18);
         assert_eq!(registered, forwarded);
 
