@@ -89,8 +89,7 @@ pub fn expand(derive: &str, input: TokenStream) -> TokenStream {
 }
 
 /// Sends `input` through the core under the empty name, which echoes it, and
-/// compares what comes back
-/// with it: `true` if every token matches in kind, text, spacing, delimiter
+/// compares what comes back with it: `true` if every token matches in kind, text, spacing, delimiter
 /// and span, otherwise a compile error naming the first difference. Every
 /// token is rebuilt from its record, except those no record can rebuild, so
 /// that the comparison tests both halves of the wire format.

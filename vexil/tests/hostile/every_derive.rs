@@ -103,7 +103,7 @@ pub fn check() {
     ::std::assert_eq!(text(&Shape::Circle { radius: 2 }), "circle of 2");
     ::std::assert_eq!(text(&Shape::<::core::primitive::u8>::Empty), "Empty");
     ::std::assert_eq!(<Shape<::core::primitive::u8> as ::core::str::FromStr>::from_str("Pair"), Parsed::Ok(Shape::Pair(0, 0)));
-    ::std::assert_eq!(<Shape<::core::primitive::u8> as ::vexil::VariantNames>::VARIANTS, ["Circle", "Pair", "Empty"]);
+    ::std::assert_eq!(<Shape<::core::primitive::u8> as ::vexil::VariantNames>::VARIANTS, ["circle of {radius}", "Pair", "Empty"]);
     ::std::assert_eq!(<Hashed as ::core::str::FromStr>::from_str("Alpha"), Parsed::Ok(Hashed::Alpha));
     ::std::assert_eq!(<Hashed as ::core::str::FromStr>::from_str("B"), Parsed::Ok(Hashed::Beta));
     ::std::assert_eq!(<Hashed as ::core::str::FromStr>::from_str("Gamma"), Parsed::Ok(Hashed::Gamma(0)));
@@ -113,7 +113,7 @@ pub fn check() {
     ::std::assert_eq!(Color::COUNT, 3);
     ::std::assert_eq!(<Shape<::core::primitive::u8> as ::vexil::EnumCount>::COUNT, 3);
     let all: ::std::vec::Vec<Color> = ::core::iter::Iterator::collect(<Color as ::vexil::IntoEnumIterator>::iter());
-    ::std::assert_eq!(all, <Color as ::vexil::VariantArray>::VARIANTS);
+    ::std::assert_eq!(<Color as ::vexil::VariantArray>::VARIANTS, [Color::Red, Color::Green, Color::DeepBlue, Color::Hidden]);
     ::std::assert_eq!(all, [Color::Red, Color::Green, Color::DeepBlue]);
     let mut iter = <Color as ::vexil::IntoEnumIterator>::iter();
     ::std::assert_eq!(::core::iter::ExactSizeIterator::len(&iter), 3);
