@@ -283,6 +283,7 @@ run_phase no-std "no_std crate using every derive" no_std_build
 run_phase no-cxx "build without a C++ compiler" missing_compiler
 
 run_phase real-crate "a crate beside serde, thiserror and itertools" real_crate
+run_phase oldest-cc "a workspace that locked the oldest cc resolves vexil" ./scripts/check-oldest-cc.sh
 
 # --- further phases: add them above this line, as
 #   run_phase LOG_NAME "what it checks" COMMAND ARGS...
