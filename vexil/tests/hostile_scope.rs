@@ -2,6 +2,7 @@
 // leaned on the prelude, on method-call syntax or on names of its own
 // making; each module includes the same enums and checks their behaviour.
 #![allow(dead_code, non_camel_case_types, non_upper_case_globals, deprecated)]
+#![allow(unused_macros, unused_imports)]
 #![allow(clippy::all)]
 
 /// By-value methods, for every type, named like the methods generated code

@@ -77,8 +77,7 @@ pub enum Hashed {
 
 pub fn check() {
     use ::vexil::{
-        AsStaticRef as _, EnumCount as _, EnumMessage as _, EnumProperty as _,
-        IntoEnumIterator as _, VariantArray as _, VariantNames as _,
+        AsStaticRef as _, EnumCount as _, EnumMessage as _,
     };
     type Parsed<T> = ::core::result::Result<T, ::vexil::ParseError>;
 
