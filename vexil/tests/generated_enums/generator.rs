@@ -131,6 +131,10 @@ struct Enum {
     attrs: Vec<String>,
     variants: Vec<Variant>,
     model: EnumModel,
+    /// The value of each variant's discriminant, and whether `repr` makes
+    /// it signed.
+    values: Vec<i64>,
+    signed: bool,
 }
 
 fn quoted(text: &str) -> String {
@@ -171,7 +175,7 @@ fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
     let mut variants: Vec<Variant> = Vec::new();
     let mut catch_all = false;
     let mut names_taken: Vec<String> = Vec::new();
-    let mut discriminants = rng.chance(30);
+    let mut discriminants = count > 0 && rng.chance(30);
     for v in 0..count {
         // The name: plain ASCII mostly; the other kinds where they fit.
         let splits = model.style.is_some_and(Style::splits_words);
@@ -294,16 +298,34 @@ fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
             discriminants = false;
         }
     }
-    if discriminants && !generic {
-        // Each value is the one before plus one unless written larger.
-        let mut previous = -(rng.below(3) as i64) - 1;
-        for v in &mut variants {
-            previous += 1;
-            if rng.chance(50) {
-                previous += rng.below(3) as i64;
-                v.discriminant = Some(previous);
-            }
+    // Each value is the one before plus one, unless written: the first as
+    // any of -2..=2 (negative ones under a signed `repr`), a later one
+    // larger than that.
+    let mut previous = -1;
+    let mut values = Vec::new();
+    for (i, v) in variants.iter_mut().enumerate() {
+        previous += 1;
+        if discriminants && !generic && rng.chance(50) {
+            previous = if i == 0 {
+                rng.below(5) as i64 - 2
+            } else {
+                previous + rng.below(3) as i64
+            };
+            v.discriminant = Some(previous);
         }
+        values.push(previous);
+    }
+    let signed = values.first().is_some_and(|&v| v < 0) || (discriminants && rng.chance(30));
+    if signed {
+        attrs.push(format!(
+            "#[repr({})]",
+            rng.pick(&["i8", "i16", "i32", "i64", "isize"])
+        ));
+    } else if discriminants && rng.chance(50) {
+        attrs.push(format!(
+            "#[repr({})]",
+            rng.pick(&["u8", "u16", "u32", "u64", "usize"])
+        ));
     }
     Enum {
         name: format!("E{index}"),
@@ -313,6 +335,8 @@ fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
         attrs,
         variants,
         model,
+        values,
+        signed,
     }
 }
 
@@ -344,7 +368,7 @@ impl Enum {
             // EnumIter refuses lifetimes.
             "AsRefStr, Display, EnumCount, EnumString, IntoStaticStr, VariantNames"
         } else {
-            "AsRefStr, Display, EnumCount, EnumIter, EnumString, IntoStaticStr, VariantNames"
+            "AsRefStr, Display, EnumCount, EnumIter, EnumString, FromRepr, IntoStaticStr, VariantNames"
         }
     }
 
@@ -529,6 +553,29 @@ impl Enum {
                 out,
                 "    f.eq({e:?}, \"iter().len()\", ::core::iter::ExactSizeIterator::len(&<Concrete as vexil::IntoEnumIterator>::iter()), {}usize);",
                 enabled.len()
+            );
+            // FromRepr: every value, its neighbours, and the first variant
+            // that is not disabled of each (the compiler refuses two
+            // variants of one value, so there is one).
+            let mut probes: Vec<i64> = self
+                .values
+                .iter()
+                .flat_map(|&v| [v - 1, v, v + 1])
+                .collect();
+            probes.push(0);
+            probes.retain(|&v| self.signed || v >= 0);
+            probes.sort_unstable();
+            probes.dedup();
+            let _ = writeln!(out, "    let table: &[(i64, Option<usize>)] = &[");
+            for d in probes {
+                let want = (0..self.variants.len())
+                    .find(|&i| self.values[i] == d && !model.variants[i].disabled)
+                    .map_or("None".to_string(), |i| format!("Some({i})"));
+                let _ = writeln!(out, "        ({d}, {want}),");
+            }
+            let _ = writeln!(
+                out,
+                "    ];\n    for &(d, want) in table {{\n        f.eq({e:?}, &::std::format!(\"from_repr({{d}})\"), <Concrete>::from_repr(d as _).map(|v| index(&v)), want);\n    }}"
             );
         }
         let _ = writeln!(
