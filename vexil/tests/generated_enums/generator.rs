@@ -231,10 +231,47 @@ fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
                 vattrs.push(format!("#[vexil(serialize = {})]", quoted(text)));
             }
         }
+        // The fields that print, by what their default value prints.
+        let printed = |ty: &str| match ty {
+            "u8" => Some("0".to_string()),
+            "bool" => Some("false".to_string()),
+            "String" | "&'a str" => Some(String::new()),
+            _ => None,
+        };
+        let printable: Vec<&str> = fields
+            .iter()
+            .filter(|(n, t)| printed(t).is_some() && !n.starts_with("r#") && n.is_ascii())
+            .map(|(n, _)| n.as_str())
+            .collect();
+        if shape == Shape::Struct {
+            vm.named_fields = Some(
+                fields
+                    .iter()
+                    .map(|(n, t)| (n.clone(), printed(t)))
+                    .collect(),
+            );
+        }
         if rng.chance(15) {
-            let text = *rng.pick(TEXTS);
-            vm.to_string = Some(text.into());
-            vattrs.push(format!("#[vexil(to_string = {})]", quoted(text)));
+            let text = if shape == Shape::Struct && !printable.is_empty() && rng.chance(60) {
+                // A format text naming a field, or braces it keeps.
+                let field = *rng.pick(&printable);
+                let forms = [
+                    format!("{{{field}}}"),
+                    format!("v {{{field}}} w"),
+                    format!("{{{{{field}}}}} {{{field}}}"),
+                    format!("{{{{{field}}}}}"),
+                    format!("x {{{field}"),
+                ];
+                rng.pick(&forms).clone()
+            } else if shape != Shape::Struct && rng.chance(30) {
+                // Braces in the text of a variant without named fields are
+                // printed as they are.
+                (*rng.pick(&["{x}", "{}", "a}b", "{{y}}"])).to_string()
+            } else {
+                (*rng.pick(TEXTS)).to_string()
+            };
+            vattrs.push(format!("#[vexil(to_string = {})]", quoted(&text)));
+            vm.to_string = Some(text);
         }
         if rng.chance(12) {
             vm.disabled = true;

@@ -173,6 +173,10 @@ pub struct VariantModel {
     pub disabled: bool,
     pub default: bool,
     pub ascii_case_insensitive: Option<bool>,
+    /// For a variant with named fields, each field's name and how its
+    /// value prints (`None` for a type that does not print); `None` for
+    /// other variants.
+    pub named_fields: Option<Vec<(String, Option<String>)>>,
 }
 
 /// What the model needs of one enum.
@@ -269,11 +273,59 @@ impl EnumModel {
     pub fn displayed(&self, i: usize, held: &str) -> String {
         let v = &self.variants[i];
         if v.default && v.to_string.is_none() {
-            held.to_owned()
-        } else {
-            self.preferred(i)
+            return held.to_owned();
+        }
+        let text = self.preferred(i);
+        match &v.named_fields {
+            Some(fields) if !placeholders(&text).is_empty() => interpolate(&text, fields),
+            _ => text,
         }
     }
+}
+
+/// The names a text of a variant with named fields refers to as `{name}`
+/// (`{{` and `}}` are literal braces). The generated texts hold only
+/// well-formed placeholders of plain names.
+pub fn placeholders(text: &str) -> Vec<String> {
+    let plain = text.replace("{{", "").replace("}}", "");
+    let mut out = Vec::new();
+    let mut rest = plain.as_str();
+    while let Some(open) = rest.find('{') {
+        let Some(close) = rest[open..].find('}') else {
+            break;
+        };
+        out.push(rest[open + 1..open + close].to_string());
+        rest = &rest[open + close + 1..];
+    }
+    out
+}
+
+/// `text` as a format string with the fields as named arguments.
+fn interpolate(text: &str, fields: &[(String, Option<String>)]) -> String {
+    let mut out = String::new();
+    let mut chars = text.chars().peekable();
+    while let Some(c) = chars.next() {
+        match c {
+            '{' if chars.peek() == Some(&'{') => {
+                chars.next();
+                out.push('{');
+            }
+            '}' if chars.peek() == Some(&'}') => {
+                chars.next();
+                out.push('}');
+            }
+            '{' => {
+                let name: String = chars.by_ref().take_while(|&c| c != '}').collect();
+                let value = fields
+                    .iter()
+                    .find(|f| f.0 == name)
+                    .and_then(|f| f.1.clone());
+                out.push_str(&value.expect("a placeholder names a field that prints"));
+            }
+            c => out.push(c),
+        }
+    }
+    out
 }
 
 #[cfg(test)]
@@ -409,5 +461,27 @@ mod tests {
         assert_eq!(convert("Été", Style::Snake), "t");
         assert_eq!(words("a1B"), ["a1", "B"]);
         assert_eq!(words("A1B"), ["A1B"]);
+    }
+
+    #[test]
+    fn named_fields_interpolate_only_when_a_text_names_one() {
+        let fields = vec![("sat".to_string(), Some("10".to_string()))];
+        let model = |text: &str| EnumModel {
+            variants: vec![VariantModel {
+                name: "Purple".into(),
+                to_string: Some(text.into()),
+                named_fields: Some(fields.clone()),
+                ..VariantModel::default()
+            }],
+            ..EnumModel::default()
+        };
+        for (text, printed) in [
+            ("purple with {sat} saturation", "purple with 10 saturation"),
+            ("{{sat}}", "{{sat}}"),
+            ("{{x}} {sat}", "{x} 10"),
+            ("x {sat", "x {sat"),
+        ] {
+            assert_eq!(model(text).displayed(0, ""), printed, "{text}");
+        }
     }
 }
