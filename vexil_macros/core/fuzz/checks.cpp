@@ -89,22 +89,25 @@ bool is_never_identifier_char(char32_t c) {
   return false;
 }
 
-// Keywords of any edition: strict, reserved, and those later editions
-// added (`async`, `await`, `dyn`, `try`, `gen`). A name the derives write
-// must work in every edition.
-bool is_any_keyword(StringView text) {
+// Keywords of every edition, strict and reserved.
+bool is_keyword_of_every_edition(StringView text) {
   static constexpr StringView kKeywords[] = {
-      "as",    "break",  "const",    "continue", "crate",  "else", "enum",  "extern", "false",
-      "fn",    "for",    "if",       "impl",     "in",     "let",  "loop",  "match",  "mod",
-      "move",  "mut",    "pub",      "ref",      "return", "self", "Self",  "static", "struct",
-      "super", "trait",  "true",     "type",     "unsafe", "use",  "where", "while",  "async",
-      "await", "dyn",    "abstract", "become",   "box",    "do",   "final", "macro",  "override",
-      "priv",  "typeof", "unsized",  "virtual",  "yield",  "try",  "gen",
+      "as",    "break",    "const",  "continue", "crate",   "else",    "enum",   "extern",
+      "false", "fn",       "for",    "if",       "impl",    "in",      "let",    "loop",
+      "match", "mod",      "move",   "mut",      "pub",     "ref",     "return", "self",
+      "Self",  "static",   "struct", "super",    "trait",   "true",    "type",   "unsafe",
+      "use",   "where",    "while",  "abstract", "become",  "box",     "do",     "final",
+      "macro", "override", "priv",   "typeof",   "unsized", "virtual", "yield",
   };
   for (StringView k : kKeywords) {
     if (k == text) return true;
   }
   return false;
+}
+
+// Keywords that later editions added: identifiers in the editions before.
+bool is_keyword_of_later_editions(StringView text) {
+  return text == "async" || text == "await" || text == "dyn" || text == "try" || text == "gen";
 }
 
 bool is_one_of(StringView text, std::initializer_list<StringView> list) {
@@ -362,8 +365,14 @@ struct Checker {
     // that holds another text) must work in every edition.
     const bool copied = rules.idents != nullptr ? rules.idents->copied(id.text, id.span)
                                                 : id.span != syntax::Span::call_site();
-    if (!copied && declares_name(s, i, enclosing) && (id.text == "_" || is_any_keyword(id.text))) {
-      fail("a made name `" + id.text + "` declared, a keyword in some edition or `_`", context);
+    // A keyword of later editions is a name where the input uses it as
+    // one: the compiler hands it over only in an edition where it is.
+    const bool keyword = is_keyword_of_every_edition(id.text) ||
+                         (is_keyword_of_later_editions(id.text) &&
+                          (rules.idents == nullptr || !rules.idents->texts.contains(std::string(
+                                                          id.text.data(), id.text.size()))));
+    if (!copied && declares_name(s, i, enclosing) && (id.text == "_" || keyword)) {
+      fail("a made name `" + id.text + "` declared, a keyword or `_`", context);
     }
     const bool generated = id.span == syntax::Span::call_site();
     if (!generated) return;
@@ -477,6 +486,7 @@ bool InputIdents::copied(StringView text, syntax::Span span) const {
 
 void InputIdents::add(StringView text, syntax::Span span) {
   if (span.index != 0) at_span.insert_or_assign(span.index, String(text));
+  texts.insert(std::string(text.data(), text.size()));
   if (text.starts_with("r#")) text.remove_prefix(2);
   bool first = true;
   while (!text.empty()) {

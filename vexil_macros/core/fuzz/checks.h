@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -47,6 +48,7 @@ struct InputIdents {
   std::unordered_set<char32_t> start;
   std::unordered_set<char32_t> any;
   std::unordered_map<std::uint32_t, String> at_span;
+  std::unordered_set<std::string> texts;
   void add(StringView text, syntax::Span span);
   // True when the input has `text` at `span`.
   bool copied(StringView text, syntax::Span span) const;
@@ -83,7 +85,8 @@ struct OutputRules {
 
 // Every identifier is one the compiler accepts as an identifier token, and
 // those that declare a name (an item, a binding, a field) are not keywords
-// or `_` unless copied from the input; every literal is one literal token the compiler
+// (of any edition, unless the input uses the word as a name) or `_`, unless
+// copied from the input; every literal is one literal token the compiler
 // can parse; every span is the call site or one of `rules.spans`; and the
 // chosen hygiene checks hold. `context` names the output in a failure.
 void check_output(const syntax::TokenStream& tokens, const OutputRules& rules, StringView context);
