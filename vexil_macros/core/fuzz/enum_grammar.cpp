@@ -94,6 +94,15 @@ const char* const kStrings[] = {
     "\"\\x41\"",
     "\"A\\\n  B\"",
     "\"\\0\"",
+    "br\"x\"",
+    "br#\"x\"#",
+    "cr\"x\"",
+    "b'\\x7f'",
+    "'\\u{10FFFF}'",
+    "0.5f64",
+    "1_2.3_4e-5",
+    "0x_1f_u8",
+    "\"\\u{e9}\"",
 };
 
 const char* const kStyles[] = {
