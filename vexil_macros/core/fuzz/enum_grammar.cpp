@@ -16,6 +16,7 @@ class Choices {
     if (at_ >= size_) return 0;
     return data_[at_++] % n;
   }
+  bool exhausted() const { return at_ >= size_; }
   // One chance in `n`.
   bool one_in(unsigned n) { return pick(n) == n - 1; }
   template <std::size_t N>
@@ -810,9 +811,15 @@ class Writer {
     generics();
     where_clause();
     open(kBrace);
-    // Up to as many variants as the bytes allow.
-    for (bool first = true; c_.pick(16) != 0; first = false) {
-      if (!first) punct(',');
+    // How many variants: a few, dozens, hundreds, or as many as the bytes
+    // allow (a few dozen per kilobyte of input).
+    const unsigned size_class = c_.pick(4);
+    const std::size_t count = size_class == 0   ? c_.pick(4)
+                              : size_class == 1 ? c_.pick(64)
+                              : size_class == 2 ? c_.pick(256) * 4
+                                                : SIZE_MAX;
+    for (std::size_t i = 0; i < count && !(size_class == 3 && c_.exhausted()); ++i) {
+      if (i > 0) punct(',');
       variant();
     }
     if (c_.one_in(3)) punct(',');
