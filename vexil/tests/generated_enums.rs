@@ -55,7 +55,12 @@ fn fixture() -> PathBuf {
 #[test]
 fn generated_enums_behave_as_the_model_says() {
     let dir = fixture();
-    let target = dir.parent().unwrap().join("target");
+    // The workspace's own build directory (the parent of its `tmp`), so
+    // the crate reuses the macro crate the test run has built.
+    let target = Path::new(env!("CARGO_TARGET_TMPDIR"))
+        .parent()
+        .expect("the build directory")
+        .to_path_buf();
     let mut failed = Vec::new();
     for seed in seeds() {
         let program = generator::program(seed, count());
