@@ -275,8 +275,8 @@ bool declares_name(const TokenStream& s, std::size_t i, Delimiter enclosing) {
     return !is_one_of(text, {"fn", "unsafe", "mut", "ref", "_", "extern", "async", "self"});
   }
   if (starts_element(s, i) && single_colon(s, i + 1)) {
-    if (enclosing == Delimiter::Brace) return true;                  // a field
-    if (enclosing == Delimiter::Parenthesis) return text != "self";  // a parameter
+    if (enclosing == Delimiter::Brace) return true;                                 // a field
+    if (enclosing == Delimiter::Parenthesis) return text != "self" && text != "_";  // a parameter
   }
   return false;
 }
