@@ -94,11 +94,13 @@ export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 # TEMPORARY, until the hygiene and shape fixes of the other branches are
 # merged; then both defaults go (the targets' own default is every check
 # and the whole grammar). Today's generated code still writes bare prelude
-# and primitive names and method calls, passes `$crate` to the frame's
-# identifier check, and makes the table field `_` of a variant named
-# without ASCII letters or digits.
+# and primitive names and method calls; the frame's identifier check
+# refuses `$crate`; the parser refuses `async`, `try`, `dyn`, `gen` as names
+# (identifiers in the editions before the one that reserves them); and
+# `EnumTable` makes the field `_` of a variant named without ASCII letters
+# or digits.
 export VEXIL_FUZZ_HYGIENE="${VEXIL_FUZZ_HYGIENE-none}"
-export VEXIL_FUZZ_PENDING="${VEXIL_FUZZ_PENDING-dollar_crate,no_ascii_names}"
+export VEXIL_FUZZ_PENDING="${VEXIL_FUZZ_PENDING-dollar_crate,edition_keywords,no_ascii_names}"
 
 # The committed corpus each target starts from (read only: new inputs go to
 # the target's own corpus under $out).

@@ -1,7 +1,8 @@
 // Fuzz target: every derive on an enum built from the fuzzer's bytes as wire
 // records (enum_grammar.h), the tokens the compiler may hand over included.
 //
-// Whatever a derive answers, the answer is well-formed wire records (read
+// An item the compiler parses, the core parses too. Whatever a derive
+// answers, the answer is well-formed wire records (read
 // here without the core's decoder), never the internal error, and holds
 // only identifiers and literals the compiler accepts, spans of the input,
 // `$crate` only where the input had it, and, by VEXIL_FUZZ_HYGIENE, no bare
@@ -17,6 +18,8 @@
 #include "frame.h"
 #include "list.h"
 #include "str.h"
+#include "syntax/diagnostic.h"
+#include "syntax/item.h"
 #include "syntax/print.h"
 #include "syntax/wire.h"
 
@@ -48,6 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rules.dollar_crate = &in.dollar_crate;
   rules.idents = &in.idents;
   rules.hygiene = hygiene;
+  if (in.parses) {
+    // An item the compiler parses is one the core parses: every refusal
+    // of a derive is its own diagnostic, never the parser's.
+    try {
+      (void)syntax::parse_item(syntax::decode(in.wire.data(), in.wire.size()));
+    } catch (const syntax::Diagnostic& d) {
+      fuzz::fail("an item the compiler parses is refused: " + d.messages().front().text,
+                 StringView(in.source));
+    }
+  }
   for (StringView derive : fuzz::kDerives) {
     const vexil::List<std::uint8_t> out =
         run_frame(generator_of(derive), in.wire.data(), in.wire.size());

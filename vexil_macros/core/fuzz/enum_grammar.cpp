@@ -163,6 +163,7 @@ class Writer {
   std::vector<std::string> lifetimes;  // declared lifetime names
   std::vector<std::string> types;      // declared type parameters
   std::vector<std::string> consts;     // declared const parameters
+  bool parses = true;                  // the compiler parses the item
 
   void ident(std::string text) {
     if ((pending_ & kPendingDollarCrate) != 0 && text == "$crate") text = "crate";
@@ -718,7 +719,9 @@ class Writer {
         close();
         break;
       default:
+        // The old `crate` visibility, which the compiler no longer parses.
         ident("crate");
+        parses = false;
         break;
     }
   }
@@ -806,7 +809,13 @@ class Writer {
     while (c_.one_in(3)) enum_attribute();
     visibility();
     // Now and then not an enum: every derive must refuse those well.
-    ident(c_.one_in(32) ? (c_.one_in(2) ? "struct" : "union") : "enum");
+    if (c_.one_in(32)) {
+      // A struct or union with the body of an enum.
+      ident(c_.one_in(2) ? "struct" : "union");
+      parses = false;
+    } else {
+      ident("enum");
+    }
     ident(name(kVariantNames));
     generics();
     where_clause();
@@ -818,11 +827,12 @@ class Writer {
                               : size_class == 1 ? c_.pick(64)
                               : size_class == 2 ? c_.pick(256) * 4
                                                 : SIZE_MAX;
-    for (std::size_t i = 0; i < count && !(size_class == 3 && c_.exhausted()); ++i) {
+    std::size_t i = 0;
+    for (; i < count && !(size_class == 3 && c_.exhausted()); ++i) {
       if (i > 0) punct(',');
       variant();
     }
-    if (c_.one_in(3)) punct(',');
+    if (i > 0 && c_.one_in(3)) punct(',');
     close();
   }
 
@@ -834,12 +844,14 @@ class Writer {
     if (c_.one_in(2)) {
       if (records[at].kind != Record::Open && records[at].kind != Record::Close) {
         records.erase(records.begin() + static_cast<std::ptrdiff_t>(at));
+        parses = false;
       }
     } else {
       static const char kPuncts[] = "=<>!~+-*/%^&|@.,;:#$?'";
       Record r(Record::Punct);
       r.ch = kPuncts[c_.pick(sizeof kPuncts - 1)];
       records.insert(records.begin() + static_cast<std::ptrdiff_t>(at), r);
+      parses = false;
     }
   }
 
@@ -908,6 +920,7 @@ EnumInput build_enum(const std::uint8_t* data, std::size_t size, unsigned pendin
   w.disturb();
 
   EnumInput in;
+  in.parses = w.parses;
   std::uint32_t next_span = 1;
   auto span = [&] {
     in.spans.insert(next_span);

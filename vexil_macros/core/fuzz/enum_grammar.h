@@ -27,6 +27,10 @@ struct EnumInput {
   // The item as Rust source, for the reports (a group without delimiters
   // shows as `/*(*/ ... /*)*/`).
   std::string source;
+  // Whether the compiler parses the item (it may still refuse it later):
+  // false for the few productions that are not Rust syntax, and when a
+  // token was added or taken away.
+  bool parses = true;
 };
 
 // Parts of the grammar that can be left out, one bit each, while the core
