@@ -450,6 +450,8 @@ void collect_idents(const TokenStream& tokens, InputIdents& out) {
       collect_idents(g->stream, out);
     } else if (const Ident* i = t.ident()) {
       out.add(i->text, i->span);
+    } else if (const Literal* l = t.literal()) {
+      out.add_literal(l->text);
     }
   }
 }
@@ -499,6 +501,19 @@ void InputIdents::add(StringView text, syntax::Span span) {
       any.insert(c);
     }
     first = false;
+  }
+}
+
+void InputIdents::add_literal(StringView text) {
+  while (!text.empty()) {
+    char32_t c;
+    const std::size_t n = utf8_char(text, c);
+    if (n == 0) return;
+    text.remove_prefix(n);
+    if (c >= 0x80) {
+      start.insert(c);
+      any.insert(c);
+    }
   }
 }
 

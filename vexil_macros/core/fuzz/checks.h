@@ -40,8 +40,9 @@ bool is_utf8(StringView bytes);
 // The non-ASCII characters of an input's identifiers: those that begin one
 // (after any `r#`) and those anywhere in one. A generated identifier may
 // only use non-ASCII characters the input's identifiers used, in a place
-// where the input used them: the derives build names from the input's and
-// from ASCII text, nothing else.
+// where the input used them: the derives build names from the input's, from
+// the texts of its string literals (`default_with = "f"`) and from ASCII
+// text, nothing else. A literal's characters count for both places.
 // It also keeps each identifier's span, to tell a name copied from the
 // input from one the derive made.
 struct InputIdents {
@@ -50,6 +51,7 @@ struct InputIdents {
   std::unordered_map<std::uint32_t, String> at_span;
   std::unordered_set<std::string> texts;
   void add(StringView text, syntax::Span span);
+  void add_literal(StringView text);
   // True when the input has `text` at `span`.
   bool copied(StringView text, syntax::Span span) const;
 };

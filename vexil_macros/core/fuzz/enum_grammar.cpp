@@ -968,6 +968,7 @@ EnumInput build_enum(const std::uint8_t* data, std::size_t size, unsigned pendin
         in.wire.push_back(4);
         span();
         put_text(in.wire, r.text);
+        in.idents.add_literal(r.text);
         in.source += r.text;
         break;
     }
