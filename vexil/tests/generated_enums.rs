@@ -1,13 +1,15 @@
 //! Random valid enums through the compiler: a generated crate derives the
-//! string derives, `EnumCount` and `EnumIter` on each and checks every
-//! text, every parse of a set of probe strings, the count, and the
-//! iteration from both ends against an independent model of them.
+//! string derives, `EnumCount`, `EnumIter` and `FromRepr` on each and
+//! checks every text, every parse of a set of probe strings, the count, the
+//! iteration from both ends and `from_repr` of every discriminant against
+//! an independent model of them.
 //!
 //! One crate of 30 enums from seed 1 by default. For longer runs
 //! (`scripts/gen-enums.sh`): `VEXIL_GEN_ENUMS_SEEDS` is a seed (`7`) or a
 //! range of them (`1-40`), one crate each; `VEXIL_GEN_ENUMS_COUNT` the
-//! enums per crate. A failing seed's program is kept next to the crate as
-//! `seed-«n».rs`.
+//! enums per crate; `VEXIL_GEN_ENUMS_SWITCHES` turns on cases held back
+//! (see `generator::Switches`). A failing seed's program is kept next to
+//! the crate as `seed-«n».rs`.
 use std::path::{Path, PathBuf};
 use std::process::Command;
 
@@ -63,8 +65,13 @@ fn generated_enums_behave_as_the_model_says() {
         .to_path_buf();
     let mut failed = Vec::new();
     for seed in seeds() {
-        let program = generator::program(seed, count());
-        std::fs::write(dir.join("src/main.rs"), &program).expect("fixture program");
+        let program = generator::program(seed, count(), generator::Switches::from_env());
+        // Written only when it changed: the build then sees an unchanged
+        // crate and reuses it.
+        let main = dir.join("src/main.rs");
+        if std::fs::read_to_string(&main).ok().as_deref() != Some(program.as_str()) {
+            std::fs::write(&main, &program).expect("fixture program");
+        }
         let output = Command::new(env!("CARGO"))
             .args(["run", "--quiet", "--target-dir"])
             .arg(&target)

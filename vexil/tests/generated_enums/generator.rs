@@ -1,6 +1,6 @@
 //! Random valid enums, deterministic by seed, and a program that derives the
-//! string derives, `EnumCount` and `EnumIter` on them and checks what the
-//! derived code does against the model (`model.rs`).
+//! string derives, `EnumCount`, `EnumIter` and `FromRepr` on them and checks
+//! what the derived code does against the model (`model.rs`).
 
 use std::fmt::Write as _;
 
@@ -8,7 +8,9 @@ use crate::model::{EnumModel, Parsed, Style, VariantModel};
 
 /// Cases today's derives get wrong for a reason already filed; each stays
 /// out of the generated enums until its fix lands, then its switch goes on
-/// (and, once the fix is merged, goes away).
+/// (and, once the fix is merged, goes away). `VEXIL_GEN_ENUMS_SWITCHES`
+/// turns them on for a run: a comma-separated list of their names.
+#[derive(Clone, Copy, Default)]
 pub struct Switches {
     /// Raw variant names (`r#match`): their texts are the name without
     /// `r#`.
@@ -19,10 +21,25 @@ pub struct Switches {
     pub wide_case_mapping: bool,
 }
 
-pub const SWITCHES: Switches = Switches {
-    raw_names: false,
-    wide_case_mapping: false,
-};
+impl Switches {
+    pub fn from_env() -> Switches {
+        let mut on = Switches::default();
+        for name in std::env::var("VEXIL_GEN_ENUMS_SWITCHES")
+            .unwrap_or_default()
+            .split(',')
+            .filter(|s| !s.is_empty())
+        {
+            match name.trim() {
+                "raw_names" => on.raw_names = true,
+                "wide_case_mapping" => on.wide_case_mapping = true,
+                other => panic!(
+                    "VEXIL_GEN_ENUMS_SWITCHES: unknown `{other}` (raw_names, wide_case_mapping)"
+                ),
+            }
+        }
+        on
+    }
+}
 
 /// A small deterministic generator (splitmix64).
 pub struct Rng(u64);
@@ -141,7 +158,7 @@ fn quoted(text: &str) -> String {
     format!("{text:?}")
 }
 
-fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
+fn generate_enum(rng: &mut Rng, index: usize, switches: Switches) -> Enum {
     let mut model = EnumModel::default();
     let mut attrs = Vec::new();
     if rng.chance(45) {
@@ -184,10 +201,10 @@ fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
         if !splits {
             pools.push(NO_ASCII_NAMES);
         }
-        if SWITCHES.wide_case_mapping || !wide {
+        if switches.wide_case_mapping || !wide {
             pools.push(WIDE_CASE_NAMES);
         }
-        if SWITCHES.raw_names {
+        if switches.raw_names {
             pools.push(RAW_NAMES);
         }
         let pool = *rng.pick(&pools);
@@ -641,9 +658,11 @@ impl Enum {
 }
 
 /// The fixture program for `seed`: `count` enums and their checks.
-pub fn program(seed: u64, count: usize) -> String {
+pub fn program(seed: u64, count: usize, switches: Switches) -> String {
     let mut rng = Rng::new(seed);
-    let enums: Vec<Enum> = (0..count).map(|i| generate_enum(&mut rng, i)).collect();
+    let enums: Vec<Enum> = (0..count)
+        .map(|i| generate_enum(&mut rng, i, switches))
+        .collect();
     let mut out = String::new();
     let _ = writeln!(
         out,
