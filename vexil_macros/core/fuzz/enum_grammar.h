@@ -38,7 +38,8 @@ struct EnumInput {
 enum Pending : unsigned {
   kPendingDollarCrate = 1,      // `$crate` (written `crate` instead)
   kPendingEditionKeywords = 2,  // `gen`, `async`, `try`, `dyn`, `await` (written raw instead)
-  kPendingNoAsciiNames = 4,     // names without an ASCII letter or digit (`_x` appended)
+  kPendingNoAsciiNames = 4,     // names without an ASCII letter or digit (`_x` appended;
+                                // derive_fuzz skips inputs with one)
 };
 
 // The parts VEXIL_FUZZ_PENDING leaves out: a comma-separated list of
