@@ -143,10 +143,11 @@ fuzz() {
   # Length control keeps libFuzzer's inputs short for a long time (the
   # derive target stayed under 341 bytes after 16 minutes); the targets
   # that build enums take long inputs from the start, so large enums are
-  # reached.
+  # reached (enum_fuzz's grammar makes hundreds of variants from a few
+  # bytes, too).
   case $t in
     derive_fuzz) args+=(-max_len=4096 -len_control=0) ;;
-    enum_fuzz) args+=(-max_len=16384 -len_control=0) ;;
+    enum_fuzz) args+=(-max_len=4096 -len_control=0) ;;
     *) args+=(-max_len=4096) ;;
   esac
   [ "$workers" -gt 1 ] && args+=(-fork="$workers")
