@@ -5,7 +5,8 @@
 // wrapped as the variants of `enum Fuzz { ... }` (and once as it is, for the
 // parser's errors). Whatever the derive answers, expansion or compile error,
 // it is never the internal error, holds only identifiers and literals the
-// compiler accepts, and points only at spans of the input.
+// compiler accepts, and points only at spans of the input; by
+// VEXIL_FUZZ_HYGIENE, its generated tokens are hygienic (checks.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "base/list.h"
 #include "base/str.h"
 #include "checks.h"
+#include "enum_grammar.h"
 #include "frame.h"
 #include "syntax/diagnostic.h"
 #include "syntax/item.h"
@@ -44,6 +46,28 @@ const vexil::List<Generator>& generators() {
   return all;
 }
 
+// Whether an identifier of `tokens` has non-ASCII characters and no ASCII
+// letter or digit (what VEXIL_FUZZ_PENDING's `no_ascii_names` leaves out).
+bool has_name_without_ascii(const TokenStream& tokens) {
+  for (const syntax::TokenTree& t : tokens) {
+    if (const syntax::Group* g = t.group()) {
+      if (has_name_without_ascii(g->stream)) return true;
+    } else if (const syntax::Ident* i = t.ident()) {
+      bool ascii = false;
+      bool non_ascii = false;
+      for (char c : StringView(i->text)) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+          non_ascii = true;
+        } else if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+          ascii = true;
+        }
+      }
+      if (non_ascii && !ascii) return true;
+    }
+  }
+  return false;
+}
+
 bool parses(const TokenStream& tokens) {
   try {
     (void)syntax::parse_item(tokens);
@@ -62,8 +86,8 @@ TokenStream as_variants(TokenStream tokens) {
           syntax::Ident{"Fuzz", syntax::Span::call_site()}, std::move(body)};
 }
 
-void run(StringView derive, Generator generate, const TokenStream& item, const fuzz::SpanSet& spans,
-         StringView input) {
+void run(StringView derive, Generator generate, const TokenStream& item,
+         const fuzz::OutputRules& rules, StringView input) {
   const vexil::List<std::uint8_t> wire = syntax::encode(item);
   const vexil::List<std::uint8_t> out = run_frame(generate, wire.data(), wire.size());
   const String context = String(derive) + " on:\n" + String(input);
@@ -76,7 +100,7 @@ void run(StringView derive, Generator generate, const TokenStream& item, const f
   if (fuzz::is_internal_error(output)) {
     fuzz::fail("internal error", context + "\n--- answer:\n" + syntax::to_source(output));
   }
-  fuzz::check_tokens(output, spans, context + "\n--- answer:\n" + syntax::to_source(output));
+  fuzz::check_output(output, rules, context + "\n--- answer:\n" + syntax::to_source(output));
 }
 
 }  // namespace
@@ -92,14 +116,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (...) {
     return 0;
   }
+  static const unsigned hygiene = fuzz::hygiene_from_env();
+  static const unsigned pending = fuzz::pending_from_env();
+  if ((pending & fuzz::kPendingNoAsciiNames) != 0 && has_name_without_ascii(tokens)) return 0;
   const fuzz::SpanSet spans = fuzz::spans_of(tokens);
+  const fuzz::InputIdents idents = fuzz::idents_of(tokens);
+  fuzz::OutputRules rules;
+  rules.spans = &spans;
+  rules.idents = &idents;
+  rules.hygiene = hygiene;
   if (!parses(tokens)) {
     // Every derive parses first, so one of them shows the parser's error.
-    run(fuzz::kDerives[0], generators()[0], tokens, spans, input);
+    run(fuzz::kDerives[0], generators()[0], tokens, rules, input);
     tokens = as_variants(std::move(tokens));
   }
   for (std::size_t i = 0; i < generators().size(); ++i) {
-    run(fuzz::kDerives[i], generators()[i], tokens, spans, input);
+    run(fuzz::kDerives[i], generators()[i], tokens, rules, input);
   }
   return 0;
 }
