@@ -8,9 +8,9 @@
 # Environment:
 #   VEXIL_FUZZ_WORKERS  parallel fuzzing processes per target (default 1)
 #   VEXIL_FUZZ_HYGIENE  hygiene checks of generated tokens: all, none, or a
-#                       list of prelude,primitive,method (default: see below)
+#                       list of prelude,primitive,method (default all)
 #   VEXIL_FUZZ_PENDING  parts of enum_fuzz's grammar to leave out (see
-#                       vexil_macros/core/fuzz/enum_grammar.h; default below)
+#                       vexil_macros/core/fuzz/enum_grammar.h; default none)
 #
 # clang, CMake and Ninja are installed from Debian's packages when missing.
 # Everything is built and kept under ${CARGO_TARGET_DIR:-target}/fuzz/: the
@@ -90,17 +90,6 @@ build() {
 # Every report aborts, so libFuzzer saves the input; leaks count as findings.
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:symbolize=1"
 export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
-
-# TEMPORARY, until the hygiene and shape fixes of the other branches are
-# merged; then both defaults go (the targets' own default is every check
-# and the whole grammar). Today's generated code still writes bare prelude
-# and primitive names and method calls; the frame's identifier check
-# refuses `$crate`; the parser refuses `async`, `try`, `dyn`, `gen` as names
-# (identifiers in the editions before the one that reserves them); and
-# `EnumTable` makes the field `_` of a variant named without ASCII letters
-# or digits.
-export VEXIL_FUZZ_HYGIENE="${VEXIL_FUZZ_HYGIENE-none}"
-export VEXIL_FUZZ_PENDING="${VEXIL_FUZZ_PENDING-dollar_crate,edition_keywords,no_ascii_names}"
 
 # The committed corpus each target starts from (read only: new inputs go to
 # the target's own corpus under $out).
@@ -184,4 +173,4 @@ for t in "${targets[@]}"; do
 done
 [ "$failed" -eq 0 ] || fail "the fuzzer found a fault"
 say "fuzzing passed: ${#targets[@]} targets, ${seconds} s each" \
-  "(hygiene: ${VEXIL_FUZZ_HYGIENE:-none}; left out of enum_fuzz: ${VEXIL_FUZZ_PENDING:-nothing})"
+  "(hygiene: ${VEXIL_FUZZ_HYGIENE:-all}; left out of enum_fuzz: ${VEXIL_FUZZ_PENDING:-nothing})"

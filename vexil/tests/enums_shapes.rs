@@ -63,6 +63,34 @@ fn table_of_a_variant_named_without_ascii_letters() {
     assert_eq!(format!("{table:?}"), "JTable { _日本: 1, _a: 2 }");
 }
 
+// Variant names whose snake forms coincide, or start with a digit.
+#[allow(non_camel_case_types, mixed_script_confusables)]
+#[derive(EnumTable, Debug, Clone, Copy, PartialEq)]
+enum Twins {
+    Ab,
+    AB,
+    ı7,
+    ǐ7,
+}
+
+#[test]
+fn table_of_variants_whose_snake_forms_coincide() {
+    let table = TwinsTable::new(1, 2, 3, 4);
+    assert_eq!(
+        [
+            table[Twins::Ab],
+            table[Twins::AB],
+            table[Twins::ı7],
+            table[Twins::ǐ7]
+        ],
+        [1, 2, 3, 4]
+    );
+    assert_eq!(
+        format!("{table:?}"),
+        "TwinsTable { _ab: 1, _ab_1: 2, _7: 3, _7_3: 4 }"
+    );
+}
+
 // `C` with an integer type, on an enum with data.
 #[derive(EnumDiscriminants)]
 #[repr(C, u8)]

@@ -7,9 +7,8 @@
 //! One crate of 30 enums from seed 1 by default. For longer runs
 //! (`scripts/gen-enums.sh`): `VEXIL_GEN_ENUMS_SEEDS` is a seed (`7`) or a
 //! range of them (`1-40`), one crate each; `VEXIL_GEN_ENUMS_COUNT` the
-//! enums per crate; `VEXIL_GEN_ENUMS_SWITCHES` turns on cases held back
-//! (see `generator::Switches`). A failing seed's program is kept next to
-//! the crate as `seed-«n».rs`.
+//! enums per crate. A failing seed's program is kept next to the crate as
+//! `seed-«n».rs`.
 use std::path::{Path, PathBuf};
 use std::process::Command;
 
@@ -65,7 +64,7 @@ fn generated_enums_behave_as_the_model_says() {
         .to_path_buf();
     let mut failed = Vec::new();
     for seed in seeds() {
-        let program = generator::program(seed, count(), generator::Switches::from_env());
+        let program = generator::program(seed, count());
         // Written only when it changed: the build then sees an unchanged
         // crate and reuses it.
         let main = dir.join("src/main.rs");

@@ -6,41 +6,6 @@ use std::fmt::Write as _;
 
 use crate::model::{EnumModel, Parsed, Style, VariantModel};
 
-/// Cases today's derives get wrong for a reason already filed; each stays
-/// out of the generated enums until its fix lands, then its switch goes on
-/// (and, once the fix is merged, goes away). `VEXIL_GEN_ENUMS_SWITCHES`
-/// turns them on for a run: a comma-separated list of their names.
-#[derive(Clone, Copy, Default)]
-pub struct Switches {
-    /// Raw variant names (`r#match`): their texts are the name without
-    /// `r#`.
-    pub raw_names: bool,
-    /// `UPPERCASE` / `lowercase` of names with letters whose case maps lie
-    /// outside Latin-1, Latin Extended-A, Greek and Cyrillic (`ǅ`, `ƀ`,
-    /// `ა`, `Ⰰ`), by the full Unicode mapping.
-    pub wide_case_mapping: bool,
-}
-
-impl Switches {
-    pub fn from_env() -> Switches {
-        let mut on = Switches::default();
-        for name in std::env::var("VEXIL_GEN_ENUMS_SWITCHES")
-            .unwrap_or_default()
-            .split(',')
-            .filter(|s| !s.is_empty())
-        {
-            match name.trim() {
-                "raw_names" => on.raw_names = true,
-                "wide_case_mapping" => on.wide_case_mapping = true,
-                other => panic!(
-                    "VEXIL_GEN_ENUMS_SWITCHES: unknown `{other}` (raw_names, wide_case_mapping)"
-                ),
-            }
-        }
-        on
-    }
-}
-
 /// A small deterministic generator (splitmix64).
 pub struct Rng(u64);
 
@@ -158,7 +123,7 @@ fn quoted(text: &str) -> String {
     format!("{text:?}")
 }
 
-fn generate_enum(rng: &mut Rng, index: usize, switches: Switches) -> Enum {
+fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
     let mut model = EnumModel::default();
     let mut attrs = Vec::new();
     if rng.chance(45) {
@@ -196,17 +161,12 @@ fn generate_enum(rng: &mut Rng, index: usize, switches: Switches) -> Enum {
     for v in 0..count {
         // The name: plain ASCII mostly; the other kinds where they fit.
         let splits = model.style.is_some_and(Style::splits_words);
-        let wide = model.style.is_some_and(|s| !s.splits_words());
         let mut pools: Vec<&[&str]> = vec![ASCII_NAMES, ASCII_NAMES, NON_ASCII_NAMES];
         if !splits {
             pools.push(NO_ASCII_NAMES);
         }
-        if switches.wide_case_mapping || !wide {
-            pools.push(WIDE_CASE_NAMES);
-        }
-        if switches.raw_names {
-            pools.push(RAW_NAMES);
-        }
+        pools.push(WIDE_CASE_NAMES);
+        pools.push(RAW_NAMES);
         let pool = *rng.pick(&pools);
         let mut source_name = (*rng.pick(pool)).to_string();
         while names_taken.contains(&source_name) {
@@ -658,11 +618,9 @@ impl Enum {
 }
 
 /// The fixture program for `seed`: `count` enums and their checks.
-pub fn program(seed: u64, count: usize, switches: Switches) -> String {
+pub fn program(seed: u64, count: usize) -> String {
     let mut rng = Rng::new(seed);
-    let enums: Vec<Enum> = (0..count)
-        .map(|i| generate_enum(&mut rng, i, switches))
-        .collect();
+    let enums: Vec<Enum> = (0..count).map(|i| generate_enum(&mut rng, i)).collect();
     let mut out = String::new();
     let _ = writeln!(
         out,

@@ -343,8 +343,10 @@ struct Checker {
   const OutputRules& rules;
   StringView context;
 
+  // An input span, or one with the flag that resolves it at the call site.
   void span(syntax::Span s) const {
-    if (s.index != 0 && (rules.spans == nullptr || !rules.spans->contains(s.index))) {
+    const std::uint32_t at = s.index & ~syntax::Span::kResolvedAtCallSite;
+    if (at != 0 && (rules.spans == nullptr || !rules.spans->contains(at))) {
       fail("span index " + decimal(s.index) + " is not one of the input's", context);
     }
   }
@@ -573,7 +575,8 @@ void check_wire(const std::uint8_t* data, std::size_t size, const SpanSet& spans
     return v;
   };
   auto span = [&](std::size_t offset) {
-    const std::uint32_t index = u32(offset);
+    // The flag that resolves an input span at the call site may be set.
+    const std::uint32_t index = u32(offset) & ~syntax::Span::kResolvedAtCallSite;
     if (index != 0 && !spans.contains(index)) {
       fail("the frame's answer has span " + decimal(index) + ", which the input did not", context);
     }

@@ -6,6 +6,7 @@
 // core makes in building its output and in judging it cannot hide itself.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,17 +14,17 @@
 #include <unordered_set>
 
 #include "base/str.h"
+#include "derives.h"
 #include "syntax/token.h"
 
 namespace vexil::fuzz {
 
-// The eighteen derive names, as the proc-macro crate registers them.
-inline constexpr StringView kDerives[] = {
-    "EnumString",   "AsRefStr",          "VariantNames", "EnumVariantNames", "VariantArray",
-    "AsStaticStr",  "IntoStaticStr",     "ToString",     "Display",          "EnumIter",
-    "EnumIs",       "EnumTryAs",         "EnumTable",    "FromRepr",         "EnumMessage",
-    "EnumProperty", "EnumDiscriminants", "EnumCount",
-};
+// The names of the derives, in the order of the core's list.
+inline constexpr auto kDerives = [] {
+  std::array<StringView, std::size(vexil::kDerives)> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = vexil::kDerives[i].derive;
+  return names;
+}();
 
 // The span indices that occur in `tokens`, groups' open and close included.
 using SpanSet = std::unordered_set<std::uint32_t>;

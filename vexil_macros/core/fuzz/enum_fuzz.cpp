@@ -13,11 +13,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/list.h"
+#include "base/str.h"
 #include "checks.h"
 #include "enum_grammar.h"
 #include "frame.h"
-#include "list.h"
-#include "str.h"
 #include "syntax/diagnostic.h"
 #include "syntax/item.h"
 #include "syntax/print.h"

@@ -62,7 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (syntax::encode(tokens) != vexil::List<std::uint8_t>(buffer, buffer + len)) {
       fuzz::fail("a decoded buffer encodes to other bytes", hex(buffer, len));
     }
-    spans = fuzz::spans_of(tokens);
+    // Raw bytes may carry the call-site flag on input spans too; the
+    // bridge never sends it, and the answer is compared without it.
+    for (std::uint32_t span : fuzz::spans_of(tokens)) {
+      spans.insert(span & ~syntax::Span::kResolvedAtCallSite);
+    }
     utf8 = texts_are_utf8(tokens);
   } catch (const InternalError&) {
   } catch (const syntax::Diagnostic&) {
@@ -91,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Identifiers and literals are only checked on lexed input (derive_fuzz):
   // these bytes may carry texts the compiler never sends.
-  for (std::uint32_t index : fuzz::spans_of(output)) {
+  for (std::uint32_t span : fuzz::spans_of(output)) {
+    const std::uint32_t index = span & ~syntax::Span::kResolvedAtCallSite;
     if (index != 0 && !spans.contains(index)) {
       fuzz::fail("the frame's answer has span " + decimal(index) + ", which the input did not",
                  hex(buffer, len) + "\n--- answer:\n" + syntax::to_source(output));

@@ -63,12 +63,25 @@ class LetterPicker {
 };
 
 // The name `new` gives the value of a variant: its snake form, with `_`
-// after a keyword; the variant's own name when no ASCII letter or digit
-// survives.
-syntax::Ident table_parameter(const syntax::EnumVariant& variant, const String& snake) {
-  if (snake.empty()) return syntax::make_ident(syntax::unraw(variant.name));
+// after a keyword and before a digit; the variant's own name when no ASCII
+// letter or digit survives.
+String table_parameter(const syntax::EnumVariant& variant, const String& snake) {
+  if (snake.empty()) return String(syntax::unraw(variant.name));
+  if (snake[0] >= '0' && snake[0] <= '9') return "_" + snake;
   const bool reserved = syntax::is_keyword(snake) || snake == "gen";
-  return syntax::make_ident(reserved ? snake + "_" : snake);
+  return reserved ? snake + "_" : snake;
+}
+
+// `name`, or, when an earlier variant took it (snake forms coincide: `Ab`
+// and `AB`, `ı7` and `ǐ7`), `name` with the variant's position.
+syntax::Ident unique_ident(String name, std::size_t position, List<String>& taken) {
+  for (bool clash = true; clash;) {
+    clash = false;
+    for (const String& t : taken) clash = clash || t == name;
+    if (clash) name += "_" + decimal(position);
+  }
+  taken.push_back(name);
+  return syntax::make_ident(name);
 }
 
 }  // namespace
@@ -97,6 +110,8 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
   List<TokenStream> locals;
   List<TokenStream> variants;
   List<TokenStream> panics;
+  List<String> field_names;
+  List<String> param_names;
   String disabled_list;
   for (const syntax::EnumVariant& variant : item.variants) {
     if (helpers::get_variant_properties(variant).disabled) {
@@ -116,9 +131,10 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
     // digit keeps its own characters, so it stays an identifier distinct
     // from every snake form.
     const String snake = helpers::snakify(syntax::unraw(variant.name));
-    fields.push_back(
-        {syntax::make_ident("_" + (snake.empty() ? String(syntax::unraw(variant.name)) : snake))});
-    params.push_back({table_parameter(variant, snake)});
+    const std::size_t position = fields.size();
+    fields.push_back({unique_ident(
+        "_" + (snake.empty() ? String(syntax::unraw(variant.name)) : snake), position, field_names)});
+    params.push_back({unique_ident(table_parameter(variant, snake), position, param_names)});
     locals.push_back({syntax::make_ident("__vexil_" + decimal(locals.size()))});
     variants.push_back(helpers::variant_path(item, variant));
   }
