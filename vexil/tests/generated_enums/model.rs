@@ -242,16 +242,23 @@ impl EnumModel {
     /// equals it, ignoring ASCII case where the variant (or else the enum)
     /// says so; else the catch-all variant holding the text.
     pub fn parse(&self, text: &str) -> Option<Parsed> {
-        for (i, v) in self.variants.iter().enumerate() {
-            if v.disabled || v.default {
-                continue;
-            }
-            let ci = v
-                .ascii_case_insensitive
-                .unwrap_or(self.ascii_case_insensitive);
-            for s in self.serializations(i) {
-                if (ci && s.eq_ignore_ascii_case(text)) || (!ci && s == text) {
-                    return Some(Parsed::Variant(i));
+        // The texts of variants that match exactly come first, then those
+        // that ignore ASCII case, each in declaration order.
+        for exact_pass in [true, false] {
+            for (i, v) in self.variants.iter().enumerate() {
+                if v.disabled || v.default {
+                    continue;
+                }
+                let ci = v
+                    .ascii_case_insensitive
+                    .unwrap_or(self.ascii_case_insensitive);
+                if ci == exact_pass {
+                    continue;
+                }
+                for s in self.serializations(i) {
+                    if (ci && s.eq_ignore_ascii_case(text)) || (!ci && s == text) {
+                        return Some(Parsed::Variant(i));
+                    }
                 }
             }
         }
