@@ -64,30 +64,32 @@ fn table_of_a_variant_named_without_ascii_letters() {
 }
 
 // Variant names whose snake forms coincide, or start with a digit.
-#[allow(non_camel_case_types, mixed_script_confusables)]
+#[allow(non_camel_case_types)]
 #[derive(EnumTable, Debug, Clone, Copy, PartialEq)]
 enum Twins {
     Ab,
     AB,
     ı7,
     ǐ7,
+    usize,
 }
 
 #[test]
 fn table_of_variants_whose_snake_forms_coincide() {
-    let table = TwinsTable::new(1, 2, 3, 4);
+    let table = TwinsTable::new(1, 2, 3, 4, 5);
     assert_eq!(
         [
             table[Twins::Ab],
             table[Twins::AB],
             table[Twins::ı7],
-            table[Twins::ǐ7]
+            table[Twins::ǐ7],
+            table[Twins::usize],
         ],
-        [1, 2, 3, 4]
+        [1, 2, 3, 4, 5]
     );
     assert_eq!(
         format!("{table:?}"),
-        "TwinsTable { _ab: 1, _ab_1: 2, _7: 3, _7_3: 4 }"
+        "TwinsTable { _ab: 1, _ab_1: 2, _7: 3, _7_3: 4, _usize: 5 }"
     );
 }
 

@@ -63,12 +63,14 @@ class LetterPicker {
 };
 
 // The name `new` gives the value of a variant: its snake form, with `_`
-// after a keyword and before a digit; the variant's own name when no ASCII
-// letter or digit survives.
+// after a keyword or the name of a primitive type (which a user's unit
+// struct of that name would turn into a pattern) and before a digit; the
+// variant's own name when no ASCII letter or digit survives.
 String table_parameter(const syntax::EnumVariant& variant, const String& snake) {
   if (snake.empty()) return String(syntax::unraw(variant.name));
   if (snake[0] >= '0' && snake[0] <= '9') return "_" + snake;
-  const bool reserved = syntax::is_keyword(snake) || snake == "gen";
+  const bool reserved = syntax::is_keyword(snake) || snake == "gen" || snake == "bool" ||
+                        snake == "char" || snake == "str" || snake == "usize" || snake == "isize";
   return reserved ? snake + "_" : snake;
 }
 
