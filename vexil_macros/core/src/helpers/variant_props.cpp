@@ -101,12 +101,4 @@ List<AttrText> VexilVariantProperties::get_serializations(Optional<CaseStyle> ca
   return all;
 }
 
-bool kept_if_well_formed(const syntax::EnumVariant& variant) {
-  try {
-    return !get_variant_properties(variant).disabled;
-  } catch (const syntax::Diagnostic&) {
-    return false;  // reported by the derives that read the attributes
-  }
-}
-
 }  // namespace vexil::helpers

@@ -47,9 +47,4 @@ struct VexilVariantProperties {
 // Throws the first attribute Diagnostic.
 VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant);
 
-// True when the variant's attributes parse and do not disable it. For the
-// derives that read nothing else from them: a malformed attribute is left
-// for the derives that read it to report, and the variant is skipped.
-bool kept_if_well_formed(const syntax::EnumVariant& variant);
-
 }  // namespace vexil::helpers

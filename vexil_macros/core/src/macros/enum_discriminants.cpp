@@ -66,28 +66,6 @@ TokenStream companion_repr(const TokenStream& hints) {
   return quote("#[repr( #(#hints),* )]", {{"hints", std::move(kept)}});
 }
 
-// A lifetime the enum does not declare: `'a`, else the first free of `'b`,
-// `'c`, ...
-TokenStream fresh_lifetime(const syntax::Generics& generics) {
-  String name = "a";
-  for (bool taken = true; taken;) {
-    taken = false;
-    for (const syntax::GenericParam* param : syntax::lifetimes(generics)) {
-      const syntax::Ident* ident = param->name.size() == 2 ? param->name[1].ident() : nullptr;
-      if (ident != nullptr && syntax::unraw(*ident) == name) taken = true;
-    }
-    if (!taken) break;
-    // 'a to 'z, then 'za, 'zb, ...: always a name no parameter has.
-    if (name.back() == 'z') {
-      name += 'a';
-    } else {
-      name[name.size() - 1] = static_cast<char>(name.back() + 1);
-    }
-  }
-  return TokenStream{syntax::Punct{'\'', syntax::Spacing::Joint, syntax::Span::call_site()},
-                     syntax::make_ident(name)};
-}
-
 }  // namespace
 
 TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
@@ -125,7 +103,7 @@ TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
          {"variant", variant.name}}));
   }
 
-  const TokenStream lifetime = fresh_lifetime(item.generics);
+  const TokenStream lifetime = syntax::fresh_lifetime(item.generics);
   const syntax::Generics with_enum_lifetime = syntax::with_lifetime(item.generics, lifetime);
   // Default binding matches a reference against the value patterns, but a
   // reference to an empty enum is only seen to be uninhabited through `*`.

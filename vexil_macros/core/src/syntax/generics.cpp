@@ -1,6 +1,8 @@
 #include "syntax/generics.h"
 
 #include "base/list.h"
+#include "base/str.h"
+#include "syntax/ident.h"
 #include "syntax/quote.h"
 
 namespace vexil::syntax {
@@ -87,6 +89,24 @@ Generics with_lifetime(const Generics& generics, const TokenStream& lifetime) {
   param.name = lifetime;
   out.params.push_back(std::move(param));
   return out;
+}
+
+TokenStream fresh_lifetime(const Generics& generics) {
+  String name = "a";
+  for (bool taken = true; taken;) {
+    taken = false;
+    for (const GenericParam* param : lifetimes(generics)) {
+      const Ident* ident = param->name.size() == 2 ? param->name[1].ident() : nullptr;
+      if (ident != nullptr && unraw(*ident) == name) taken = true;
+    }
+    if (!taken) break;
+    if (name.back() == 'z') {
+      name += 'a';
+    } else {
+      name[name.size() - 1] = static_cast<char>(name.back() + 1);
+    }
+  }
+  return TokenStream{Punct{'\'', Spacing::Joint, Span::call_site()}, make_ident(name)};
 }
 
 }  // namespace vexil::syntax

@@ -39,9 +39,13 @@ List<const GenericParam*> lifetimes(const Generics& generics);
 // The type parameters, in source order.
 List<const GenericParam*> type_params(const Generics& generics);
 
-// A copy of `generics` with the lifetime `lifetime` (e.g. `'__vexil`, as
-// the two tokens `'` and identifier) appended to the parameters; the impl
-// generics then show it after the enum's own lifetimes.
+// A copy of `generics` with the lifetime `lifetime` (e.g. `'a`, as the two
+// tokens `'` and identifier) appended to the parameters; the impl generics
+// then show it after the enum's own lifetimes.
 Generics with_lifetime(const Generics& generics, const TokenStream& lifetime);
+
+// A lifetime `generics` does not declare, at the call site: `'a`, else the
+// first free of `'b` ... `'z`, then `'za`, `'zb`, ...
+TokenStream fresh_lifetime(const Generics& generics);
 
 }  // namespace vexil::syntax

@@ -16,27 +16,6 @@ namespace vexil::macros {
 using syntax::quote;
 using syntax::TokenStream;
 
-namespace {
-
-// `'a`, or the first of `'b` ... `'z`, `'a0`, `'a1`, ... that the enum's own
-// generics do not already name.
-TokenStream into_static_lifetime(const syntax::Generics& generics) {
-  const auto taken = [&generics](StringView name) {
-    for (const syntax::GenericParam* param : syntax::lifetimes(generics)) {
-      const syntax::Ident* ident = param->name.size() == 2 ? param->name[1].ident() : nullptr;
-      if (ident != nullptr && ident->text == name) return true;
-    }
-    return false;
-  };
-  String name = "a";
-  for (char c = 'b'; taken(name) && c <= 'z'; ++c) name = String(1, c);
-  for (std::size_t n = 0; taken(name); ++n) name = "a" + decimal(n);
-  return {syntax::TokenTree(syntax::Punct{'\'', syntax::Spacing::Joint, syntax::Span::call_site()}),
-          syntax::TokenTree(syntax::make_ident(name))};
-}
-
-}  // namespace
-
 List<TokenStream> get_arms(const syntax::InputItem& item) {
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
   const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
@@ -93,7 +72,7 @@ TokenStream as_static_str_inner(const syntax::InputItem& item, const StaticStrTr
 
   // The impl for a reference needs a lifetime of its own for the borrow;
   // the impl for a value lends it to that one, so the arms exist once.
-  const TokenStream lifetime = into_static_lifetime(item.generics);
+  const TokenStream lifetime = syntax::fresh_lifetime(item.generics);
   const syntax::GenericsSplit with_lt =
       syntax::split_for_impl(syntax::with_lifetime(item.generics, lifetime));
   return quote(
