@@ -95,7 +95,7 @@ def longer_table(name, longer):
 
 def range_table(name, spans):
     items = [f"{{0x{f:X}, 0x{l:X}}}" for f, l in spans]
-    return f"constexpr CaseRange {name}[] = {{\n{rows(items, 6)}\n}};"
+    return f"constexpr CodePointRange {name}[] = {{\n{rows(items, 6)}\n}};"
 
 
 def main():
@@ -138,6 +138,7 @@ String to_lower(StringView text);
 #include <cstdint>
 
 #include "base/list.h"
+#include "text/code_point_table.h"
 
 namespace vexil::text {{
 namespace {{
@@ -157,11 +158,6 @@ struct CaseLonger {{
   char32_t to[3];
 }};
 
-struct CaseRange {{
-  char32_t first;
-  char32_t last;
-}};
-
 // In code point order; runs and ranges do not overlap.
 // clang-format off
 {run_table("kUpperRuns", upper_runs)}
@@ -179,28 +175,6 @@ struct CaseRange {{
 // before it asks whether a character is cased).
 {range_table("kCased", cased)}
 // clang-format on
-
-// The last entry of `table` whose first code point is at or before `c`, or
-// nullptr.
-template <class Entry, std::size_t N>
-const Entry* last_starting_at_or_before(const Entry (&table)[N], char32_t c) {{
-  std::size_t low = 0, high = N;
-  while (low < high) {{
-    const std::size_t mid = low + (high - low) / 2;
-    if (table[mid].first <= c) {{
-      low = mid + 1;
-    }} else {{
-      high = mid;
-    }}
-  }}
-  return low == 0 ? nullptr : &table[low - 1];
-}}
-
-template <std::size_t N>
-bool in_case_table(const CaseRange (&table)[N], char32_t c) {{
-  const CaseRange* r = last_starting_at_or_before(table, c);
-  return r != nullptr && c <= r->last;
-}}
 
 // A byte that does not begin a well-formed sequence decodes to kStray plus
 // the byte, so that it is written back unchanged.
@@ -283,16 +257,16 @@ void map_into(const CaseRun (&runs)[R], const CaseLonger (&longer)[L], char32_t 
 // Whether the nearest character before `chars[i]` that is not
 // case-ignorable is cased.
 bool cased_before(const List<char32_t>& chars, std::size_t i) {{
-  while (i > 0 && in_case_table(kCaseIgnorable, chars[i - 1])) --i;
-  return i > 0 && in_case_table(kCased, chars[i - 1]);
+  while (i > 0 && in_ranges(kCaseIgnorable, chars[i - 1])) --i;
+  return i > 0 && in_ranges(kCased, chars[i - 1]);
 }}
 
 // Whether the nearest character after `chars[i]` that is not
 // case-ignorable is cased.
 bool cased_after(const List<char32_t>& chars, std::size_t i) {{
   ++i;
-  while (i < chars.size() && in_case_table(kCaseIgnorable, chars[i])) ++i;
-  return i < chars.size() && in_case_table(kCased, chars[i]);
+  while (i < chars.size() && in_ranges(kCaseIgnorable, chars[i])) ++i;
+  return i < chars.size() && in_ranges(kCased, chars[i]);
 }}
 
 constexpr char32_t kCapitalSigma = 0x3A3;

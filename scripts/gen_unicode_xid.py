@@ -42,7 +42,7 @@ def ranges(predicate):
 
 
 def table(name, spans):
-    lines = [f"constexpr Range {name}[] = {{"]
+    lines = [f"constexpr CodePointRange {name}[] = {{"]
     row = []
     for first, last in spans:
         row.append(f"{{0x{first:X}, 0x{last:X}}}")
@@ -99,13 +99,10 @@ std::size_t decode_utf8(StringView text, char32_t& c);
 
 #include <cstddef>
 
+#include "text/code_point_table.h"
+
 namespace vexil::text {{
 namespace {{
-
-struct Range {{
-  char32_t first;
-  char32_t last;
-}};
 
 // Inclusive ranges of the non-ASCII members of each class, in order.
 // clang-format off
@@ -114,33 +111,18 @@ struct Range {{
 {table("kXidContinue", cont)}
 // clang-format on
 
-template <std::size_t N>
-bool in_table(const Range (&table)[N], char32_t c) {{
-  // Binary search for the last range that starts at or before `c`.
-  std::size_t low = 0, high = N;
-  while (low < high) {{
-    const std::size_t mid = low + (high - low) / 2;
-    if (table[mid].first <= c) {{
-      low = mid + 1;
-    }} else {{
-      high = mid;
-    }}
-  }}
-  return low != 0 && c <= table[low - 1].last;
-}}
-
 bool is_ascii_alpha(char32_t c) {{ return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }}
 
 }}  // namespace
 
 bool is_xid_start(char32_t c) {{
   if (c < 0x80) return is_ascii_alpha(c);
-  return in_table(kXidStart, c);
+  return in_ranges(kXidStart, c);
 }}
 
 bool is_xid_continue(char32_t c) {{
   if (c < 0x80) return is_ascii_alpha(c) || (c >= '0' && c <= '9') || c == '_';
-  return in_table(kXidContinue, c);
+  return in_ranges(kXidContinue, c);
 }}
 
 std::size_t decode_utf8(StringView text, char32_t& c) {{

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "scoped_names.h"
 #include "syntax/diagnostic.h"
 #include "syntax/lex.h"
 #include "syntax/literal.h"
@@ -108,13 +109,6 @@ bool is_keyword_of_every_edition(StringView text) {
 // Keywords that later editions added: identifiers in the editions before.
 bool is_keyword_of_later_editions(StringView text) {
   return text == "async" || text == "await" || text == "dyn" || text == "try" || text == "gen";
-}
-
-bool is_one_of(StringView text, std::initializer_list<StringView> list) {
-  for (StringView s : list) {
-    if (s == text) return true;
-  }
-  return false;
 }
 
 // Why `text` is not one identifier token to the compiler, or null. A raw
@@ -279,64 +273,6 @@ bool declares_name(const TokenStream& s, std::size_t i, Delimiter enclosing) {
     if (enclosing == Delimiter::Parenthesis) return text != "self" && text != "_";  // a parameter
   }
   return false;
-}
-
-bool is_prelude_name(StringView text) {
-  return is_one_of(text, {"Option",
-                          "Some",
-                          "None",
-                          "Result",
-                          "Ok",
-                          "Err",
-                          "Clone",
-                          "Copy",
-                          "Default",
-                          "Iterator",
-                          "IntoIterator",
-                          "DoubleEndedIterator",
-                          "ExactSizeIterator",
-                          "Extend",
-                          "FromIterator",
-                          "Fn",
-                          "FnMut",
-                          "FnOnce",
-                          "From",
-                          "Into",
-                          "TryFrom",
-                          "TryInto",
-                          "AsRef",
-                          "AsMut",
-                          "String",
-                          "ToString",
-                          "ToOwned",
-                          "Vec",
-                          "Box",
-                          "Drop",
-                          "drop",
-                          "Eq",
-                          "PartialEq",
-                          "Ord",
-                          "PartialOrd",
-                          "Send",
-                          "Sync",
-                          "Sized",
-                          "Unpin",
-                          "Debug",
-                          "Hash"});
-}
-
-bool is_prelude_macro(StringView text) {
-  return is_one_of(text, {"panic",       "format",        "format_args", "concat",  "stringify",
-                          "write",       "writeln",       "unreachable", "assert",  "assert_eq",
-                          "assert_ne",   "debug_assert",  "vec",         "todo",    "unimplemented",
-                          "matches",     "compile_error", "print",       "println", "eprintln",
-                          "include_str", "env",           "line",        "file",    "column",
-                          "cfg"});
-}
-
-bool is_primitive(StringView text) {
-  return is_one_of(text, {"bool", "char", "str", "u8", "u16", "u32", "u64", "u128", "usize", "i8",
-                          "i16", "i32", "i64", "i128", "isize", "f32", "f64"});
 }
 
 struct Checker {

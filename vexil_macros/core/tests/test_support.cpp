@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include "scoped_names.h"
 #include "syntax/literal.h"
 
 namespace vexil::testing {
@@ -95,89 +96,10 @@ syntax::InputItem parse(StringView source, syntax::SourceMap& map) {
 
 namespace {
 
-// What a derive may not write bare: names the user's scope can take (the
-// prelude's items and macros, and the primitive types, which a user type of
-// the same name shadows).
-constexpr StringView kScopedNames[] = {"Option",
-                                       "Some",
-                                       "None",
-                                       "Result",
-                                       "Ok",
-                                       "Err",
-                                       "Clone",
-                                       "Copy",
-                                       "Default",
-                                       "Debug",
-                                       "Iterator",
-                                       "IntoIterator",
-                                       "ExactSizeIterator",
-                                       "DoubleEndedIterator",
-                                       "Extend",
-                                       "FromIterator",
-                                       "Fn",
-                                       "FnMut",
-                                       "FnOnce",
-                                       "From",
-                                       "Into",
-                                       "TryFrom",
-                                       "TryInto",
-                                       "AsRef",
-                                       "AsMut",
-                                       "String",
-                                       "ToString",
-                                       "Vec",
-                                       "Box",
-                                       "ToOwned",
-                                       "PartialEq",
-                                       "Eq",
-                                       "PartialOrd",
-                                       "Ord",
-                                       "Hash",
-                                       "Send",
-                                       "Sync",
-                                       "Sized",
-                                       "Unpin",
-                                       "Drop",
-                                       "format",
-                                       "panic",
-                                       "concat",
-                                       "write",
-                                       "unreachable",
-                                       "assert",
-                                       "assert_eq",
-                                       "todo",
-                                       "stringify",
-                                       "matches",
-                                       "vec",
-                                       "usize",
-                                       "isize",
-                                       "u8",
-                                       "u16",
-                                       "u32",
-                                       "u64",
-                                       "u128",
-                                       "i8",
-                                       "i16",
-                                       "i32",
-                                       "i64",
-                                       "i128",
-                                       "f32",
-                                       "f64",
-                                       "bool",
-                                       "char",
-                                       "str"};
-
-bool is_scoped_name(StringView text) {
-  for (StringView name : kScopedNames) {
-    if (name == text) return true;
-  }
-  return false;
-}
-
 // Reports, into `problems`, each token the derive wrote (at the call site:
 // the input's tokens carry spans of their own) that the user's scope could
-// change: a bare name of kScopedNames, or a method call on a value, which an
-// extension trait in scope can take over.
+// change: a bare name of the prelude or a primitive type, or a method call
+// on a value, which an extension trait in scope can take over.
 void check_hygiene(const TokenStream& tokens, String& problems) {
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const syntax::TokenTree& t = tokens[i];
@@ -188,7 +110,11 @@ void check_hygiene(const TokenStream& tokens, String& problems) {
     }
     if (t.span() != syntax::Span::call_site()) continue;
     const syntax::TokenTree* prev = i > 0 ? &tokens[i - 1] : nullptr;
-    if (const syntax::Ident* ident = t.ident(); ident != nullptr && is_scoped_name(ident->text)) {
+    if (const syntax::Ident* ident = t.ident();
+        ident != nullptr &&
+        (fuzz::is_prelude_name(ident->text) || fuzz::is_primitive(ident->text) ||
+         (fuzz::is_prelude_macro(ident->text) && i + 1 < tokens.size() &&
+          tokens[i + 1].is_punct('!')))) {
       bool after_path_sep =
           prev != nullptr && prev->is_punct(':') && i > 1 && tokens[i - 2].is_punct(':');
       bool declared = prev != nullptr && prev->is_ident("type");

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/list.h"
+#include "text/code_point_table.h"
 
 namespace vexil::text {
 namespace {
@@ -22,11 +23,6 @@ struct CaseRun {
 struct CaseLonger {
   char32_t first;
   char32_t to[3];
-};
-
-struct CaseRange {
-  char32_t first;
-  char32_t last;
 };
 
 // In code point order; runs and ranges do not overlap.
@@ -174,7 +170,7 @@ constexpr CaseLonger kLowerLonger[] = {
 };
 
 // Case_Ignorable, for the final sigma.
-constexpr CaseRange kCaseIgnorable[] = {
+constexpr CodePointRange kCaseIgnorable[] = {
     {0x27, 0x27}, {0x2E, 0x2E}, {0x3A, 0x3A}, {0x5E, 0x5E}, {0x60, 0x60}, {0xA8, 0xA8},
     {0xAD, 0xAD}, {0xAF, 0xAF}, {0xB4, 0xB4}, {0xB7, 0xB8}, {0x2B0, 0x36F}, {0x374, 0x375},
     {0x37A, 0x37A}, {0x384, 0x385}, {0x387, 0x387}, {0x483, 0x489}, {0x559, 0x559}, {0x55F, 0x55F},
@@ -251,7 +247,7 @@ constexpr CaseRange kCaseIgnorable[] = {
 
 // Cased, leaving out what is also case-ignorable (the final sigma skips it
 // before it asks whether a character is cased).
-constexpr CaseRange kCased[] = {
+constexpr CodePointRange kCased[] = {
     {0x41, 0x5A}, {0x61, 0x7A}, {0xAA, 0xAA}, {0xB5, 0xB5}, {0xBA, 0xBA}, {0xC0, 0xD6},
     {0xD8, 0xF6}, {0xF8, 0x1BA}, {0x1BC, 0x1BF}, {0x1C4, 0x293}, {0x295, 0x2AF}, {0x370, 0x373},
     {0x376, 0x377}, {0x37B, 0x37D}, {0x37F, 0x37F}, {0x386, 0x386}, {0x388, 0x38A}, {0x38C, 0x38C},
@@ -279,28 +275,6 @@ constexpr CaseRange kCased[] = {
     {0x1DF0B, 0x1DF1E}, {0x1E900, 0x1E943}, {0x1F130, 0x1F149}, {0x1F150, 0x1F169}, {0x1F170, 0x1F189},
 };
 // clang-format on
-
-// The last entry of `table` whose first code point is at or before `c`, or
-// nullptr.
-template <class Entry, std::size_t N>
-const Entry* last_starting_at_or_before(const Entry (&table)[N], char32_t c) {
-  std::size_t low = 0, high = N;
-  while (low < high) {
-    const std::size_t mid = low + (high - low) / 2;
-    if (table[mid].first <= c) {
-      low = mid + 1;
-    } else {
-      high = mid;
-    }
-  }
-  return low == 0 ? nullptr : &table[low - 1];
-}
-
-template <std::size_t N>
-bool in_case_table(const CaseRange (&table)[N], char32_t c) {
-  const CaseRange* r = last_starting_at_or_before(table, c);
-  return r != nullptr && c <= r->last;
-}
 
 // A byte that does not begin a well-formed sequence decodes to kStray plus
 // the byte, so that it is written back unchanged.
@@ -383,16 +357,16 @@ void map_into(const CaseRun (&runs)[R], const CaseLonger (&longer)[L], char32_t 
 // Whether the nearest character before `chars[i]` that is not
 // case-ignorable is cased.
 bool cased_before(const List<char32_t>& chars, std::size_t i) {
-  while (i > 0 && in_case_table(kCaseIgnorable, chars[i - 1])) --i;
-  return i > 0 && in_case_table(kCased, chars[i - 1]);
+  while (i > 0 && in_ranges(kCaseIgnorable, chars[i - 1])) --i;
+  return i > 0 && in_ranges(kCased, chars[i - 1]);
 }
 
 // Whether the nearest character after `chars[i]` that is not
 // case-ignorable is cased.
 bool cased_after(const List<char32_t>& chars, std::size_t i) {
   ++i;
-  while (i < chars.size() && in_case_table(kCaseIgnorable, chars[i])) ++i;
-  return i < chars.size() && in_case_table(kCased, chars[i]);
+  while (i < chars.size() && in_ranges(kCaseIgnorable, chars[i])) ++i;
+  return i < chars.size() && in_ranges(kCased, chars[i]);
 }
 
 constexpr char32_t kCapitalSigma = 0x3A3;

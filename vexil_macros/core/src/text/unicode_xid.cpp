@@ -3,17 +3,14 @@
 
 #include <cstddef>
 
+#include "text/code_point_table.h"
+
 namespace vexil::text {
 namespace {
 
-struct Range {
-  char32_t first;
-  char32_t last;
-};
-
 // Inclusive ranges of the non-ASCII members of each class, in order.
 // clang-format off
-constexpr Range kXidStart[] = {
+constexpr CodePointRange kXidStart[] = {
     {0xAA, 0xAA}, {0xB5, 0xB5}, {0xBA, 0xBA}, {0xC0, 0xD6}, {0xD8, 0xF6}, {0xF8, 0x2C1},
     {0x2C6, 0x2D1}, {0x2E0, 0x2E4}, {0x2EC, 0x2EC}, {0x2EE, 0x2EE}, {0x370, 0x374}, {0x376, 0x377},
     {0x37B, 0x37D}, {0x37F, 0x37F}, {0x386, 0x386}, {0x388, 0x38A}, {0x38C, 0x38C}, {0x38E, 0x3A1},
@@ -125,7 +122,7 @@ constexpr Range kXidStart[] = {
     {0x2B740, 0x2B81D}, {0x2B820, 0x2CEA1}, {0x2CEB0, 0x2EBE0}, {0x2F800, 0x2FA1D}, {0x30000, 0x3134A},
 };
 
-constexpr Range kXidContinue[] = {
+constexpr CodePointRange kXidContinue[] = {
     {0xAA, 0xAA}, {0xB5, 0xB5}, {0xB7, 0xB7}, {0xBA, 0xBA}, {0xC0, 0xD6}, {0xD8, 0xF6},
     {0xF8, 0x2C1}, {0x2C6, 0x2D1}, {0x2E0, 0x2E4}, {0x2EC, 0x2EC}, {0x2EE, 0x2EE}, {0x300, 0x374},
     {0x376, 0x377}, {0x37B, 0x37D}, {0x37F, 0x37F}, {0x386, 0x38A}, {0x38C, 0x38C}, {0x38E, 0x3A1},
@@ -256,33 +253,18 @@ constexpr Range kXidContinue[] = {
 };
 // clang-format on
 
-template <std::size_t N>
-bool in_table(const Range (&table)[N], char32_t c) {
-  // Binary search for the last range that starts at or before `c`.
-  std::size_t low = 0, high = N;
-  while (low < high) {
-    const std::size_t mid = low + (high - low) / 2;
-    if (table[mid].first <= c) {
-      low = mid + 1;
-    } else {
-      high = mid;
-    }
-  }
-  return low != 0 && c <= table[low - 1].last;
-}
-
 bool is_ascii_alpha(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
 
 bool is_xid_start(char32_t c) {
   if (c < 0x80) return is_ascii_alpha(c);
-  return in_table(kXidStart, c);
+  return in_ranges(kXidStart, c);
 }
 
 bool is_xid_continue(char32_t c) {
   if (c < 0x80) return is_ascii_alpha(c) || (c >= '0' && c <= '9') || c == '_';
-  return in_table(kXidContinue, c);
+  return in_ranges(kXidContinue, c);
 }
 
 std::size_t decode_utf8(StringView text, char32_t& c) {
