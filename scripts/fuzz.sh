@@ -9,8 +9,6 @@
 #   VEXIL_FUZZ_WORKERS  parallel fuzzing processes per target (default 1)
 #   VEXIL_FUZZ_HYGIENE  hygiene checks of generated tokens: all, none, or a
 #                       list of prelude,primitive,method (default all)
-#   VEXIL_FUZZ_PENDING  parts of enum_fuzz's grammar to leave out (see
-#                       vexil_macros/core/fuzz/enum_grammar.h; default none)
 #
 # clang, CMake and Ninja are installed from Debian's packages when missing.
 # Everything is built and kept under ${CARGO_TARGET_DIR:-target}/fuzz/: the
@@ -173,4 +171,4 @@ for t in "${targets[@]}"; do
 done
 [ "$failed" -eq 0 ] || fail "the fuzzer found a fault"
 say "fuzzing passed: ${#targets[@]} targets, ${seconds} s each" \
-  "(hygiene: ${VEXIL_FUZZ_HYGIENE:-all}; left out of enum_fuzz: ${VEXIL_FUZZ_PENDING:-nothing})"
+  "(hygiene: ${VEXIL_FUZZ_HYGIENE:-all})"

@@ -46,28 +46,6 @@ const vexil::List<Generator>& generators() {
   return all;
 }
 
-// Whether an identifier of `tokens` has non-ASCII characters and no ASCII
-// letter or digit (what VEXIL_FUZZ_PENDING's `no_ascii_names` leaves out).
-bool has_name_without_ascii(const TokenStream& tokens) {
-  for (const syntax::TokenTree& t : tokens) {
-    if (const syntax::Group* g = t.group()) {
-      if (has_name_without_ascii(g->stream)) return true;
-    } else if (const syntax::Ident* i = t.ident()) {
-      bool ascii = false;
-      bool non_ascii = false;
-      for (char c : StringView(i->text)) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-          non_ascii = true;
-        } else if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-          ascii = true;
-        }
-      }
-      if (non_ascii && !ascii) return true;
-    }
-  }
-  return false;
-}
-
 bool parses(const TokenStream& tokens) {
   try {
     (void)syntax::parse_item(tokens);
@@ -117,8 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   static const unsigned hygiene = fuzz::hygiene_from_env();
-  static const unsigned pending = fuzz::pending_from_env();
-  if ((pending & fuzz::kPendingNoAsciiNames) != 0 && has_name_without_ascii(tokens)) return 0;
   const fuzz::SpanSet spans = fuzz::spans_of(tokens);
   const fuzz::InputIdents idents = fuzz::idents_of(tokens);
   fuzz::OutputRules rules;

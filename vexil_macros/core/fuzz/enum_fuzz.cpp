@@ -41,10 +41,9 @@ Generator generator_of(StringView name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const unsigned hygiene = fuzz::hygiene_from_env();
-  static const unsigned pending = fuzz::pending_from_env();
   // VEXIL_FUZZ_PRINT=1 shows each input as source (for replaying one by hand).
   static const bool print = std::getenv("VEXIL_FUZZ_PRINT") != nullptr;
-  const fuzz::EnumInput in = fuzz::build_enum(data, size, pending);
+  const fuzz::EnumInput in = fuzz::build_enum(data, size);
   if (print) std::printf("%s\n", in.source.c_str());
   fuzz::OutputRules rules;
   rules.spans = &in.spans;

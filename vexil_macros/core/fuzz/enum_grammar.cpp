@@ -157,7 +157,7 @@ const char* const kReprs[] = {"u8",   "i8",    "u16",   "i32", "u64",        "u1
 // Writes the records of one item and knows the scopes it is in.
 class Writer {
  public:
-  Writer(Choices& c, unsigned pending) : c_(c), pending_(pending) {}
+  explicit Writer(Choices& c) : c_(c) {}
 
   std::vector<Record> records;
   std::vector<std::string> lifetimes;  // declared lifetime names
@@ -165,10 +165,7 @@ class Writer {
   std::vector<std::string> consts;     // declared const parameters
   bool parses = true;                  // the compiler parses the item
 
-  void ident(std::string text) {
-    if ((pending_ & kPendingDollarCrate) != 0 && text == "$crate") text = "crate";
-    records.push_back(Record(Record::Ident, std::move(text)));
-  }
+  void ident(std::string text) { records.push_back(Record(Record::Ident, std::move(text))); }
   void punct(char ch, bool joint = false) {
     Record r(Record::Punct);
     r.ch = ch;
@@ -201,8 +198,6 @@ class Writer {
   template <std::size_t N>
   std::string name(const char* const (&list)[N]) {
     std::string text = c_.from(list);
-    if ((pending_ & kPendingEditionKeywords) != 0 && is_edition_keyword(text)) text = "r#" + text;
-    if ((pending_ & kPendingNoAsciiNames) != 0 && !has_ascii_alnum(text)) text += "_x";
     if (c_.one_in(4)) text += std::to_string(c_.pick(10));
     return text;
   }
@@ -856,22 +851,7 @@ class Writer {
   }
 
  private:
-  static bool has_ascii_alnum(const std::string& text) {
-    for (char c : text) {
-      if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-    }
-    return false;
-  }
-
-  static bool is_edition_keyword(const std::string& text) {
-    for (const char* k : {"gen", "async", "try", "dyn", "await"}) {
-      if (text == k) return true;
-    }
-    return false;
-  }
-
   Choices& c_;
-  unsigned pending_;
 };
 
 void put_u32(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -887,35 +867,9 @@ void put_text(std::vector<std::uint8_t>& out, const std::string& text) {
 
 }  // namespace
 
-unsigned pending_from_env() {
-  const char* value = std::getenv("VEXIL_FUZZ_PENDING");
-  if (value == nullptr) return 0;
-  unsigned bits = 0;
-  std::string rest = value;
-  while (!rest.empty()) {
-    const std::size_t comma = rest.find(',');
-    const std::string item = rest.substr(0, comma);
-    if (item == "dollar_crate") {
-      bits |= kPendingDollarCrate;
-    } else if (item == "edition_keywords") {
-      bits |= kPendingEditionKeywords;
-    } else if (item == "no_ascii_names") {
-      bits |= kPendingNoAsciiNames;
-    } else {
-      fail(
-          "VEXIL_FUZZ_PENDING is a comma-separated list of dollar_crate, edition_keywords, "
-          "no_ascii_names",
-          value);
-    }
-    if (comma == std::string::npos) break;
-    rest.erase(0, comma + 1);
-  }
-  return bits;
-}
-
-EnumInput build_enum(const std::uint8_t* data, std::size_t size, unsigned pending) {
+EnumInput build_enum(const std::uint8_t* data, std::size_t size) {
   Choices choices(data, size);
-  Writer w(choices, pending);
+  Writer w(choices);
   w.item();
   w.disturb();
 

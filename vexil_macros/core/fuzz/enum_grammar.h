@@ -33,23 +33,8 @@ struct EnumInput {
   bool parses = true;
 };
 
-// Parts of the grammar that can be left out, one bit each, while the core
-// still fails on them for a known reason.
-enum Pending : unsigned {
-  kPendingDollarCrate = 1,      // `$crate` (written `crate` instead)
-  kPendingEditionKeywords = 2,  // `gen`, `async`, `try`, `dyn`, `await` (written raw instead)
-  kPendingNoAsciiNames = 4,     // names without an ASCII letter or digit (`_x` appended;
-                                // derive_fuzz skips inputs with one)
-};
-
-// The parts VEXIL_FUZZ_PENDING leaves out: a comma-separated list of
-// `dollar_crate`, `edition_keywords` and `no_ascii_names`; unset or empty,
-// none. Anything
-// else aborts with the usage.
-unsigned pending_from_env();
-
 // Reads `data` as grammar choices; bytes that run out read as zeros, which
 // always choose the shortest alternative, so every input makes an item.
-EnumInput build_enum(const std::uint8_t* data, std::size_t size, unsigned pending = 0);
+EnumInput build_enum(const std::uint8_t* data, std::size_t size);
 
 }  // namespace vexil::fuzz
