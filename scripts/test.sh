@@ -36,10 +36,17 @@ script_name=test.sh
 
 log_dir="$build_root/test-logs"
 
-# No colour codes in the logs. Cargo and the compilers it runs follow
-# CARGO_TERM_COLOR; trybuild's own report colours whenever TERM allows, even
-# into a file, unless NO_COLOR is set; rustfmt is given `--color never`.
-export CARGO_TERM_COLOR=never NO_COLOR=1
+# No colour codes in the logs, whatever the caller's environment asks for.
+# Cargo, and rustc under it, follow CARGO_TERM_COLOR (over any cargo config);
+# trybuild's own report colours whenever TERM allows, even into a file, unless
+# NO_COLOR is set; GoogleTest follows GTEST_COLOR, rustup RUSTUP_TERM_COLOR;
+# CMake's first configure of a build directory takes CMAKE_COLOR_DIAGNOSTICS
+# for the compilers' diagnostics; CLICOLOR_FORCE and FORCE_COLOR would force
+# colour in CMake, Ninja and others. rustfmt and clang-format are told on their
+# command lines. The sanitizers' reports colour only on a terminal.
+export CARGO_TERM_COLOR=never NO_COLOR=1 GTEST_COLOR=no RUSTUP_TERM_COLOR=never \
+  CMAKE_COLOR_DIAGNOSTICS=OFF
+unset CLICOLOR_FORCE FORCE_COLOR
 
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
@@ -178,7 +185,7 @@ core_format() {
   mapfile -t files < <(find "$core_dir/src" "$core_dir/tests" "$core_dir/fuzz" "$core_dir/bench" \
     -name '*.cpp' -o -name '*.h' | sort)
   say "$(clang-format --version); ${#files[@]} files"
-  clang-format --dry-run --Werror "${files[@]}"
+  clang-format --dry-run --Werror --fno-color-diagnostics "${files[@]}"
 }
 
 # The build script puts any number of sources into one translation unit, so
