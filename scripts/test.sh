@@ -250,7 +250,11 @@ real_crate() {
 minimum_rust() {
   local want
   want=$(minimum_rust_version) || return 1
-  rustup toolchain install "$want" --profile minimal --no-self-update || return 1
+  if grep -q "^$want-" < <(rustup toolchain list); then
+    say "Rust $want is installed"
+  else
+    rustup toolchain install "$want" --profile minimal --no-self-update || return 1
+  fi
   say "$(cargo "+$want" --version); $(rustc "+$want" --version)"
   local args=(run --locked --manifest-path "$msrv_fixture/Cargo.toml"
     --target-dir "$build_root/msrv")
