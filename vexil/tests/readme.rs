@@ -384,6 +384,65 @@ fn the_fixtures_of_every_derive_use_every_derive() {
 }
 
 #[test]
+fn the_derive_pages_have_no_ignored_doctests() {
+    // A block rustdoc does not run (a signature, say) is `text`: an ignored
+    // doctest is listed as such in every test run, as if a test were skipped.
+    let docs = Path::new(env!("CARGO_MANIFEST_DIR")).join("docs");
+    let mut faults = Vec::new();
+    for entry in std::fs::read_dir(&docs).unwrap() {
+        let path = entry.unwrap().path();
+        let page = std::fs::read_to_string(&path).unwrap();
+        for (number, line) in page.lines().enumerate() {
+            let fence = line.trim_start().trim_start_matches('`');
+            if line.trim_start().starts_with("```") && fence.split(',').any(|tag| tag == "ignore") {
+                faults.push(format!("{}:{}: {line}", path.display(), number + 1));
+            }
+        }
+    }
+    assert!(
+        faults.is_empty(),
+        "ignored doctests:\n{}",
+        faults.join("\n")
+    );
+}
+
+#[test]
+fn every_item_behind_a_feature_says_so_on_docs_rs() {
+    // The items of the crate root that a feature gates, unless hidden, carry
+    // the label that docs.rs shows (it builds with `--cfg docsrs`).
+    let source = include_str!("../src/lib.rs");
+    let lines: Vec<&str> = source.lines().collect();
+    let mut faults = Vec::new();
+    for (i, line) in lines.iter().enumerate() {
+        let Some(feature) = line
+            .strip_prefix("#[cfg(feature = \"")
+            .and_then(|rest| rest.strip_suffix("\")]"))
+        else {
+            continue;
+        };
+        let attributes: Vec<&str> = lines[i + 1..]
+            .iter()
+            .take_while(|line| line.starts_with("#["))
+            .copied()
+            .collect();
+        let item = lines.get(i + 1 + attributes.len()).copied().unwrap_or("");
+        let public = item.starts_with("pub ") || item.starts_with("impl");
+        if !public || attributes.contains(&"#[doc(hidden)]") {
+            continue;
+        }
+        let label = format!("#[cfg_attr(docsrs, doc(cfg(feature = \"{feature}\")))]");
+        if !attributes.contains(&label.as_str()) {
+            faults.push(format!("src/lib.rs:{}: {item}", i + 1));
+        }
+    }
+    assert!(
+        faults.is_empty(),
+        "without a feature label:\n{}",
+        faults.join("\n")
+    );
+}
+
+#[test]
 fn every_kind_of_broken_link_is_reported() {
     let root = Path::new(env!("CARGO_MANIFEST_DIR"));
     let include = include_list(include_str!("../Cargo.toml"));
