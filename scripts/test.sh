@@ -7,8 +7,9 @@
 #   as one unit; the core's formatting (clang-format); a short fuzzing run;
 #   cargo test (behaviour, compile-error and doc tests); clippy; rustfmt;
 #   rustdoc with warnings denied; a no_std crate using every derive, with and
-#   without alloc; and the build script's message when there is no C++
-#   compiler.
+#   without alloc; the build script's message when there is no C++ compiler;
+#   every derive built and run with the minimum Rust version that Cargo.toml
+#   declares; a crate beside other derive crates; and the oldest cc.
 #
 # It prints one line per check with its time. Each check's whole output goes
 # to its own log, $CARGO_TARGET_DIR/test-logs/NAME.log (default: target/), and
@@ -16,8 +17,10 @@
 #
 # Tools that are missing are installed from Debian's packages (g++, CMake,
 # Ninja, GoogleTest, clang and its sanitizer runtimes, clang-format, and Rust
-# when there is no cargo); nothing is downloaded from anywhere else. Build
-# directories live under $CARGO_TARGET_DIR too. CMAKE_BUILD_PARALLEL_LEVEL,
+# when there is no cargo). The one other download is the toolchain of the
+# minimum Rust version, which rustup installs (minimal profile); without
+# rustup that check is left out, and the script says so. Build directories
+# live under $CARGO_TARGET_DIR too. CMAKE_BUILD_PARALLEL_LEVEL,
 # CTEST_PARALLEL_LEVEL and CARGO_BUILD_JOBS limit the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,6 +28,7 @@ cd "$(dirname "$0")/.."
 build_root="${CARGO_TARGET_DIR:-target}"
 core_dir=vexil_macros/core
 no_std_fixture=vexil/tests/fixtures/no_std
+msrv_fixture=vexil/tests/fixtures/msrv
 
 script_name=test.sh
 # shellcheck source=scripts/common.sh
@@ -32,10 +36,17 @@ script_name=test.sh
 
 log_dir="$build_root/test-logs"
 
-# No colour codes in the logs. Cargo and the compilers it runs follow
-# CARGO_TERM_COLOR; trybuild's own report colours whenever TERM allows, even
-# into a file, unless NO_COLOR is set; rustfmt is given `--color never`.
-export CARGO_TERM_COLOR=never NO_COLOR=1
+# No colour codes in the logs, whatever the caller's environment asks for.
+# Cargo, and rustc under it, follow CARGO_TERM_COLOR (over any cargo config);
+# trybuild's own report colours whenever TERM allows, even into a file, unless
+# NO_COLOR is set; GoogleTest follows GTEST_COLOR, rustup RUSTUP_TERM_COLOR;
+# CMake's first configure of a build directory takes CMAKE_COLOR_DIAGNOSTICS
+# for the compilers' diagnostics; CLICOLOR_FORCE and FORCE_COLOR would force
+# colour in CMake, Ninja and others. rustfmt and clang-format are told on their
+# command lines. The sanitizers' reports colour only on a terminal.
+export CARGO_TERM_COLOR=never NO_COLOR=1 GTEST_COLOR=no RUSTUP_TERM_COLOR=never \
+  CMAKE_COLOR_DIAGNOSTICS=OFF
+unset CLICOLOR_FORCE FORCE_COLOR
 
 now() { date +%s.%N; }
 elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
@@ -130,10 +141,17 @@ version_at_least() {
   [ "$(printf '%s\n%s\n' "$want" "$have" | sort -t. -k1,1n -k2,2n | head -n1)" = "$want" ]
 }
 
-check_rust() {
-  local want rustc_line have
+# The workspace's rust-version, MAJOR.MINOR.
+minimum_rust_version() {
+  local want
   want=$(sed -n 's/^rust-version *= *"\([0-9]*\.[0-9]*\).*"/\1/p' Cargo.toml | head -n1)
   [ -n "$want" ] || fail "no rust-version in Cargo.toml"
+  say "$want"
+}
+
+check_rust() {
+  local want rustc_line have
+  want=$(minimum_rust_version) || return 1
   rustc_line=$(rustc --version) || fail "cargo is there but rustc is not"
   have=$(major_minor "$rustc_line")
   version_at_least "$have" "$want" ||
@@ -167,7 +185,7 @@ core_format() {
   mapfile -t files < <(find "$core_dir/src" "$core_dir/tests" "$core_dir/fuzz" "$core_dir/bench" \
     -name '*.cpp' -o -name '*.h' | sort)
   say "$(clang-format --version); ${#files[@]} files"
-  clang-format --dry-run --Werror "${files[@]}"
+  clang-format --dry-run --Werror --fno-color-diagnostics "${files[@]}"
 }
 
 # The build script puts any number of sources into one translation unit, so
@@ -223,6 +241,24 @@ real_crate() {
   local args=(--manifest-path vexil/tests/fixtures/real_crate/Cargo.toml
     --target-dir "$build_root/real_crate")
   cargo clippy "${args[@]}" --all-targets -- -D warnings && cargo test "${args[@]}"
+}
+
+# The minimum Rust version the workspace declares: its toolchain, installed by
+# rustup (minimal profile), builds and runs a crate that uses every derive,
+# with vexil's default features and with none but `derive` (no std, no
+# allocator). The crate keeps its own lock file, which that cargo can read.
+minimum_rust() {
+  local want
+  want=$(minimum_rust_version) || return 1
+  if grep -q "^$want-" < <(rustup toolchain list); then
+    say "Rust $want is installed"
+  else
+    rustup toolchain install "$want" --profile minimal --no-self-update || return 1
+  fi
+  say "$(cargo "+$want" --version); $(rustc "+$want" --version)"
+  local args=(run --locked --manifest-path "$msrv_fixture/Cargo.toml"
+    --target-dir "$build_root/msrv")
+  cargo "+$want" "${args[@]}" && cargo "+$want" "${args[@]}" --no-default-features
 }
 
 # With CXX naming a compiler that does not exist, the macro crate's build must
@@ -281,6 +317,12 @@ run_phase cargo-fmt "cargo fmt --check" cargo fmt --all --check -- --color never
 run_phase cargo-doc "cargo doc" env RUSTDOCFLAGS="-D warnings" cargo doc --workspace --no-deps
 run_phase no-std "no_std crate using every derive" no_std_build
 run_phase no-cxx "build without a C++ compiler" missing_compiler
+
+if command -v rustup >/dev/null; then
+  run_phase minimum-rust "Rust $(minimum_rust_version): every derive, std and no_std" minimum_rust
+else
+  say "Rust $(minimum_rust_version), the minimum: not checked (it needs rustup to install it)"
+fi
 
 run_phase real-crate "a crate beside serde, thiserror and itertools" real_crate
 run_phase oldest-cc "a workspace that locked the oldest cc resolves vexil" ./scripts/check-oldest-cc.sh

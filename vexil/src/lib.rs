@@ -1,5 +1,8 @@
 #![doc = include_str!("../README.md")]
 #![no_std]
+// docs.rs builds with `--cfg docsrs`: the pages then say which feature an
+// item needs.
+#![cfg_attr(docsrs, feature(doc_cfg))]
 
 #[cfg(feature = "alloc")]
 extern crate alloc;
@@ -79,6 +82,7 @@ impl fmt::Display for ParseError {
 }
 
 #[cfg(feature = "std")]
+#[cfg_attr(docsrs, doc(cfg(feature = "std")))]
 impl std::error::Error for ParseError {}
 
 /// The number of variants of an enum, as a constant.
@@ -237,59 +241,77 @@ pub trait EnumProperty {
 
 // The derives, one re-export each so that each carries its own page.
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/AsRefStr.md")]
 pub use vexil_macros::AsRefStr;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/AsStaticStr.md")]
 #[allow(deprecated)]
 pub use vexil_macros::AsStaticStr;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/Display.md")]
 pub use vexil_macros::Display;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/EnumCount.md")]
 pub use vexil_macros::EnumCount;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/EnumDiscriminants.md")]
 pub use vexil_macros::EnumDiscriminants;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/EnumIs.md")]
 pub use vexil_macros::EnumIs;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/EnumIter.md")]
 pub use vexil_macros::EnumIter;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/EnumMessage.md")]
 pub use vexil_macros::EnumMessage;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/EnumProperty.md")]
 pub use vexil_macros::EnumProperty;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/EnumString.md")]
 pub use vexil_macros::EnumString;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/EnumTable.md")]
 pub use vexil_macros::EnumTable;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/EnumTryAs.md")]
 pub use vexil_macros::EnumTryAs;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/EnumVariantNames.md")]
 #[allow(deprecated)]
 pub use vexil_macros::EnumVariantNames;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/FromRepr.md")]
 pub use vexil_macros::FromRepr;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/IntoStaticStr.md")]
 pub use vexil_macros::IntoStaticStr;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/ToString.md")]
 #[allow(deprecated)]
 pub use vexil_macros::ToString;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/VariantArray.md")]
 pub use vexil_macros::VariantArray;
 #[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/VariantNames.md")]
 pub use vexil_macros::VariantNames;

@@ -272,6 +272,176 @@ fn the_crate_page_names_the_minimum_rust_version() {
     );
 }
 
+/// The cell in `column` of the README table row whose first cell is `key`.
+fn table_cell<'a>(markdown: &'a str, key: &str, column: usize) -> &'a str {
+    let row = markdown
+        .lines()
+        .find(|line| line.starts_with(&format!("| {key} |")))
+        .unwrap_or_else(|| panic!("no table row for {key}"));
+    row.split(" | ")
+        .nth(column)
+        .expect("the row has the column")
+        .trim()
+}
+
+/// The text of the list item that starts with `start`, up to the next item.
+fn list_item(markdown: &str, start: &str) -> String {
+    let mut lines = markdown.lines().skip_while(|line| !line.starts_with(start));
+    let first = lines.next().unwrap_or_else(|| panic!("no item {start}"));
+    let mut text = first.to_string();
+    for line in lines.take_while(|line| line.starts_with("  ")) {
+        text.push(' ');
+        text.push_str(line);
+    }
+    words(&text)
+}
+
+fn words(text: &str) -> String {
+    text.split_whitespace().collect::<Vec<_>>().join(" ")
+}
+
+#[test]
+fn the_readme_says_what_the_derive_pages_say() {
+    // (item of the README's attribute table, derive page, the page's item)
+    let cases = [(
+        "`use_phf`",
+        include_str!("../docs/EnumString.md"),
+        "- `#[vexil(use_phf)]`:",
+    )];
+    let readme = include_str!("../README.md");
+    for (item, page, page_item) in cases {
+        let page_text = list_item(page, page_item);
+        for sentence in table_cell(readme, item, 1).split(". ") {
+            let sentence = words(sentence.trim_end_matches('.'));
+            assert!(
+                page_text.contains(&sentence),
+                "the README says of {item} what its derive page does not:\n  {sentence}\n\
+                 the page says:\n  {page_text}"
+            );
+        }
+    }
+}
+
+/// The names in every `#[derive(...)]` of a Rust source, paths cut to their last segment.
+fn derived_names(source: &str) -> HashSet<String> {
+    let mut names = HashSet::new();
+    for attribute in source.split("#[derive(").skip(1) {
+        let list = &attribute[..attribute.find(")]").expect("a closed derive list")];
+        for name in list.split(',') {
+            let name = name.trim().rsplit("::").next().unwrap_or_default();
+            if !name.is_empty() {
+                names.insert(name.to_string());
+            }
+        }
+    }
+    names
+}
+
+#[test]
+fn the_fixtures_of_every_derive_use_every_derive() {
+    let macros = include_str!("../../vexil_macros/src/lib.rs");
+    let registered: Vec<&str> = macros
+        .lines()
+        .filter_map(|line| line.strip_prefix("#[proc_macro_derive("))
+        .map(|rest| rest.split([',', ')']).next().unwrap_or_default().trim())
+        .collect();
+    assert!(registered.len() >= 18, "derives found: {registered:?}");
+
+    // The crate the minimum Rust version builds (see the README's requirements),
+    // and the one built without std.
+    let msrv = include_str!("fixtures/msrv/src/lib.rs");
+    let fixtures = [
+        ("fixtures/msrv", msrv),
+        (
+            "fixtures/no_std",
+            include_str!("fixtures/no_std/src/lib.rs"),
+        ),
+    ];
+    for (fixture, source) in fixtures {
+        let used = derived_names(source);
+        let missing: Vec<_> = registered
+            .iter()
+            .filter(|name| !used.contains(**name))
+            .collect();
+        assert!(missing.is_empty(), "{fixture} does not derive {missing:?}");
+    }
+
+    // The list the minimum-Rust crate prints the length of.
+    let list = msrv
+        .split("pub const DERIVES: &[&str] = &[")
+        .nth(1)
+        .and_then(|rest| rest.split("];").next())
+        .expect("fixtures/msrv lists its derives in DERIVES");
+    let mut listed: Vec<&str> = list
+        .split(',')
+        .map(|name| name.trim().trim_matches('"'))
+        .filter(|name| !name.is_empty())
+        .collect();
+    let mut registered = registered;
+    listed.sort_unstable();
+    registered.sort_unstable();
+    assert_eq!(listed, registered, "fixtures/msrv: DERIVES");
+}
+
+#[test]
+fn the_derive_pages_have_no_ignored_doctests() {
+    // A block rustdoc does not run (a signature, say) is `text`: an ignored
+    // doctest is listed as such in every test run, as if a test were skipped.
+    let docs = Path::new(env!("CARGO_MANIFEST_DIR")).join("docs");
+    let mut faults = Vec::new();
+    for entry in std::fs::read_dir(&docs).unwrap() {
+        let path = entry.unwrap().path();
+        let page = std::fs::read_to_string(&path).unwrap();
+        for (number, line) in page.lines().enumerate() {
+            let fence = line.trim_start().trim_start_matches('`');
+            if line.trim_start().starts_with("```") && fence.split(',').any(|tag| tag == "ignore") {
+                faults.push(format!("{}:{}: {line}", path.display(), number + 1));
+            }
+        }
+    }
+    assert!(
+        faults.is_empty(),
+        "ignored doctests:\n{}",
+        faults.join("\n")
+    );
+}
+
+#[test]
+fn every_item_behind_a_feature_says_so_on_docs_rs() {
+    // The items of the crate root that a feature gates, unless hidden, carry
+    // the label that docs.rs shows (it builds with `--cfg docsrs`).
+    let source = include_str!("../src/lib.rs");
+    let lines: Vec<&str> = source.lines().collect();
+    let mut faults = Vec::new();
+    for (i, line) in lines.iter().enumerate() {
+        let Some(feature) = line
+            .strip_prefix("#[cfg(feature = \"")
+            .and_then(|rest| rest.strip_suffix("\")]"))
+        else {
+            continue;
+        };
+        let attributes: Vec<&str> = lines[i + 1..]
+            .iter()
+            .take_while(|line| line.starts_with("#["))
+            .copied()
+            .collect();
+        let item = lines.get(i + 1 + attributes.len()).copied().unwrap_or("");
+        let public = item.starts_with("pub ") || item.starts_with("impl");
+        if !public || attributes.contains(&"#[doc(hidden)]") {
+            continue;
+        }
+        let label = format!("#[cfg_attr(docsrs, doc(cfg(feature = \"{feature}\")))]");
+        if !attributes.contains(&label.as_str()) {
+            faults.push(format!("src/lib.rs:{}: {item}", i + 1));
+        }
+    }
+    assert!(
+        faults.is_empty(),
+        "without a feature label:\n{}",
+        faults.join("\n")
+    );
+}
+
 #[test]
 fn every_kind_of_broken_link_is_reported() {
     let root = Path::new(env!("CARGO_MANIFEST_DIR"));

@@ -60,7 +60,7 @@ pub fn into_static_str(input: TokenStream) -> TokenStream {
 /// Implements `ToString`, each variant's name as an owned string.
 #[deprecated(
     since = "0.22.0",
-    note = "please use `#[derive(Display)]` instead. See issue #2"
+    note = "please use `#[derive(Display)]` instead; see https://docs.rs/vexil/latest/vexil/derive.Display.html"
 )]
 #[proc_macro_derive(ToString, attributes(vexil))]
 pub fn to_string(input: TokenStream) -> TokenStream {
