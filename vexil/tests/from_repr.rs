@@ -294,3 +294,33 @@ fn macro_written_discriminants_keep_their_values() {
     let values = [4, 5, 6, 24, 38].map(|d| Scaled::from_repr(d).map(|s| s as u8));
     assert_eq!(values, [4u8, 5, 6, 24, 38].map(Some));
 }
+
+// A `$t:ty` fragment in a field type stays one type wherever a derive copies
+// it (`&'static dyn Trait + Sync` would not parse).
+pub trait Outline {}
+
+macro_rules! holding {
+    ($t:ty) => {
+        #[derive(
+            FromRepr, vexil::TryFromRepr, vexil::EnumTryAs, vexil::EnumIter, vexil::EnumString,
+        )]
+        enum Holding {
+            Nothing,
+            Borrowed(Option<&'static $t>),
+        }
+    };
+}
+holding!(dyn Outline + Sync);
+
+#[test]
+fn macro_written_field_types_stay_one_type() {
+    use std::str::FromStr;
+    use vexil::IntoEnumIterator;
+    let held = Holding::from_repr(1).expect("a variant");
+    assert!(held
+        .try_as_borrowed_ref()
+        .is_some_and(|inner| inner.is_none()));
+    assert!(Holding::try_from(1usize).is_ok());
+    assert_eq!(Holding::iter().count(), 2);
+    assert!(Holding::from_str("Borrowed").is_ok());
+}

@@ -6,6 +6,7 @@
 #include "base/list.h"
 #include "base/optional.h"
 #include "base/str.h"
+#include "helpers/copied_tokens.h"
 #include "helpers/diagnostics.h"
 #include "helpers/inner_variant_props.h"
 #include "helpers/item_context.h"
@@ -49,7 +50,7 @@ TokenStream default_field_function() {
 }
 
 TokenStream default_field(const syntax::VariantField& field) {
-  return quote("needs_default_or_default_with::<#ty>()", {{"ty", field.ty}});
+  return quote("needs_default_or_default_with::<#ty>()", {{"ty", helpers::as_written(field.ty)}});
 }
 
 // `Name::Variant` with every field built by its `default_with` function or
