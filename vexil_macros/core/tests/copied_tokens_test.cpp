@@ -38,6 +38,9 @@ TEST(CopiedTokens, InvisibleGroupsAreOneOperand) {
       {.input = "a::$(b c)", .written = "a::b c"},
       {.input = "$(a::m)!(x) + 1", .written = "a::m!(x) + 1"},
       {.input = "$(X::<u8>::MAX) - 1", .written = "(X::<u8>::MAX) - 1"},
+      // Not a path or a macro call.
+      {.input = "S { a: $(1 + 1) * 2 }", .written = "S { a: (1 + 1) * 2 }"},
+      {.input = "$(a || b) != c", .written = "(a || b) != c"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(tokens_eq(as_written(with_invisible_groups(syntax::lex(c.input))), c.written))

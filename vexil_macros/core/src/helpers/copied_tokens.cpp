@@ -47,11 +47,15 @@ void write_invisible(const TokenStream& tokens, std::size_t i, TokenStream& out)
     inner = inner->stream[0].group();
   }
   const Group& group = *inner;
-  const bool after_path = i > 0 && tokens[i - 1].is_punct(':');
-  const bool before_path_or_macro =
-      i + 1 < tokens.size() && (tokens[i + 1].is_punct(':') || tokens[i + 1].is_punct('!'));
-  if (group.stream.size() <= 1 || is_plain_path(group.stream) || after_path ||
-      before_path_or_macro) {
+  const auto is = [&](std::size_t at, char ch) {
+    return at < tokens.size() && tokens[at].is_punct(ch);
+  };
+  const bool after_path = i >= 2 && is(i - 2, ':') && is(i - 1, ':');
+  const bool before_path = is(i + 1, ':') && is(i + 2, ':');
+  const bool before_macro =
+      is(i + 1, '!') && i + 2 < tokens.size() && tokens[i + 2].group() != nullptr;
+  if (group.stream.size() <= 1 || is_plain_path(group.stream) || after_path || before_path ||
+      before_macro) {
     write_as_written(group.stream, out);
     return;
   }
