@@ -382,7 +382,7 @@ fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
     let mut values = Vec::new();
     for (i, v) in variants.iter_mut().enumerate() {
         previous += 1;
-        if discriminants && !generic && rng.chance(50) {
+        if discriminants && !generic && rng.chance(if by_macro { 75 } else { 50 }) {
             previous = if i == 0 {
                 rng.below(5) as i64 - 2
             } else {
