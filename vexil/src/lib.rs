@@ -42,7 +42,7 @@ text without `{field}` placeholders"
 }
 
 mod from_repr;
-pub use from_repr::TryFromReprError;
+pub use from_repr::{EnumRepr, TryFromReprError};
 
 // The perfect-hash map that `EnumString` with `use_phf` parses through; the
 // generated code imports it under this name.
@@ -307,6 +307,10 @@ pub use vexil_macros::IntoStaticStr;
 #[doc = include_str!("../docs/ToString.md")]
 #[allow(deprecated)]
 pub use vexil_macros::ToString;
+#[cfg(feature = "derive")]
+#[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
+#[doc = include_str!("../docs/TryFromRepr.md")]
+pub use vexil_macros::TryFromRepr;
 #[cfg(feature = "derive")]
 #[cfg_attr(docsrs, doc(cfg(feature = "derive")))]
 #[doc = include_str!("../docs/VariantArray.md")]

@@ -146,6 +146,7 @@ fn ascii_case_insensitive_on_the_enum_and_per_variant() {
 }
 
 #[derive(Debug, PartialEq, EnumString)]
+#[allow(dead_code)]
 enum Switch {
     #[vexil(serialize = "on", ascii_case_insensitive)]
     Lenient,
@@ -153,11 +154,37 @@ enum Switch {
     Strict,
 }
 
+#[derive(Debug, PartialEq, EnumString)]
+#[allow(dead_code)]
+enum Ordinal {
+    #[vexil(ascii_case_insensitive)]
+    First,
+    #[vexil(serialize = "first", serialize = "second")]
+    Second,
+}
+
+#[derive(Debug, PartialEq, EnumString)]
+#[vexil(use_phf)]
+enum SwitchPhf {
+    #[vexil(serialize = "on", ascii_case_insensitive)]
+    Lenient,
+    #[vexil(serialize = "ON")]
+    Strict,
+}
+
 #[test]
-fn exact_texts_are_tried_before_case_insensitive_ones() {
-    assert_eq!(Switch::from_str("ON"), Ok(Switch::Strict));
-    assert_eq!(Switch::from_str("On"), Ok(Switch::Lenient));
+fn texts_are_tried_in_declaration_order() {
+    assert_eq!(Switch::from_str("ON"), Ok(Switch::Lenient));
     assert_eq!(Switch::from_str("on"), Ok(Switch::Lenient));
+    assert_eq!(Ordinal::from_str("first"), Ok(Ordinal::First));
+    assert_eq!(Ordinal::from_str("second"), Ok(Ordinal::Second));
+}
+
+#[test]
+fn use_phf_tries_exact_texts_first() {
+    assert_eq!(SwitchPhf::from_str("ON"), Ok(SwitchPhf::Strict));
+    assert_eq!(SwitchPhf::from_str("On"), Ok(SwitchPhf::Lenient));
+    assert_eq!(SwitchPhf::from_str("on"), Ok(SwitchPhf::Lenient));
 }
 
 #[derive(Debug, PartialEq, EnumString)]

@@ -21,8 +21,8 @@ mod without_prelude {
         ::vexil::EnumDiscriminants,
         ::vexil::EnumTable,
         ::vexil::EnumIs,
+        ::vexil::TryFromRepr,
     )]
-    #[vexil(try_from_repr)]
     #[repr(u8)]
     pub enum Light {
         Red = 1,
@@ -145,7 +145,7 @@ mod shadowed {
     use super::shadowed_names::*;
     use vexil::{
         EnumCount, EnumDiscriminants, EnumIs, EnumIter, EnumTable, EnumTryAs, FromRepr,
-        IntoEnumIterator,
+        IntoEnumIterator, TryFromRepr,
     };
 
     #[derive(
@@ -159,8 +159,8 @@ mod shadowed {
         EnumDiscriminants,
         EnumTable,
         EnumIs,
+        TryFromRepr,
     )]
-    #[vexil(try_from_repr)]
     #[repr(u8)]
     pub enum Light {
         Red,
@@ -195,7 +195,7 @@ mod shadowed {
         assert_eq!(Light::from_repr(2), some(Light::Blue));
         assert_eq!(
             <Light as ::core::convert::TryFrom<::core::primitive::u8>>::try_from(5)
-                .map_err(|e| e.into_value()),
+                .map_err(|e| e.value()),
             ::core::result::Result::Err(5)
         );
         assert_eq!(
@@ -227,12 +227,20 @@ mod shadowed {
 // Variants named like the prelude's, glob-imported where the derives expand.
 mod glob_imported_variants {
     use vexil::IntoEnumIterator;
-    use vexil::{EnumDiscriminants, EnumIs, EnumIter, EnumTable, EnumTryAs, FromRepr};
+    use vexil::{EnumDiscriminants, EnumIs, EnumIter, EnumTable, EnumTryAs, FromRepr, TryFromRepr};
 
     #[derive(
-        Debug, Clone, Copy, PartialEq, EnumIter, FromRepr, EnumTable, EnumIs, EnumDiscriminants,
+        Debug,
+        Clone,
+        Copy,
+        PartialEq,
+        EnumIter,
+        FromRepr,
+        TryFromRepr,
+        EnumTable,
+        EnumIs,
+        EnumDiscriminants,
     )]
-    #[vexil(try_from_repr)]
     pub enum Mode {
         Some,
         None,

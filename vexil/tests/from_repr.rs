@@ -197,6 +197,16 @@ enum ReprBesideEnumAttributes {
 }
 const _: fn(u8) -> Option<ReprBesideEnumAttributes> = ReprBesideEnumAttributes::from_repr;
 
+// The enum's `vexil` items are not `FromRepr`'s: a mistake in them is left to
+// the derives that read them.
+#[derive(FromRepr, Debug, PartialEq)]
+#[repr(u8)]
+#[vexil(serialise_all = "snake_case")]
+enum MisspeltEnumAttribute {
+    A,
+}
+const _: fn(u8) -> Option<MisspeltEnumAttribute> = MisspeltEnumAttribute::from_repr;
+
 // Without data variants `from_repr` is a `const fn`.
 const TRUCK: Option<Vehicle> = Vehicle::from_repr(3);
 const NOTHING: Option<Empty> = Empty::from_repr(0);
@@ -229,55 +239,7 @@ fn public_enum_has_a_public_function() {
     );
 }
 
-// `TryFrom<repr>` on request, its error carrying the rejected value.
-#[derive(FromRepr, Debug, PartialEq)]
-#[vexil(try_from_repr)]
-#[repr(i16)]
-#[allow(dead_code)]
-enum Signal {
-    Low = -3,
-    Mid,
-    #[vexil(disabled)]
-    Off,
-    High = 300,
-    Data(u8),
-}
-
-#[derive(FromRepr, Debug, PartialEq)]
-#[vexil(try_from_repr)]
-enum Plain {
-    A,
-    B,
-}
-
-#[test]
-fn try_from_repr_converts_or_returns_the_rejected_value() {
-    use vexil::TryFromReprError;
-    let cases: &[(i16, Result<Signal, TryFromReprError<i16>>)] = &[
-        (-3, Ok(Signal::Low)),
-        (-2, Ok(Signal::Mid)),
-        (-1, Err(TryFromReprError::new(-1))),
-        (300, Ok(Signal::High)),
-        (301, Ok(Signal::Data(0))),
-        (0, Err(TryFromReprError::new(0))),
-    ];
-    for (value, expected) in cases {
-        assert_eq!(&Signal::try_from(*value), expected, "{value}");
-    }
-    let error: TryFromReprError<i16> = Signal::try_from(7).unwrap_err();
-    assert_eq!((error.value(), error.into_value()), (7, 7));
-    assert_eq!(error.to_string(), "no variant has the discriminant 7");
-    let boxed: Box<dyn std::error::Error> = Box::new(error);
-    assert_eq!(boxed.to_string(), "no variant has the discriminant 7");
-
-    // Without a repr the conversion is from `usize`.
-    assert_eq!(Plain::try_from(1usize), Ok(Plain::B));
-    assert_eq!(Plain::try_from(2usize), Err(TryFromReprError::new(2)));
-    let converted: Result<Plain, _> = 0usize.try_into();
-    assert_eq!(converted, Ok(Plain::A));
-}
-
-// Without the attribute there is no conversion: a user's own impl stands.
+// `FromRepr` writes no conversion: a user's own impl stands.
 impl TryFrom<u8> for Vehicle {
     type Error = ();
     fn try_from(value: u8) -> Result<Self, ()> {
@@ -286,7 +248,79 @@ impl TryFrom<u8> for Vehicle {
 }
 
 #[test]
-fn without_try_from_repr_a_users_own_impl_stands() {
+fn a_users_own_try_from_stands() {
     assert_eq!(Vehicle::try_from(3), Ok(Vehicle::Truck));
     assert_eq!(Vehicle::try_from(2), Err(()));
+}
+
+// Written by a `macro_rules!`: each fragment reaches the derive as one
+// operand, and stays one in what it generates.
+macro_rules! scaled {
+    ($name:ident, $repr:ty, $e:expr) => {
+        #[derive(FromRepr, vexil::EnumDiscriminants, Debug, PartialEq, Clone, Copy)]
+        #[repr($repr)]
+        enum $name {
+            A = 2 * $e,
+            B,
+            D = $e + $e * 2,
+            Square = $e * $e + 20,
+            Less = 40 - $e,
+        }
+    };
+}
+scaled!(Scaled, u8, 1 + 1);
+
+#[test]
+fn macro_written_discriminants_keep_their_values() {
+    let _: fn(u8) -> Option<Scaled> = Scaled::from_repr;
+    assert_eq!(Scaled::A as u8, 4);
+    assert_eq!(Scaled::from_repr(4), Some(Scaled::A));
+    assert_eq!(Scaled::from_repr(3), None);
+    assert_eq!(ScaledDiscriminants::A as u8, 4);
+    for value in [
+        Scaled::A,
+        Scaled::B,
+        Scaled::D,
+        Scaled::Square,
+        Scaled::Less,
+    ] {
+        assert_eq!(Scaled::from_repr(value as u8), Some(value), "{value:?}");
+        assert_eq!(
+            ScaledDiscriminants::from(value) as u8,
+            value as u8,
+            "{value:?}"
+        );
+    }
+    let values = [4, 5, 6, 24, 38].map(|d| Scaled::from_repr(d).map(|s| s as u8));
+    assert_eq!(values, [4u8, 5, 6, 24, 38].map(Some));
+}
+
+// A `$t:ty` fragment in a field type stays one type wherever a derive copies
+// it (`&'static dyn Trait + Sync` would not parse).
+pub trait Outline {}
+
+macro_rules! holding {
+    ($t:ty) => {
+        #[derive(
+            FromRepr, vexil::TryFromRepr, vexil::EnumTryAs, vexil::EnumIter, vexil::EnumString,
+        )]
+        enum Holding {
+            Nothing,
+            Borrowed(Option<&'static $t>),
+        }
+    };
+}
+holding!(dyn Outline + Sync);
+
+#[test]
+fn macro_written_field_types_stay_one_type() {
+    use std::str::FromStr;
+    use vexil::IntoEnumIterator;
+    let held = Holding::from_repr(1).expect("a variant");
+    assert!(held
+        .try_as_borrowed_ref()
+        .is_some_and(|inner| inner.is_none()));
+    assert!(Holding::try_from(1usize).is_ok());
+    assert_eq!(Holding::iter().count(), 2);
+    assert!(Holding::from_str("Borrowed").is_ok());
 }

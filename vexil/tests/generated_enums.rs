@@ -1,8 +1,13 @@
 //! Random valid enums through the compiler: a generated crate derives the
-//! string derives, `EnumCount`, `EnumIter` and `FromRepr` on each and
-//! checks every text, every parse of a set of probe strings, the count, the
-//! iteration from both ends and `from_repr` of every discriminant against
-//! an independent model of them.
+//! string derives, `EnumCount`, `EnumIter`, `FromRepr` and `TryFromRepr` on
+//! each and checks every text, every parse of a set of probe strings, the
+//! count, the iteration from both ends and the conversion of every
+//! discriminant against an independent model of them. Some enums are
+//! written by a `macro_rules!` (`#[repr($r)]`, discriminants through `$e:expr`
+//! fragments with operators around them, `$crate` constants), as the
+//! compiler hands such enums to a derive; for every enum of unit variants
+//! with discriminants, `from_repr` and the `EnumDiscriminants` companion are
+//! also checked against the values the compiler itself gave the variants.
 //!
 //! One crate of 30 enums from seed 1 by default. For longer runs
 //! (`scripts/gen-enums.sh`): `VEXIL_GEN_ENUMS_SEEDS` is a seed (`7`) or a

@@ -127,6 +127,12 @@ pub fn enum_count(input: TokenStream) -> TokenStream {
     bridge::expand("EnumCount", input)
 }
 
+/// Implements `TryFrom` of the enum's integer representation.
+#[proc_macro_derive(TryFromRepr, attributes(vexil))]
+pub fn try_from_repr(input: TokenStream) -> TokenStream {
+    bridge::expand("TryFromRepr", input)
+}
+
 /// Sends its input through the core unchanged and expands to `true` when
 /// what comes back equals it token for token (spans included), otherwise to
 /// a compile error naming the first difference. Only for the bridge's test.
@@ -169,7 +175,7 @@ mod tests {
         // The bridge's own test entry points pass the empty name.
         let mut forwarded = names_after(here, "bridge::expand(\"");
         forwarded.retain(|name| !name.is_empty());
-        assert_eq!(registered.len(), 18);
+        assert_eq!(registered.len(), 19);
         assert_eq!(registered, forwarded);
 
         let list = include_str!("../core/src/derives.h");

@@ -1,6 +1,8 @@
 //! Random valid enums, deterministic by seed, and a program that derives the
-//! string derives, `EnumCount`, `EnumIter` and `FromRepr` on them and checks
-//! what the derived code does against the model (`model.rs`).
+//! string derives, `EnumCount`, `EnumIter`, `FromRepr`, `TryFromRepr` and
+//! (on enums of unit variants with discriminants) `EnumDiscriminants` on them
+//! and checks what the derived code does against the model (`model.rs`) and
+//! against the compiler's own discriminants.
 
 use std::fmt::Write as _;
 
@@ -103,6 +105,10 @@ struct Variant {
     fields: Vec<(String, String)>,
     attrs: Vec<String>,
     discriminant: Option<i64>,
+    /// For an enum written by a macro: the discriminant as the macro's body
+    /// writes it (`$d` standing for its fragment) and the fragment's
+    /// argument, if it has one.
+    written: Option<(String, Option<String>)>,
 }
 
 struct Enum {
@@ -117,6 +123,49 @@ struct Enum {
     /// it signed.
     values: Vec<i64>,
     signed: bool,
+    /// The integer type of `#[repr(...)]`, if the enum has one.
+    repr: Option<&'static str>,
+    /// Written through a `macro_rules!`: `#[repr($r)]` with `$r:ty` and each
+    /// explicit discriminant through an `$e:expr` fragment or a `$crate`
+    /// constant, which reach the derives as the compiler hands them over.
+    by_macro: bool,
+    /// Unit variants only, with their discriminants: the enum converts
+    /// with `as`, derives `EnumDiscriminants` and is `Copy`.
+    numbered: bool,
+}
+
+/// How a `macro_rules!` writes the discriminant `v`: the text in its body,
+/// where `$d` is the fragment, with the fragment's argument; or a `$crate`
+/// constant, `const_name`. Each form but the plain ones changes value if the
+/// fragment is not read as one operand.
+fn written_by_macro(
+    rng: &mut Rng,
+    v: i64,
+    signed: bool,
+    const_path: &str,
+) -> (String, Option<String>) {
+    let mut forms: Vec<(String, Option<String>)> = vec![
+        ("$d".into(), Some(v.to_string())),
+        (format!("{} - $d", v + 3), Some("2 + 1".into())),
+        (const_path.to_string(), None),
+    ];
+    if v >= 1 {
+        forms.push(("$d".into(), Some(format!("{} + 1", v - 1))));
+    }
+    if v >= 2 && v % 2 == 0 {
+        forms.push(("2 * $d".into(), Some(format!("{} + 1", v / 2 - 1))));
+    }
+    if v >= 3 && v % 3 == 0 {
+        forms.push(("$d + $d * 2".into(), Some(format!("{} + 1", v / 3 - 1))));
+    }
+    if let Some(root) = (2..5).find(|r| r * r == v) {
+        forms.push(("$d * $d".into(), Some(format!("{} + 1", root - 1))));
+    }
+    if signed {
+        forms.push(("-$d".into(), Some(format!("{} + 1", -v - 1))));
+        forms.push((format!("{} + -$d", v + 4), Some("3 + 1".into())));
+    }
+    rng.pick(&forms).clone()
 }
 
 fn quoted(text: &str) -> String {
@@ -141,8 +190,17 @@ fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
         model.prefix = Some(prefix.into());
         attrs.push(format!("#[vexil(prefix = {})]", quoted(prefix)));
     }
-    let count = if rng.chance(5) { 0 } else { 1 + rng.below(7) };
-    let generic = count > 0 && rng.chance(35);
+    if rng.chance(15) {
+        model.use_phf = true;
+        attrs.push("#[vexil(use_phf)]".into());
+    }
+    let by_macro = rng.chance(25);
+    let count = if rng.chance(5) && !by_macro {
+        0
+    } else {
+        1 + rng.below(7)
+    };
+    let generic = count > 0 && !by_macro && rng.chance(35);
     let lifetime = generic && rng.chance(40);
     let type_param = generic && rng.chance(60);
     let const_param = generic && (rng.chance(40) || !(lifetime || type_param));
@@ -157,7 +215,7 @@ fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
     let mut variants: Vec<Variant> = Vec::new();
     let mut catch_all = false;
     let mut names_taken: Vec<String> = Vec::new();
-    let mut discriminants = count > 0 && rng.chance(30);
+    let mut discriminants = count > 0 && (by_macro || rng.chance(30));
     for v in 0..count {
         // The name: plain ASCII mostly; the other kinds where they fit.
         let splits = model.style.is_some_and(Style::splits_words);
@@ -184,8 +242,11 @@ fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
         };
         let mut vattrs = Vec::new();
         let mut shape = *rng.pick(&[Shape::Unit, Shape::Unit, Shape::Tuple, Shape::Struct]);
+        if by_macro {
+            shape = Shape::Unit;
+        }
         let mut fields = Vec::new();
-        if !catch_all && rng.chance(10) {
+        if !catch_all && !by_macro && rng.chance(10) {
             catch_all = true;
             vm.default = true;
             vattrs.push("#[vexil(default)]".to_string());
@@ -276,6 +337,7 @@ fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
             fields,
             attrs: vattrs,
             discriminant: None,
+            written: None,
         });
     }
     // Every declared parameter must be used by a field.
@@ -303,6 +365,7 @@ fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
                     fields: vec![(String::new(), ty.to_string())],
                     attrs: Vec::new(),
                     discriminant: None,
+                    written: None,
                 });
                 model.variants.push(VariantModel {
                     name: holder,
@@ -319,7 +382,7 @@ fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
     let mut values = Vec::new();
     for (i, v) in variants.iter_mut().enumerate() {
         previous += 1;
-        if discriminants && !generic && rng.chance(50) {
+        if discriminants && !generic && rng.chance(if by_macro { 75 } else { 50 }) {
             previous = if i == 0 {
                 rng.below(5) as i64 - 2
             } else {
@@ -330,16 +393,21 @@ fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
         values.push(previous);
     }
     let signed = values.first().is_some_and(|&v| v < 0) || (discriminants && rng.chance(30));
-    if signed {
-        attrs.push(format!(
-            "#[repr({})]",
-            rng.pick(&["i8", "i16", "i32", "i64", "isize"])
-        ));
-    } else if discriminants && rng.chance(50) {
-        attrs.push(format!(
-            "#[repr({})]",
-            rng.pick(&["u8", "u16", "u32", "u64", "usize"])
-        ));
+    let repr = if signed {
+        Some(*rng.pick(&["i8", "i16", "i32", "i64", "isize"]))
+    } else if discriminants && (by_macro || rng.chance(50)) {
+        Some(*rng.pick(&["u8", "u16", "u32", "u64", "usize"]))
+    } else {
+        None
+    };
+    if by_macro {
+        let module = format!("e{index}");
+        for (i, v) in variants.iter_mut().enumerate() {
+            if let Some(d) = v.discriminant {
+                let path = format!("$crate::{module}::K{i}");
+                v.written = Some(written_by_macro(rng, d, signed, &path));
+            }
+        }
     }
     Enum {
         name: format!("E{index}"),
@@ -351,6 +419,9 @@ fn generate_enum(rng: &mut Rng, index: usize) -> Enum {
         model,
         values,
         signed,
+        repr,
+        by_macro,
+        numbered: discriminants,
     }
 }
 
@@ -381,9 +452,18 @@ impl Enum {
         if self.lifetime {
             // EnumIter refuses lifetimes.
             "AsRefStr, Display, EnumCount, EnumString, IntoStaticStr, VariantNames"
+        } else if self.numbered {
+            "AsRefStr, Display, EnumCount, EnumDiscriminants, EnumIter, EnumString, FromRepr, \
+             IntoStaticStr, TryFromRepr, VariantNames"
         } else {
-            "AsRefStr, Display, EnumCount, EnumIter, EnumString, FromRepr, IntoStaticStr, VariantNames"
+            "AsRefStr, Display, EnumCount, EnumIter, EnumString, FromRepr, IntoStaticStr, \
+             TryFromRepr, VariantNames"
         }
+    }
+
+    /// The type `from_repr` and `TryFrom` take.
+    fn repr_type(&self) -> &'static str {
+        self.repr.unwrap_or("usize")
     }
 
     fn pattern(&self, v: &Variant) -> String {
@@ -416,19 +496,27 @@ impl Enum {
         let e = &self.name;
         let m = e.to_lowercase();
         let _ = writeln!(out, "mod {m} {{");
-        let _ = writeln!(
-            out,
-            "    use vexil::{{{}}};\n    #[derive(Debug, {})]",
-            self.derives(),
-            self.derives()
-        );
+        let _ = writeln!(out, "    use vexil::{{{}}};", self.derives());
+        // The enum, as the macro's body or as the module's item.
+        let mut def = String::new();
+        let copy = if self.numbered { "Clone, Copy, " } else { "" };
+        let _ = writeln!(def, "    #[derive(Debug, {copy}{})]", self.derives());
         for a in &self.attrs {
-            let _ = writeln!(out, "    {a}");
+            let _ = writeln!(def, "    {a}");
         }
-        let _ = writeln!(out, "    pub enum {e}{} {{", self.params(true));
-        for v in &self.variants {
+        match (self.repr, self.by_macro) {
+            (Some(_), true) => def.push_str("    #[repr($r)]\n"),
+            (Some(r), false) => {
+                let _ = writeln!(def, "    #[repr({r})]");
+            }
+            (None, _) => {}
+        }
+        let _ = writeln!(def, "    pub enum {e}{} {{", self.params(true));
+        let mut fragments = Vec::new();
+        let mut arguments = Vec::new();
+        for (i, v) in self.variants.iter().enumerate() {
             for a in &v.attrs {
-                let _ = writeln!(out, "        {a}");
+                let _ = writeln!(def, "        {a}");
             }
             let body = match v.shape {
                 Shape::Unit => String::new(),
@@ -442,13 +530,36 @@ impl Enum {
                     format!(" {{ {} }}", t.join(", "))
                 }
             };
-            let disc = v
-                .discriminant
-                .map(|d| format!(" = {d}"))
-                .unwrap_or_default();
-            let _ = writeln!(out, "        {}{body}{disc},", v.source_name);
+            let disc = match (&v.written, v.discriminant) {
+                (Some((text, argument)), Some(d)) => {
+                    if let Some(argument) = argument {
+                        fragments.push(format!("$d{i}:expr"));
+                        arguments.push(argument.clone());
+                    } else {
+                        let _ = writeln!(out, "    pub const K{i}: {} = {d};", self.repr_type());
+                    }
+                    format!(" = {}", text.replace("$d", &format!("$d{i}")))
+                }
+                (_, d) => d.map(|d| format!(" = {d}")).unwrap_or_default(),
+            };
+            let _ = writeln!(def, "        {}{body}{disc},", v.source_name);
         }
-        let _ = writeln!(out, "    }}");
+        let _ = writeln!(def, "    }}");
+        if self.by_macro {
+            let _ = writeln!(
+                out,
+                "    macro_rules! write_enum {{\n    ($r:ty; {}) => {{\n{def}    }};\n    }}",
+                fragments.join(", ")
+            );
+            let _ = writeln!(
+                out,
+                "    write_enum!({}; {});",
+                self.repr_type(),
+                arguments.join(", ")
+            );
+        } else {
+            out.push_str(&def);
+        }
         let _ = writeln!(out, "    pub type Concrete = {e}{};", self.params(false));
         let _ = writeln!(
             out,
@@ -587,10 +698,28 @@ impl Enum {
                     .map_or("None".to_string(), |i| format!("Some({i})"));
                 let _ = writeln!(out, "        ({d}, {want}),");
             }
+            let r = self.repr_type();
             let _ = writeln!(
                 out,
-                "    ];\n    for &(d, want) in table {{\n        f.eq({e:?}, &::std::format!(\"from_repr({{d}})\"), <Concrete>::from_repr(d as _).map(|v| index(&v)), want);\n    }}"
+                "    ];\n    for &(d, want) in table {{\n        f.eq({e:?}, &::std::format!(\"from_repr({{d}})\"), <Concrete>::from_repr(d as {r}).map(|v| index(&v)), want);\n        f.eq({e:?}, &::std::format!(\"try_from({{d}})\"), <Concrete as ::core::convert::TryFrom<{r}>>::try_from(d as {r}).ok().map(|v| index(&v)), want);\n    }}"
             );
+            // The values the compiler gave the variants, against what the
+            // derives made of the same discriminants.
+            if self.numbered {
+                for (i, v) in self.variants.iter().enumerate() {
+                    let what = quoted(&format!("{e}::{}", v.source_name));
+                    if !model.variants[i].disabled {
+                        let _ = writeln!(
+                            out,
+                            "    f.eq({what}, \"from_repr(v as {r})\", <Concrete>::from_repr(values[{i}] as {r}).map(|v| index(&v)), Some({i}usize));"
+                        );
+                    }
+                    let _ = writeln!(
+                        out,
+                        "    f.eq({what}, \"companion as i128\", {m}::{e}Discriminants::from(values[{i}]) as i128, values[{i}] as i128);"
+                    );
+                }
+            }
         }
         let _ = writeln!(
             out,

@@ -184,6 +184,7 @@ pub struct VariantModel {
 pub struct EnumModel {
     pub style: Option<Style>,
     pub ascii_case_insensitive: bool,
+    pub use_phf: bool,
     pub prefix: Option<String>,
     pub variants: Vec<VariantModel>,
 }
@@ -240,11 +241,16 @@ impl EnumModel {
     /// What `text` parses to: the first text of the first variant (in
     /// declaration order, disabled and catch-all variants left out) that
     /// equals it, ignoring ASCII case where the variant (or else the enum)
-    /// says so; else the catch-all variant holding the text.
+    /// says so; with `use_phf`, the texts that match exactly first, then
+    /// those that ignore case, as the map answers; else the catch-all
+    /// variant holding the text.
     pub fn parse(&self, text: &str) -> Option<Parsed> {
-        // The texts of variants that match exactly come first, then those
-        // that ignore ASCII case, each in declaration order.
-        for exact_pass in [true, false] {
+        let passes: &[Option<bool>] = if self.use_phf {
+            &[Some(false), Some(true)]
+        } else {
+            &[None]
+        };
+        for &pass in passes {
             for (i, v) in self.variants.iter().enumerate() {
                 if v.disabled || v.default {
                     continue;
@@ -252,7 +258,7 @@ impl EnumModel {
                 let ci = v
                     .ascii_case_insensitive
                     .unwrap_or(self.ascii_case_insensitive);
-                if ci == exact_pass {
+                if pass.is_some_and(|p| p != ci) {
                     continue;
                 }
                 for s in self.serializations(i) {
@@ -468,6 +474,29 @@ mod tests {
         assert_eq!(convert("Été", Style::Snake), "t");
         assert_eq!(words("a1B"), ["a1", "B"]);
         assert_eq!(words("A1B"), ["A1B"]);
+    }
+
+    #[test]
+    fn texts_are_tried_in_declaration_order_unless_use_phf() {
+        let mut model = EnumModel {
+            variants: vec![
+                VariantModel {
+                    name: "First".into(),
+                    ascii_case_insensitive: Some(true),
+                    ..VariantModel::default()
+                },
+                VariantModel {
+                    name: "Second".into(),
+                    serialize: vec!["first".into()],
+                    ..VariantModel::default()
+                },
+            ],
+            ..EnumModel::default()
+        };
+        assert_eq!(model.parse("first"), Some(Parsed::Variant(0)));
+        model.use_phf = true;
+        assert_eq!(model.parse("first"), Some(Parsed::Variant(1)));
+        assert_eq!(model.parse("FIRST"), Some(Parsed::Variant(0)));
     }
 
     #[test]

@@ -24,6 +24,7 @@
     ::vexil::EnumTable,
     ::vexil::FromRepr,
     ::vexil::IntoStaticStr,
+    ::vexil::TryFromRepr,
     ::vexil::VariantArray,
 )]
 #[vexil(serialize_all = "snake_case", ascii_case_insensitive)]
@@ -127,6 +128,14 @@ pub fn check() {
     ::std::assert_eq!(Color::from_repr(2), ::core::option::Option::Some(Color::Green));
     ::std::assert_eq!(Color::from_repr(7), ::core::option::Option::Some(Color::DeepBlue));
     ::std::assert_eq!(Color::from_repr(8), ::core::option::Option::None);
+    ::std::assert_eq!(
+        <Color as ::core::convert::TryFrom<::core::primitive::u8>>::try_from(7),
+        ::core::result::Result::Ok(Color::DeepBlue)
+    );
+    ::std::assert_eq!(
+        <Color as ::core::convert::TryFrom<::core::primitive::u8>>::try_from(8),
+        ::core::result::Result::Err(::vexil::TryFromReprError::new(8))
+    );
     ::std::assert_eq!(<ColorDiscriminants as ::core::convert::From<Color>>::from(Color::Green), ColorDiscriminants::Green);
     ::std::assert_eq!(<ColorDiscriminants as ::core::convert::From<&Color>>::from(&Color::Red), ColorDiscriminants::Red);
     ::std::assert_eq!(<ShapeDiscriminants as ::core::convert::From<&Shape<::core::primitive::u8>>>::from(&Shape::Pair(1, 2)), ShapeDiscriminants::Pair);

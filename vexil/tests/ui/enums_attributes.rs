@@ -16,15 +16,6 @@ enum Accessors {
     DarkRed(u8),
 }
 
-// The enum's items are read for `try_from_repr`, so a mistake in them is
-// reported.
-#[derive(FromRepr)]
-#[repr(u8)]
-#[vexil(try_from_rep)]
-enum Conversion {
-    A,
-}
-
 // Without an integer repr the discriminant is a `usize`.
 #[derive(FromRepr)]
 enum Negative {

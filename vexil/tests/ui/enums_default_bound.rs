@@ -1,4 +1,4 @@
-use vexil::{EnumIter, FromRepr};
+use vexil::{EnumIter, FromRepr, TryFromRepr};
 
 struct NoDefault;
 
@@ -13,6 +13,13 @@ enum Iterated {
 enum Numbered {
     A,
     B { value: NoDefault },
+}
+
+#[derive(TryFromRepr)]
+#[repr(u8)]
+enum Converted {
+    A,
+    B(NoDefault),
 }
 
 fn main() {}

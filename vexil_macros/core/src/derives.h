@@ -21,6 +21,7 @@
 #include "macros/strings/display.h"
 #include "macros/strings/from_string.h"
 #include "macros/strings/to_string.h"
+#include "macros/try_from_repr.h"
 #include "syntax/item.h"
 
 namespace vexil {
@@ -55,6 +56,7 @@ inline constexpr Registration kDerives[] = {
     {"EnumProperty", macros::enum_properties_inner},
     {"EnumDiscriminants", macros::enum_discriminants_inner},
     {"EnumCount", macros::enum_count_inner},
+    {"TryFromRepr", macros::try_from_repr_inner},
 };
 
 }  // namespace vexil

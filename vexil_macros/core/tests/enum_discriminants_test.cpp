@@ -76,6 +76,24 @@ TEST(EnumDiscriminants, CompanionEnumAndConversions) {
   }
 }
 
+// An enum written by a `macro_rules!`: the companion's discriminants are
+// one operand each as in the enum (`$( ... )` is a fragment's invisible
+// group), and its repr holds the hint, not the group.
+TEST(EnumDiscriminants, MacroWrittenDiscriminantsAndRepr) {
+  EXPECT_TRUE(tokens_eq(
+      testing::expand_from_macro(
+          enum_discriminants_inner,
+          "#[repr(C, $(u8))] enum E { A = 2 * $(1 + 1), B, D = $(1 + 1) + $(1 + 1) * 2 }"),
+      kDoc + R"(
+          #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
+          ::core::cmp::PartialEq, ::core::cmp::Eq,)]
+          #[repr(u8)]
+          enum EDiscriminants { A = 2 * (1 + 1), B, D = (1 + 1) + (1 + 1) * 2 })" +
+          conversions("E", "EDiscriminants",
+                      "E::A => EDiscriminants::A, E::B => EDiscriminants::B, "
+                      "E::D => EDiscriminants::D")));
+}
+
 TEST(EnumDiscriminants, EnumLevelSettings) {
   const ExpansionCase<> cases[] = {
       {.input = R"(

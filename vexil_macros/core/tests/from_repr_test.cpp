@@ -39,6 +39,12 @@ String header(const String& vis_const, const String& ty, const String& self_ty) 
 }
 
 constexpr const char* kUsize = "::core::primitive::usize";
+// Declared first in `from_repr` when a field is built: the compiler names it
+// beside a field type without `Default`.
+constexpr const char* kDefaultFieldFunction = R"(
+    fn needs_default_or_disabled<T: ::core::default::Default>() -> T {
+        ::core::default::Default::default()
+    } )";
 constexpr const char* kNone = "_ => ::core::option::Option::None";
 
 TEST(FromRepr, ColorWithEveryShape) {
@@ -50,6 +56,9 @@ TEST(FromRepr, ColorWithEveryShape) {
             #[doc = "Try to create [Self] from the raw representation"]
             fn from_repr(discriminant: ::core::primitive::usize)
                 -> ::core::option::Option<Color> {
+                fn needs_default_or_disabled<T: ::core::default::Default>() -> T {
+                    ::core::default::Default::default()
+                }
                 #[allow(non_upper_case_globals)]
                 const __vexil_discriminant_0: ::core::primitive::usize = 0;
                 #[allow(non_upper_case_globals)]
@@ -66,11 +75,11 @@ TEST(FromRepr, ColorWithEveryShape) {
                         ::core::option::Option::Some(Color::Red),
                     __vexil_v if __vexil_v == __vexil_discriminant_1 =>
                         ::core::option::Option::Some(Color::Green {
-                            range: <usize as ::core::default::Default>::default()
+                            range: needs_default_or_disabled::<usize>()
                         }),
                     __vexil_v if __vexil_v == __vexil_discriminant_2 =>
                         ::core::option::Option::Some(
-                            Color::Blue(<usize as ::core::default::Default>::default())),
+                            Color::Blue(needs_default_or_disabled::<usize>())),
                     __vexil_v if __vexil_v == __vexil_discriminant_3 =>
                         ::core::option::Option::Some(Color::Yellow),
                     _ => ::core::option::Option::None
@@ -134,13 +143,12 @@ TEST(FromRepr, DiscriminantsAndConstness) {
       {.input = "enum G<T, const N: usize = 3> where T: Copy { A(T, [u8; N]), B { x: Box<Self> } }",
        .expected = from_repr_item(
            "<T, const N: usize> G<T, N> where T: Copy", header("", kUsize, "G<T, N>"),
-           discriminant_const(0, kUsize, "0") +
+           kDefaultFieldFunction + discriminant_const(0, kUsize, "0") +
                discriminant_const(1, kUsize, previous_plus_one(0)) + "match discriminant {" +
                arm(0,
-                   "G::A(<T as ::core::default::Default>::default(), "
-                   "<[u8; N] as ::core::default::Default>::default())") +
-               arm(1, "G::B { x: <Box<G<T, N> > as ::core::default::Default>::default() }") +
-               kNone + "}")},
+                   "G::A(needs_default_or_disabled::<T>(), "
+                   "needs_default_or_disabled::<[u8; N]>())") +
+               arm(1, "G::B { x: needs_default_or_disabled::<Box<G<T, N> > >() }") + kNone + "}")},
       {.input = "enum K { r#match, r#type = 4 }",
        .expected = from_repr_item("K", header("const", kUsize, "K"),
                                   discriminant_const(0, kUsize, "0") +
@@ -182,8 +190,12 @@ TEST(FromRepr, ParameterTypeFromTheReprHints) {
       {.attrs = "#[repr(u16)] #[repr(C)]", .type = "u16"},
       // Hints are names, not paths.
       {.attrs = "#[repr(core::primitive::u32)]", .type = "usize"},
-      // The repr is read whatever the enum's own items are.
+      // The repr is read whatever the enum's own items are, and mistakes in
+      // them are not this derive's to report.
       {.attrs = "#[repr(u8)] #[vexil(serialize_all = \"snake_case\", use_phf)]", .type = "u8"},
+      {.attrs = "#[repr(u8)] #[vexil(serialise_all = \"snake_case\")]", .type = "u8"},
+      {.attrs = "#[vexil(use_phf, use_phf)] #[repr(i16)] #[vexil(prefix = 1)]", .type = "i16"},
+      {.attrs = "#[vexil(word)]", .type = "usize"},
   };
   for (const Case& c : cases) {
     const String input = String(c.attrs) + " enum E { A }";
@@ -211,29 +223,35 @@ TEST(FromRepr, ParameterTypeKeepsTheAttributeSpan) {
   EXPECT_EQ(map.range(ty.span()).start.column, 8u);
 }
 
-TEST(FromRepr, TryFromReprOnRequest) {
+// An enum written by a `macro_rules!`: `#[repr($r)]` with `$r:ty` = `u8`,
+// `$e:expr` discriminants. Each fragment reaches the derive as an invisible
+// group (`$( ... )` here), and is one operand in the copy too.
+TEST(FromRepr, MacroWrittenDiscriminantsKeepTheirValues) {
+  const String u8 = "::core::primitive::u8";
   EXPECT_TRUE(tokens_eq(
-      expand(from_repr_inner,
-             R"(#[vexil(try_from_repr, crate = "rt")] #[repr(i8)] enum E<const N: usize> { A })"),
-      from_repr_item("<const N: usize> E<N>", header("const", "::core::primitive::i8", "E<N>"),
-                     discriminant_const(0, "::core::primitive::i8", "0") + "match discriminant {" +
-                         arm(0, "E::A") + kNone + "}") +
-          R"(
-        #[allow(clippy::use_self)]
-        impl<const N: usize> ::core::convert::TryFrom< ::core::primitive::i8> for E<N> {
-            type Error = rt::TryFromReprError< ::core::primitive::i8>;
-            #[inline]
-            fn try_from(__vexil_discriminant: ::core::primitive::i8)
-                -> ::core::result::Result<E<N> , rt::TryFromReprError< ::core::primitive::i8>> {
-                match <E<N> >::from_repr(__vexil_discriminant) {
-                    ::core::option::Option::Some(__vexil_value) =>
-                        ::core::result::Result::Ok(__vexil_value),
-                    ::core::option::Option::None => ::core::result::Result::Err(
-                        rt::TryFromReprError::new(__vexil_discriminant)),
-                }
-            }
-        }
-      )"));
+      testing::expand_from_macro(from_repr_inner,
+                                 "#[repr($(u8))] enum E { A = 2 * $(1 + 1), B, "
+                                 "D = $(1 + 1) + $(1 + 1) * 2, N = -$(1 + 1), "
+                                 "K = $(crate::K), M = $(X::<u8>::MAX) - 1, W = $(3 + 4) }"),
+      from_repr_item(
+          "E", header("const", u8, "E"),
+          discriminant_const(0, u8, "2 * (1 + 1)") +
+              discriminant_const(1, u8, previous_plus_one(0)) +
+              discriminant_const(2, u8, "(1 + 1) + (1 + 1) * 2") +
+              discriminant_const(3, u8, "-(1 + 1)") + discriminant_const(4, u8, "crate::K") +
+              discriminant_const(5, u8, "(X::<u8>::MAX) - 1") + discriminant_const(6, u8, "3 + 4") +
+              "match discriminant {" + arm(0, "E::A") + arm(1, "E::B") + arm(2, "E::D") +
+              arm(3, "E::N") + arm(4, "E::K") + arm(5, "E::M") + arm(6, "E::W") + kNone + "}")));
+  // A negative one through a macro still needs a signed repr.
+  syntax::SourceMap map;
+  EXPECT_EQ(testing::diagnostic_of(
+                [&] {
+                  from_repr_inner(syntax::parse_item(
+                      testing::with_invisible_groups(syntax::lex("enum E { A = $(-3) }", map))));
+                },
+                map),
+            "1:15: `FromRepr` takes a `usize` unless the enum has an integer `#[repr(...)]`: for "
+            "a negative discriminant, add a signed one such as `#[repr(i32)]`");
 }
 
 TEST(FromRepr, FilterByRustVersionKeepsConst) {
@@ -249,10 +267,6 @@ TEST(FromRepr, Diagnostics) {
       {.input = "#[repr(u8)] enum Ref<'a> { A(&'a str) }",
        .expected = "0:0: This macro doesn't support enums with lifetimes. The resulting enums "
                    "would be unbounded."},
-      // The enum's own items are read first of all.
-      {.input = "#[vexil(word)] struct S<'a>(&'a u8);",
-       .expected = "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
-                   "`use_phf`, `prefix`, `try_from_repr`"},
       {.input = "struct S<'a>(&'a u8);",
        .expected = "0:0: This macro doesn't support enums with lifetimes. The resulting enums "
                    "would be unbounded."},
@@ -260,13 +274,6 @@ TEST(FromRepr, Diagnostics) {
       {.input = "union U { a: u8 }", .expected = "0:0: This macro only supports enums."},
       {.input = "enum E {\n  A = 1,\n  #[vexil(serialize = 3)] B }",
        .expected = "3:23: expected string literal"},
-      // The enum's items are read for `try_from_repr`: a mistake there is
-      // reported rather than costing the conversion silently.
-      {.input = "#[repr(u8)]\n#[vexil(try_from_rep)] enum E { A }",
-       .expected = "2:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
-                   "`use_phf`, `prefix`, `try_from_repr`"},
-      {.input = "#[vexil(try_from_repr)]\n#[vexil(try_from_repr)] enum E { A }",
-       .expected = "2:9: Found multiple occurrences of vexil(try_from_repr)\n1:9: first one here"},
       // Without an integer repr the parameter is a `usize`.
       {.input = "enum E {\n  A = 1,\n  B = -2 }",
        .expected = "3:7: `FromRepr` takes a `usize` unless the enum has an integer "

@@ -74,8 +74,8 @@ TEST(EnumString, Expansions) {
       {.input = R"(#[vexil(ascii_case_insensitive, serialize_all = "snake_case")]
        enum E { RedGreen, #[vexil(ascii_case_insensitive = false)] Exact, #[vexil(default)] Other(String) })",
        .body = R"(::core::result::Result::Ok(match __vexil_s {
-           "exact" => E::Exact,
            _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "red_green") => E::RedGreen,
+           "exact" => E::Exact,
            _ => return ::core::result::Result::Ok(E::Other(::core::convert::Into::into(__vexil_s))),
        }))"},
       // Below a few dozen texts a map is slower than the match, which then
@@ -86,9 +86,10 @@ TEST(EnumString, Expansions) {
                _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "Black") => E::Black,
                _ => return )" +
                kNotFound + ", })"},
-      // Exact texts are tried before ignoring-case ones; a text that an
-      // earlier one of its kind answers is not written again.
-      {.input = R"(enum E {
+      // With `use_phf`, exact texts are tried before ignoring-case ones, as
+      // in the map; a text that an earlier one of its kind answers is not
+      // written again.
+      {.input = R"(#[vexil(use_phf)] enum E {
            #[vexil(serialize = "abc", ascii_case_insensitive)] A,
            #[vexil(serialize = "aBc", serialize = "x")] B,
            #[vexil(serialize = "x", to_string = "aBc")] C,
@@ -98,6 +99,28 @@ TEST(EnumString, Expansions) {
                "aBc" => E::B,
                "x" => E::B,
                _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "abc") => E::A,
+               _ => return )" +
+               kNotFound + ", })"},
+      // Without it, every text is tried in declaration order and the first
+      // that matches wins: a text that an earlier one answers, exactly or
+      // ignoring case, is not written.
+      {.input = R"(enum E {
+           #[vexil(ascii_case_insensitive)] First,
+           #[vexil(serialize = "first", serialize = "second")] Second,
+           #[vexil(serialize = "abc", ascii_case_insensitive)] A,
+           #[vexil(serialize = "aBc", serialize = "x")] B,
+           #[vexil(serialize = "x", to_string = "aBc")] C,
+           #[vexil(serialize = "ABC", ascii_case_insensitive)] D,
+           #[vexil(serialize = "y")] Y,
+           #[vexil(serialize = "Y", ascii_case_insensitive)] Z,
+       })",
+       .body = R"(::core::result::Result::Ok(match __vexil_s {
+               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "First") => E::First,
+               "second" => E::Second,
+               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "abc") => E::A,
+               "x" => E::B,
+               "y" => E::Y,
+               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "Y") => E::Z,
                _ => return )" +
                kNotFound + ", })"},
       // The prefix only changes printed names, never what is parsed.

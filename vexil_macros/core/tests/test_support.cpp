@@ -129,15 +129,12 @@ void check_hygiene(const TokenStream& tokens, String& problems) {
   }
 }
 
-}  // namespace
-
-syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputItem&),
-                           StringView source) {
-  // The input keeps spans of its own, so that what the derive wrote shows.
-  syntax::SourceMap map;
+// The derive's output for the tokens of an item, as expand's.
+syntax::TokenStream expand_tokens(syntax::TokenStream (*generator)(const syntax::InputItem&),
+                                  const TokenStream& input) {
   TokenStream out;
   try {
-    out = generator(syntax::parse_item(syntax::lex(source, map)));
+    out = generator(syntax::parse_item(input));
   } catch (const syntax::Diagnostic& d) {
     return d.render();
   }
@@ -148,6 +145,41 @@ syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputI
                   << "\n  in: " << syntax::to_source(out);
   }
   return out;
+}
+
+}  // namespace
+
+syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputItem&),
+                           StringView source) {
+  // The input keeps spans of its own, so that what the derive wrote shows.
+  syntax::SourceMap map;
+  return expand_tokens(generator, syntax::lex(source, map));
+}
+
+syntax::TokenStream with_invisible_groups(const TokenStream& tokens) {
+  TokenStream out;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const syntax::Group* group = tokens[i].group();
+    const syntax::Group* next = i + 1 < tokens.size() ? tokens[i + 1].group() : nullptr;
+    if (tokens[i].is_punct('$') && next != nullptr &&
+        next->delimiter == syntax::Delimiter::Parenthesis) {
+      out.push_back(syntax::Group{syntax::Delimiter::None, with_invisible_groups(next->stream),
+                                  next->span, next->open, next->close});
+      ++i;
+    } else if (group != nullptr) {
+      out.push_back(syntax::Group{group->delimiter, with_invisible_groups(group->stream),
+                                  group->span, group->open, group->close});
+    } else {
+      out.push_back(tokens[i]);
+    }
+  }
+  return out;
+}
+
+syntax::TokenStream expand_from_macro(syntax::TokenStream (*generator)(const syntax::InputItem&),
+                                      StringView source) {
+  syntax::SourceMap map;
+  return expand_tokens(generator, with_invisible_groups(syntax::lex(source, map)));
 }
 
 }  // namespace vexil::testing

@@ -65,4 +65,13 @@ syntax::InputItem parse(StringView source, syntax::SourceMap& map);
 syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputItem&),
                            StringView source);
 
+// `tokens` with each `$( ... )` in them (inside groups too) made the
+// invisible group that a `macro_rules!` fragment (`$e:expr`, `$t:ty`)
+// reaches a derive as.
+syntax::TokenStream with_invisible_groups(const syntax::TokenStream& tokens);
+
+// As expand, for a source in which `$( ... )` stands for an invisible group.
+syntax::TokenStream expand_from_macro(syntax::TokenStream (*generator)(const syntax::InputItem&),
+                                      StringView source);
+
 }  // namespace vexil::testing

@@ -1,6 +1,7 @@
 #include "helpers/patterns.h"
 
 #include "base/list.h"
+#include "helpers/copied_tokens.h"
 #include "syntax/quote.h"
 
 namespace vexil::helpers {
@@ -48,19 +49,17 @@ syntax::TokenStream with_self_type(const syntax::TokenStream& tokens,
   return out;
 }
 
-}  // namespace
-
-syntax::TokenStream default_fields(const syntax::EnumVariant& variant,
-                                   const syntax::TokenStream& self_type) {
+// The field part of a constructor, each field's value built by `value`
+// from the field's type.
+template <class Value>
+syntax::TokenStream fields_built_by(const syntax::EnumVariant& variant,
+                                    const syntax::TokenStream& self_type, Value value) {
   List<syntax::TokenStream> fields;
   for (const syntax::VariantField& field : variant.fields) {
-    // Named through the field's own type, so that a type without `Default`
-    // is reported at that type rather than at the derive.
-    syntax::TokenStream value = syntax::quote("<#ty as ::core::default::Default>::default()",
-                                              {{"ty", with_self_type(field.ty, self_type)}});
+    syntax::TokenStream built = value(as_written(with_self_type(field.ty, self_type)));
     fields.push_back(field.name ? syntax::quote("#field: #value", {{"field", *field.name},
-                                                                   {"value", std::move(value)}})
-                                : std::move(value));
+                                                                   {"value", std::move(built)}})
+                                : std::move(built));
   }
   switch (variant.shape) {
     case syntax::FieldShape::Named:
@@ -71,6 +70,25 @@ syntax::TokenStream default_fields(const syntax::EnumVariant& variant,
       break;
   }
   return {};
+}
+
+}  // namespace
+
+syntax::TokenStream default_fields(const syntax::EnumVariant& variant,
+                                   const syntax::TokenStream& self_type) {
+  // Named through the field's own type, so that a type without `Default`
+  // is reported at that type rather than at the derive.
+  return fields_built_by(variant, self_type, [](syntax::TokenStream ty) {
+    return syntax::quote("<#ty as ::core::default::Default>::default()", {{"ty", std::move(ty)}});
+  });
+}
+
+syntax::TokenStream default_fields(const syntax::EnumVariant& variant,
+                                   const syntax::TokenStream& self_type,
+                                   const syntax::Ident& function) {
+  return fields_built_by(variant, self_type, [&](syntax::TokenStream ty) {
+    return syntax::quote("#function::<#ty>()", {{"function", function}, {"ty", std::move(ty)}});
+  });
 }
 
 bool is_newtype(const syntax::EnumVariant& variant) {

@@ -19,9 +19,17 @@ syntax::TokenStream variant_path(const syntax::InputItem& item, const syntax::En
 // `(d, d)`, `{ a: d, b: d }` or nothing, `d` being
 // `<«field type» as ::core::default::Default>::default()`. `Self` in a
 // field's type is written as `self_type`, the enum's type, so the part may
-// stand outside the enum's own impls.
+// stand outside the enum's own impls; the type is written as the user wrote
+// it (helpers::as_written).
 syntax::TokenStream default_fields(const syntax::EnumVariant& variant,
                                    const syntax::TokenStream& self_type);
+
+// As default_fields, `d` being `«function»::<«field type»>()`: a function
+// `fn «function»<T: Default>() -> T` that the caller declares, whose name
+// the compiler shows beside a field type without `Default`.
+syntax::TokenStream default_fields(const syntax::EnumVariant& variant,
+                                   const syntax::TokenStream& self_type,
+                                   const syntax::Ident& function);
 
 // True for a tuple variant with exactly one field, the only shape a
 // `default` variant may have.

@@ -2,6 +2,7 @@
 
 #include "base/list.h"
 #include "base/str.h"
+#include "helpers/copied_tokens.h"
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
@@ -36,12 +37,13 @@ TokenStream unwrap_discriminants_attribute(const syntax::Attribute& attr) {
   return quote("#[#contents]", {{"contents", contents}});
 }
 
-// The repr of the companion: the enum's hints, less `C` when an integer
-// hint is among them. The companion has no fields, where `C` with an
-// integer type is refused, and the integer type alone fixes its layout.
-TokenStream companion_repr(const TokenStream& hints) {
+// The repr of the companion: the enum's hints (seen through the invisible
+// group of a `macro_rules!` fragment), less `C` when an integer hint is
+// among them. The companion has no fields, where `C` with an integer type
+// is refused, and the integer type alone fixes its layout.
+TokenStream companion_repr(const TokenStream& written) {
   List<TokenStream> items(1, TokenStream{});
-  for (const syntax::TokenTree& token : hints) {
+  for (const syntax::TokenTree& token : helpers::without_invisible_groups(written)) {
     if (token.is_punct(',')) {
       items.emplace_back();
     } else {
@@ -91,7 +93,9 @@ TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
       }
     }
     const TokenStream discriminant =
-        variant.discriminant ? quote("= #expr", {{"expr", *variant.discriminant}}) : TokenStream{};
+        variant.discriminant
+            ? quote("= #expr", {{"expr", helpers::as_written(*variant.discriminant)}})
+            : TokenStream{};
     variants.push_back(
         quote("#attrs #variant #discriminant", {{"attrs", syntax::concat(std::move(attrs))},
                                                 {"variant", variant.name},

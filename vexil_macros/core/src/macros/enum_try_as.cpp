@@ -3,6 +3,7 @@
 #include "base/list.h"
 #include "base/str.h"
 #include "helpers/case_style.h"
+#include "helpers/copied_tokens.h"
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/variant_props.h"
@@ -30,7 +31,7 @@ TokenStream enum_try_as_inner(const syntax::InputItem& item) {
     List<TokenStream> types;
     List<TokenStream> bindings;
     for (const syntax::VariantField& field : variant.fields) {
-      types.push_back(field.ty);
+      types.push_back(helpers::as_written(field.ty));
       bindings.push_back(TokenStream{syntax::make_ident("__vexil_" + decimal(bindings.size()))});
     }
     const String path =

@@ -2,15 +2,11 @@
 
 #include "base/list.h"
 #include "base/optional.h"
-#include "base/str.h"
 #include "helpers/diagnostics.h"
+#include "helpers/discriminants.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
-#include "helpers/type_props.h"
-#include "helpers/variant_props.h"
-#include "syntax/attr.h"
-#include "syntax/diagnostic.h"
-#include "syntax/ident.h"
+#include "syntax/generics.h"
 #include "syntax/quote.h"
 
 namespace vexil::macros {
@@ -18,104 +14,46 @@ namespace vexil::macros {
 using syntax::quote;
 using syntax::TokenStream;
 
-namespace {
-
-constexpr StringView kReprIntegerTypes[] = {"u8", "u16", "u32", "u64", "u128", "usize",
-                                            "i8", "i16", "i32", "i64", "i128", "isize"};
-
-// The integer type among the `#[repr(...)]` hints (`u8` of `C, u8`), as
-// `::core::primitive::«type»` at the hint's span; none when no hint is one.
-Optional<TokenStream> integer_repr(const TokenStream& repr_tokens) {
-  for (std::size_t i = 0; i < repr_tokens.size(); ++i) {
-    const syntax::Ident* hint = repr_tokens[i].ident();
-    const bool alone = (i == 0 || repr_tokens[i - 1].is_punct(',')) &&
-                       (i + 1 == repr_tokens.size() || repr_tokens[i + 1].is_punct(','));
-    if (hint == nullptr || !alone) continue;
-    for (StringView name : kReprIntegerTypes) {
-      if (hint->text == name) return quote("::core::primitive::#ty", {{"ty", *hint}});
-    }
-  }
-  return none;
-}
-
-// True when the expression is negative as written: `-1`, `(-1)`, or `-1`
-// passed through a macro (a group without delimiters).
-bool written_negative(const TokenStream& expression) {
-  if (expression.empty()) return false;
-  if (expression[0].is_punct('-')) return true;
-  const syntax::Group* group = expression[0].group();
-  return expression.size() == 1 && group != nullptr &&
-         group->delimiter != syntax::Delimiter::Brace &&
-         group->delimiter != syntax::Delimiter::Bracket && written_negative(group->stream);
-}
-
-}  // namespace
-
 TokenStream filter_by_rust_version(TokenStream tokens) { return tokens; }
 
 TokenStream from_repr_inner(const syntax::InputItem& item) {
-  // The enum-level items are read for `try_from_repr` and the crate path;
-  // the repr is read from its own attributes, whatever they say.
-  const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
-  // The compiler joins the hints of every `#[repr(...)]`, so the integer
-  // type may stand in any of them.
-  Optional<TokenStream> integer;
-  for (const syntax::Attribute& attr : item.attrs) {
-    if (attr.style != syntax::AttrStyle::List || !syntax::path_is(attr, "repr")) continue;
-    if (Optional<TokenStream> hint = integer_repr(attr.args.stream)) integer = std::move(hint);
-  }
+  // The enum's own `#[vexil(...)]` items are deliberately not read: none of
+  // them means anything here, so a mistake in them is left to the derives
+  // they are for. The repr is read from its own attributes.
+  const Optional<TokenStream> integer = helpers::integer_repr(item);
   const TokenStream repr_ty = integer ? *integer : quote("::core::primitive::usize");
   if (!syntax::lifetimes(item.generics).empty()) throw helpers::lifetime_error();
   if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-  const helpers::ItemContext ctx(item, type_props);
+  const helpers::ItemContext ctx(item);
   const TokenStream self_type = quote("#name #ty_generics", ctx.shared());
 
   // One constant per variant, disabled or not, so that an implicit value
-  // counts on from its predecessor as the compiler numbers them. They are
-  // named by position: a name made from the variant's could be one that a
-  // discriminant expression means as the user's own constant.
-  List<TokenStream> consts;
+  // counts on from its predecessor as the compiler numbers them.
+  helpers::Discriminants discriminants =
+      helpers::discriminants(item, repr_ty, integer.has_value(), "FromRepr");
+  const syntax::Ident default_field = helpers::default_field_function_name();
   List<TokenStream> arms;
-  bool has_data = false;
-  Optional<syntax::Ident> previous;
-  for (const syntax::EnumVariant& variant : item.variants) {
-    const bool disabled = helpers::get_variant_properties(variant).disabled.has_value();
-    if (!integer && variant.discriminant && written_negative(*variant.discriminant)) {
-      throw syntax::Diagnostic::spanning(
-          *variant.discriminant,
-          "`FromRepr` takes a `usize` unless the enum has an integer `#[repr(...)]`: for a "
-          "negative discriminant, add a signed one such as `#[repr(i32)]`");
-    }
-    const syntax::Ident const_name =
-        syntax::make_ident("__vexil_discriminant_" + decimal(consts.size()));
-    TokenStream value = variant.discriminant ? *variant.discriminant
-                        : previous           ? quote("#previous + 1", {{"previous", *previous}})
-                                             : quote("0");
-    consts.push_back(
-        quote(R"(
-        #[allow(non_upper_case_globals)]
-        const #const_name: #repr_ty = #value;
-    )",
-              {{"const_name", const_name}, {"repr_ty", repr_ty}, {"value", std::move(value)}}));
-    if (!disabled) {
-      // Default::default() is no const fn: fields make `from_repr` non-const.
-      has_data = has_data || variant.shape != syntax::FieldShape::Unit;
-      arms.push_back(quote(
-          "__vexil_v if __vexil_v == #const_name => ::core::option::Option::Some(#value)",
-          {{"const_name", const_name},
-           {"value",
-            helpers::variant_path(item, variant, helpers::default_fields(variant, self_type))}}));
-    }
-    previous = const_name;
+  for (const helpers::DiscriminantCase& c : discriminants.cases) {
+    arms.push_back(quote(
+        "__vexil_v if __vexil_v == #constant => ::core::option::Option::Some(#value)",
+        {{"constant", c.constant},
+         {"value",
+          helpers::variant_path(item, *c.variant,
+                                helpers::default_fields(*c.variant, self_type, default_field))}}));
   }
-  const TokenStream constness = has_data ? TokenStream{} : filter_by_rust_version(quote("const"));
+  // Default::default() is no const fn: fields make `from_repr` non-const.
+  const TokenStream constness =
+      discriminants.has_data ? TokenStream{} : filter_by_rust_version(quote("const"));
+  const TokenStream default_field_fn =
+      discriminants.builds_fields ? helpers::default_field_function() : TokenStream{};
 
-  TokenStream from_repr = quote(R"(
+  return quote(R"(
       #[allow(clippy::use_self)]
       impl #impl_generics #name #ty_generics #where_clause {
           #[doc = "Try to create [Self] from the raw representation"]
           #vis #constness fn from_repr(discriminant: #repr_ty)
               -> ::core::option::Option<#name #ty_generics> {
+              #default_field_fn
               #(#consts)*
               match discriminant {
                   #(#arms,)*
@@ -124,32 +62,12 @@ TokenStream from_repr_inner(const syntax::InputItem& item) {
           }
       }
   )",
-                                ctx.shared(),
-                                {{"constness", constness},
-                                 {"repr_ty", repr_ty},
-                                 {"consts", std::move(consts)},
-                                 {"arms", std::move(arms)}});
-  if (!type_props.try_from_repr) return from_repr;
-
-  syntax::append(from_repr, quote(R"(
-      #[allow(clippy::use_self)]
-      impl #impl_generics ::core::convert::TryFrom<#repr_ty> for #name #ty_generics
-          #where_clause {
-          type Error = #krate::TryFromReprError<#repr_ty>;
-          #[inline]
-          fn try_from(__vexil_discriminant: #repr_ty)
-              -> ::core::result::Result<#name #ty_generics, #krate::TryFromReprError<#repr_ty>> {
-              match <#name #ty_generics>::from_repr(__vexil_discriminant) {
-                  ::core::option::Option::Some(__vexil_value) =>
-                      ::core::result::Result::Ok(__vexil_value),
-                  ::core::option::Option::None => ::core::result::Result::Err(
-                      #krate::TryFromReprError::new(__vexil_discriminant)),
-              }
-          }
-      }
-  )",
-                                  ctx.shared(), {{"repr_ty", repr_ty}}));
-  return from_repr;
+               ctx.shared(),
+               {{"constness", constness},
+                {"repr_ty", repr_ty},
+                {"default_field_fn", default_field_fn},
+                {"consts", std::move(discriminants.constants)},
+                {"arms", std::move(arms)}});
 }
 
 }  // namespace vexil::macros

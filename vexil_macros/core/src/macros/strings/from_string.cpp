@@ -6,6 +6,7 @@
 #include "base/list.h"
 #include "base/optional.h"
 #include "base/str.h"
+#include "helpers/copied_tokens.h"
 #include "helpers/diagnostics.h"
 #include "helpers/inner_variant_props.h"
 #include "helpers/item_context.h"
@@ -49,7 +50,7 @@ TokenStream default_field_function() {
 }
 
 TokenStream default_field(const syntax::VariantField& field) {
-  return quote("needs_default_or_default_with::<#ty>()", {{"ty", field.ty}});
+  return quote("needs_default_or_default_with::<#ty>()", {{"ty", helpers::as_written(field.ty)}});
 }
 
 // `Name::Variant` with every field built by its `default_with` function or
@@ -123,6 +124,16 @@ String ascii_cased(StringView text, bool upper) {
 // linear time.
 class TextSet {
  public:
+  // True when `text` is in the set.
+  bool contains(StringView text) const {
+    if (slots_.empty()) return false;
+    for (std::size_t i = hash(text) & (slots_.size() - 1); slots_[i] != 0;
+         i = (i + 1) & (slots_.size() - 1)) {
+      if (texts_[slots_[i] - 1] == text) return true;
+    }
+    return false;
+  }
+
   // Adds `text`; false when it was in the set already.
   bool insert(StringView text) {
     if ((texts_.size() + 1) * 2 > slots_.size()) rehash(slots_.empty() ? 64 : slots_.size() * 2);
@@ -158,29 +169,45 @@ class TextSet {
 struct ParsedText {
   helpers::AttrText name;
   std::size_t ctor;  // index into the constructors
+  bool ignoring_case = false;
 };
 
-// The texts of an enum in the order they are tried: exact texts first,
-// then the texts that ignore ASCII case, each kind in declaration order.
-// A text that an earlier one of its kind already answers is left out
-// (the earlier variant is the one returned), so neither a `match` arm nor
-// a map key is ever unreachable.
+// The texts of an enum in the order they are tried. Without `use_phf`,
+// every text in declaration order, the first that matches winning
+// (`declared`). With it, exact texts first, then the texts that ignore
+// ASCII case, each kind in declaration order (`exact`, `ignoring_case`):
+// the order of the map, which answers every exact text at once, kept by
+// the `match` that stands in for a small map. A text that an earlier one
+// already answers is left out (the earlier variant is the one returned),
+// so neither a `match` arm nor a map key is ever unreachable.
 struct ParseOrder {
+  explicit ParseOrder(bool exact_first) : exact_first_(exact_first) {}
+
   List<ParsedText> exact;
   List<ParsedText> ignoring_case;
+  List<ParsedText> declared;
 
   void add(ParsedText text, bool case_insensitive) {
-    if (case_insensitive) {
-      if (folded_.insert(ascii_cased(text.name.text, false)))
-        ignoring_case.push_back(std::move(text));
-    } else if (exact_.insert(text.name.text)) {
+    text.ignoring_case = case_insensitive;
+    const bool answered =
+        case_insensitive
+            ? !folded_.insert(ascii_cased(text.name.text, false))
+            : !exact_.insert(text.name.text) ||
+                  (!exact_first_ && folded_.contains(ascii_cased(text.name.text, false)));
+    if (answered) return;
+    if (!exact_first_) {
+      declared.push_back(std::move(text));
+    } else if (case_insensitive) {
+      ignoring_case.push_back(std::move(text));
+    } else {
       exact.push_back(std::move(text));
     }
   }
 
  private:
+  bool exact_first_;
   TextSet exact_;
-  TextSet folded_;  // the lowercase spellings of ignoring_case
+  TextSet folded_;  // the lowercase spellings of the texts that ignore case
 };
 
 // The keys of the map, each with the text it stands for: every exact text,
@@ -258,7 +285,7 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
   Optional<helpers::KeywordToken> default_keyword;
 
   List<Constructor> ctors;
-  ParseOrder order;
+  ParseOrder order(type_props.use_phf);
   for (const syntax::EnumVariant& variant : item.variants) {
     const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
     if (props.disabled) continue;
@@ -293,20 +320,23 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
     uses_default = uses_default || ctors[t.ctor].uses_default;
     return ctors[t.ctor].tokens;
   };
+  const auto arm_of = [&](const ParsedText& t) {
+    return t.ignoring_case
+               ? quote(
+                     "_ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, #lit) => "
+                     "#ctor,",
+                     {{"lit", t.name.literal}, {"ctor", ctor_of(t)}})
+               : quote("#lit => #ctor,", {{"lit", t.name.literal}, {"ctor", ctor_of(t)}});
+  };
   TokenStream map_part;
   List<TokenStream> arms;
+  for (const ParsedText& t : order.declared) arms.push_back(arm_of(t));
   if (use_map) {
     map_part = map_lookup(ctx, ctors, keys, key_texts, uses_default);
   } else {
-    for (const ParsedText& t : order.exact) {
-      arms.push_back(quote("#lit => #ctor,", {{"lit", t.name.literal}, {"ctor", ctor_of(t)}}));
-    }
+    for (const ParsedText& t : order.exact) arms.push_back(arm_of(t));
   }
-  for (const ParsedText& t : order.ignoring_case) {
-    arms.push_back(
-        quote("_ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, #lit) => #ctor,",
-              {{"lit", t.name.literal}, {"ctor", ctor_of(t)}}));
-  }
+  for (const ParsedText& t : order.ignoring_case) arms.push_back(arm_of(t));
   TokenStream default_field_fn;
   if (uses_default) default_field_fn = default_field_function();
 
