@@ -20,7 +20,8 @@ constexpr const char* kDisabledArm =
     R"(_ => ::core::panic!("AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() called on disabled variant.",))";
 
 TEST(AsRefStr, ArmsByShapeWithNamesVerbatim) {
-  EXPECT_TRUE(tokens_eq(expand(as_ref_str_inner, R"(
+  EXPECT_TRUE(tokens_eq(
+      expand(as_ref_str_inner, R"(
         #[vexil(prefix = "/")]
         enum Color {
             Red,
@@ -29,7 +30,7 @@ TEST(AsRefStr, ArmsByShapeWithNamesVerbatim) {
             #[vexil(to_string = "saturation is {sat}")] Purple { sat: usize },
             #[vexil(serialize = "b", serialize = "yellow", default)] Yellow(String),
         })"),
-                        R"(impl ::core::convert::AsRef<::core::primitive::str> for Color {
+      R"(#[automatically_derived] impl ::core::convert::AsRef<::core::primitive::str> for Color {
              fn as_ref(&self) -> &::core::primitive::str {
                  match *self {
                      Color::Red => "/Red",
@@ -45,29 +46,31 @@ TEST(AsRefStr, ArmsByShapeWithNamesVerbatim) {
 TEST(AsRefStr, DisabledVariantsShareOneWildcardArmLast) {
   EXPECT_TRUE(tokens_eq(
       expand(as_ref_str_inner, "enum E { #[vexil(disabled)] A, B, #[vexil(disabled)] C }"),
-      String(R"(impl ::core::convert::AsRef<::core::primitive::str> for E {
+      String(R"(#[automatically_derived] impl ::core::convert::AsRef<::core::primitive::str> for E {
              fn as_ref(&self) -> &::core::primitive::str { match *self { E::B => "B", )") +
           kDisabledArm + " } } }"));
+  EXPECT_TRUE(
+      tokens_eq(expand(as_ref_str_inner, "enum E { #[vexil(disabled)] A }"),
+                String("#[automatically_derived] impl "
+                       "::core::convert::AsRef<::core::primitive::str> for E { fn as_ref(&self) "
+                       "-> &::core::primitive::str { match *self { ") +
+                    kDisabledArm + " } } }"));
   EXPECT_TRUE(tokens_eq(
-      expand(as_ref_str_inner, "enum E { #[vexil(disabled)] A }"),
-      String("impl ::core::convert::AsRef<::core::primitive::str> for E { fn as_ref(&self) "
-             "-> &::core::primitive::str { match *self { ") +
-          kDisabledArm + " } } }"));
-  EXPECT_TRUE(tokens_eq(expand(as_ref_str_inner, "enum Never {}"),
-                        "impl ::core::convert::AsRef<::core::primitive::str> for Never { fn "
-                        "as_ref(&self) -> &::core::primitive::str { "
-                        "match *self {} } }"));
+      expand(as_ref_str_inner, "enum Never {}"),
+      "#[automatically_derived] impl ::core::convert::AsRef<::core::primitive::str> for Never { fn "
+      "as_ref(&self) -> &::core::primitive::str { "
+      "match *self {} } }"));
 }
 
 TEST(IntoStaticStr, AddsItsOwnLifetimeAfterTheEnumsLifetimes) {
   EXPECT_TRUE(tokens_eq(
       expand(into_static_str, "enum State<'a, T> { Initial(&'a T), Finished }"),
-      R"(impl<'a, T> ::core::convert::From<State<'a, T> > for &'static ::core::primitive::str {
+      R"(#[automatically_derived] impl<'a, T> ::core::convert::From<State<'a, T> > for &'static ::core::primitive::str {
              fn from(__vexil_value: State<'a, T>) -> &'static ::core::primitive::str {
                  <&'static ::core::primitive::str as ::core::convert::From<&State<'a, T> >>::from(&__vexil_value)
              }
          }
-         impl<'a, 'b, T> ::core::convert::From<&'b State<'a, T> >
+         #[automatically_derived] impl<'a, 'b, T> ::core::convert::From<&'b State<'a, T> >
              for &'static ::core::primitive::str {
              fn from(__vexil_value: &'b State<'a, T>) -> &'static ::core::primitive::str {
                  match *__vexil_value { State::Initial(..) => "Initial", State::Finished => "Finished" }
@@ -78,13 +81,14 @@ TEST(IntoStaticStr, AddsItsOwnLifetimeAfterTheEnumsLifetimes) {
       expand(into_static_str, "enum T<'a, 'b, '_derivative_vexil> { X(&'a u8, &'b u8) }"));
   EXPECT_NE(fresh.find("'_derivative_vexil, 'c > ::core::convert::From <&'c T"), String::npos)
       << fresh;
-  EXPECT_TRUE(tokens_eq(expand(into_static_str, "enum E {}"),
-                        R"(impl ::core::convert::From<E> for &'static ::core::primitive::str {
+  EXPECT_TRUE(tokens_eq(
+      expand(into_static_str, "enum E {}"),
+      R"(#[automatically_derived] impl ::core::convert::From<E> for &'static ::core::primitive::str {
              fn from(__vexil_value: E) -> &'static ::core::primitive::str {
                  <&'static ::core::primitive::str as ::core::convert::From<&E>>::from(&__vexil_value)
              }
          }
-         impl<'a> ::core::convert::From<&'a E> for &'static ::core::primitive::str {
+         #[automatically_derived] impl<'a> ::core::convert::From<&'a E> for &'static ::core::primitive::str {
              fn from(__vexil_value: &'a E) -> &'static ::core::primitive::str { match *__vexil_value {} } })"));
 }
 
@@ -92,7 +96,7 @@ TEST(AsStaticStr, ImplementsTheRuntimeTraitUnderTheCratePath) {
   EXPECT_TRUE(tokens_eq(
       expand(as_static_ref,
              R"(#[vexil(crate = "rt", serialize_all = "kebab-case")] enum E { MyVariant })"),
-      R"(impl rt::AsStaticRef<::core::primitive::str> for E {
+      R"(#[automatically_derived] impl rt::AsStaticRef<::core::primitive::str> for E {
              fn as_static(&self) -> &'static ::core::primitive::str { match *self { E::MyVariant => "my-variant" } }
          })"));
 }

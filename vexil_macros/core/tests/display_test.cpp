@@ -15,7 +15,7 @@ using testing::tokens_eq;
 
 // The impl around `body`.
 String display_impl(const String& body) {
-  return R"(impl ::core::fmt::Display for E {
+  return R"(#[automatically_derived] impl ::core::fmt::Display for E {
       fn fmt(&self, __vexil_f: &mut ::core::fmt::Formatter)
           -> ::core::result::Result<(), ::core::fmt::Error> { )" +
          body + R"( }

@@ -15,11 +15,11 @@ using testing::tokens_eq;
 // The two conversions into `disc` from a non-generic enum `name`, both
 // matching with `arms`.
 String conversions(const String& name, const String& disc, const String& arms) {
-  return "impl ::core::convert::From<" + name + "> for " + disc + " {" +
+  return "#[automatically_derived] impl ::core::convert::From<" + name + "> for " + disc + " {" +
          "  fn from(__vexil_val: " + name + ") -> " + disc + " { match __vexil_val { " + arms +
-         " } } }" + "impl<'a> ::core::convert::From<&'a " + name + "> for " + disc + " {" +
-         "  fn from(__vexil_val: &'a " + name + ") -> " + disc + " { match __vexil_val { " + arms +
-         " } } }";
+         " } } }" + "#[automatically_derived] impl<'a> ::core::convert::From<&'a " + name +
+         "> for " + disc + " {" + "  fn from(__vexil_val: &'a " + name + ") -> " + disc +
+         " { match __vexil_val { " + arms + " } } }";
 }
 
 // A string object rather than a literal, so that `kDoc + "..."` builds a
@@ -53,10 +53,10 @@ TEST(EnumDiscriminants, CompanionEnumAndConversions) {
           #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
           ::core::cmp::PartialEq, ::core::cmp::Eq,)]
           enum EmptyDiscriminants {}
-          impl ::core::convert::From<Empty> for EmptyDiscriminants {
+          #[automatically_derived] impl ::core::convert::From<Empty> for EmptyDiscriminants {
               fn from(__vexil_val: Empty) -> EmptyDiscriminants { match __vexil_val {} }
           }
-          impl<'a> ::core::convert::From<&'a Empty> for EmptyDiscriminants {
+          #[automatically_derived] impl<'a> ::core::convert::From<&'a Empty> for EmptyDiscriminants {
               fn from(__vexil_val: &'a Empty) -> EmptyDiscriminants {
                   match *__vexil_val {}
               }
@@ -170,13 +170,13 @@ TEST(EnumDiscriminants, GenericsOfTheConversions) {
       #[derive(::core::clone::Clone, ::core::marker::Copy, ::core::fmt::Debug,
           ::core::cmp::PartialEq, ::core::cmp::Eq,)]
       enum GDiscriminants { A, B }
-      impl<'a, T: 'a, const N: usize> ::core::convert::From<G<'a, T, N> > for GDiscriminants
+      #[automatically_derived] impl<'a, T: 'a, const N: usize> ::core::convert::From<G<'a, T, N> > for GDiscriminants
       where T: Copy {
           fn from(__vexil_val: G<'a, T, N>) -> GDiscriminants {
               match __vexil_val { G::A(..) => GDiscriminants::A, G::B => GDiscriminants::B }
           }
       }
-      impl<'a, 'b, T: 'a, const N: usize>
+      #[automatically_derived] impl<'a, 'b, T: 'a, const N: usize>
           ::core::convert::From<&'b G<'a, T, N> > for GDiscriminants
       where T: Copy {
           fn from(__vexil_val: &'b G<'a, T, N>) -> GDiscriminants {

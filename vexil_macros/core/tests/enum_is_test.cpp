@@ -24,7 +24,7 @@ String predicate(const String& method, const String& path) {
 TEST(EnumIs, OnePredicatePerVariantWhateverItsShape) {
   EXPECT_TRUE(
       tokens_eq(expand(enum_is_inner, "enum Color { Red, Green { range: usize }, Blue(usize) }"),
-                R"(impl Color {
+                R"(#[automatically_derived] impl Color {
             #[must_use]
             #[inline]
             #[doc = "Returns [true] if the enum is [Color::Red] otherwise [false]"]
@@ -52,21 +52,25 @@ TEST(EnumIs, WhichVariantsGetAPredicateAndItsName) {
       // names as written, whatever the variant's strings.
       {.input = R"(#[vexil(serialize_all = "UPPERCASE")]
                    enum E { MyVariant, Variant2, #[vexil(to_string = "xml")] XMLParser })",
-       .expected = "impl E {" + predicate("is_my_variant", "E::MyVariant") +
+       .expected = "#[automatically_derived] impl E {" +
+                   predicate("is_my_variant", "E::MyVariant") +
                    predicate("is_variant_2", "E::Variant2") +
                    predicate("is_xml_parser", "E::XMLParser") + "}"},
       // A disabled variant gets nothing; the others keep their wildcard arm.
       {.input = "enum E { #[vexil(disabled)] A, B }",
-       .expected = "impl E {" + predicate("is_b", "E::B") + "}"},
-      {.input = "enum Only { V }", .expected = "impl Only {" + predicate("is_v", "Only::V") + "}"},
+       .expected = "#[automatically_derived] impl E {" + predicate("is_b", "E::B") + "}"},
+      {.input = "enum Only { V }",
+       .expected = "#[automatically_derived] impl Only {" + predicate("is_v", "Only::V") + "}"},
       // The enum's own attributes are never read.
       {.input = R"(#[vexil(colour = "red")] enum E { #[vexil(disabled)] B, D })",
-       .expected = "impl E {" + predicate("is_d", "E::D") + "}"},
+       .expected = "#[automatically_derived] impl E {" + predicate("is_d", "E::D") + "}"},
       // A raw identifier is printed with its `r#`, which snakify splits off.
       {.input = "enum r#enum { r#type }",
-       .expected = "impl r#enum {" + predicate("is_r_type", "r#enum::r#type") + "}"},
-      {.input = "enum Empty {}", .expected = "impl Empty {}"},
-      {.input = "enum Off { #[vexil(disabled)] A }", .expected = "impl Off {}"},
+       .expected = "#[automatically_derived] impl r#enum {" +
+                   predicate("is_r_type", "r#enum::r#type") + "}"},
+      {.input = "enum Empty {}", .expected = "#[automatically_derived] impl Empty {}"},
+      {.input = "enum Off { #[vexil(disabled)] A }",
+       .expected = "#[automatically_derived] impl Off {}"},
   };
   for (const ExpansionCase<>& c : cases) {
     EXPECT_TRUE(tokens_eq(expand(enum_is_inner, c.input), c.expected)) << c.input;
@@ -78,7 +82,8 @@ TEST(EnumIs, ImplHeaderCarriesTheGenerics) {
       expand(enum_is_inner,
              "pub enum Wrapper<'a, T: Clone = u8, const N: usize> where T: Default "
              "{ Value(&'a T), Array([T; N]) }"),
-      "impl<'a, T: Clone, const N: usize> Wrapper<'a, T, N> where T: Default {" +
+      "#[automatically_derived] impl<'a, T: Clone, const N: usize> Wrapper<'a, T, N> where T: "
+      "Default {" +
           predicate("is_value", "Wrapper::Value") + predicate("is_array", "Wrapper::Array") + "}"));
 }
 

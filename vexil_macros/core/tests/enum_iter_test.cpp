@@ -27,7 +27,7 @@ struct IterParts {
 
 String iter_items(const IterParts& p) {
   const String iter = p.name + "Iter";
-  const String header = "impl" + p.impl_generics + " ";
+  const String header = "#[automatically_derived] impl" + p.impl_generics + " ";
   const String self_ty = iter + p.ty_generics + " " + p.where_clause;
   const String item = p.name + p.ty_generics;
   const String option_item = "::core::option::Option<" + item + " >";
@@ -101,7 +101,7 @@ TEST(EnumIter, ColorWithEveryShape) {
             back_idx: ::core::primitive::usize,
             marker: ::core::marker::PhantomData<()>,
         }
-        impl ::core::fmt::Debug for ColorIter {
+        #[automatically_derived] impl ::core::fmt::Debug for ColorIter {
             fn fmt(&self, __vexil_f: &mut ::core::fmt::Formatter<'_>) -> ::core::fmt::Result {
                 let mut __vexil_s = ::core::fmt::Formatter::debug_struct(__vexil_f, "ColorIter");
                 ::core::fmt::DebugStruct::field(
@@ -109,7 +109,7 @@ TEST(EnumIter, ColorWithEveryShape) {
                 ::core::fmt::DebugStruct::finish(&mut __vexil_s)
             }
         }
-        impl ColorIter {
+        #[automatically_derived] impl ColorIter {
             fn get(&self, __vexil_idx: ::core::primitive::usize)
                 -> ::core::option::Option<Color> {
                 match __vexil_idx {
@@ -124,13 +124,13 @@ TEST(EnumIter, ColorWithEveryShape) {
                 }
             }
         }
-        impl ::vexil::IntoEnumIterator for Color {
+        #[automatically_derived] impl ::vexil::IntoEnumIterator for Color {
             type Iterator = ColorIter;
             fn iter() -> ColorIter {
                 ColorIter { idx: 0, back_idx: 0, marker: ::core::marker::PhantomData, }
             }
         }
-        impl ::core::iter::Iterator for ColorIter {
+        #[automatically_derived] impl ::core::iter::Iterator for ColorIter {
             type Item = Color;
             fn next(&mut self) -> ::core::option::Option<Color> {
                 ::core::iter::Iterator::nth(self, 0)
@@ -159,12 +159,12 @@ TEST(EnumIter, ColorWithEveryShape) {
                 }
             }
         }
-        impl ::core::iter::ExactSizeIterator for ColorIter {
+        #[automatically_derived] impl ::core::iter::ExactSizeIterator for ColorIter {
             fn len(&self) -> ::core::primitive::usize {
                 ::core::iter::Iterator::size_hint(self).0
             }
         }
-        impl ::core::iter::DoubleEndedIterator for ColorIter {
+        #[automatically_derived] impl ::core::iter::DoubleEndedIterator for ColorIter {
             fn next_back(&mut self) -> ::core::option::Option<Color> {
                 let __vexil_back_idx = self.back_idx + 1;
                 if self.idx + __vexil_back_idx > 4usize {
@@ -176,8 +176,8 @@ TEST(EnumIter, ColorWithEveryShape) {
                 }
             }
         }
-        impl ::core::iter::FusedIterator for ColorIter { }
-        impl ::core::clone::Clone for ColorIter {
+        #[automatically_derived] impl ::core::iter::FusedIterator for ColorIter { }
+        #[automatically_derived] impl ::core::clone::Clone for ColorIter {
             fn clone(&self) -> ColorIter {
                 ColorIter {
                     idx: self.idx,

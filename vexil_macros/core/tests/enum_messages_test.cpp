@@ -19,7 +19,9 @@ struct Bodies {
 };
 
 // The whole impl for `E`, one match expression per method.
-String message_impl(const Bodies& b, const String& header = "impl ::vexil::EnumMessage for E") {
+String message_impl(
+    const Bodies& b,
+    const String& header = "#[automatically_derived] impl ::vexil::EnumMessage for E") {
   return header + R"( {
       fn get_message(&self) -> ::core::option::Option<&'static ::core::primitive::str> { )" +
          b.message + R"( }
@@ -65,7 +67,7 @@ TEST(EnumMessage, MessagesDocumentationAndSerializationsOfEachVariant) {
                                 &Color::Blue(..) => &["b", "blue"]
                             })",
                             },
-                            "impl ::vexil::EnumMessage for Color")));
+                            "#[automatically_derived] impl ::vexil::EnumMessage for Color")));
 }
 
 TEST(EnumMessage, WildcardsOnlyWhereAnArmIsMissing) {
@@ -187,11 +189,11 @@ TEST(EnumMessage, GenericsAndCratePath) {
       expand(enum_message_inner, R"(
           #[vexil(crate = "my_lib::reexport")]
           enum E<'a, T: Clone + 'a> where T: Default { #[vexil(message = "m")] A(&'a T) })"),
-      message_impl(
-          {.message = R"(match self { &E::A(..) => ::core::option::Option::Some("m") })",
-           .detailed = R"(match self { &E::A(..) => ::core::option::Option::Some("m") })",
-           .serializations = R"(match self { &E::A(..) => &["A"] })"},
-          "impl<'a, T: Clone + 'a> my_lib::reexport::EnumMessage for E<'a, T> where T: Default")));
+      message_impl({.message = R"(match self { &E::A(..) => ::core::option::Option::Some("m") })",
+                    .detailed = R"(match self { &E::A(..) => ::core::option::Option::Some("m") })",
+                    .serializations = R"(match self { &E::A(..) => &["A"] })"},
+                   "#[automatically_derived] impl<'a, T: Clone + 'a> my_lib::reexport::EnumMessage "
+                   "for E<'a, T> where T: Default")));
 }
 
 TEST(EnumMessage, Diagnostics) {

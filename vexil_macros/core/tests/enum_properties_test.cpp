@@ -11,8 +11,9 @@ using testing::expand;
 using testing::find_literal;
 using testing::tokens_eq;
 
-String property_impl(const String& body,
-                     const String& header = "impl ::vexil::EnumProperty for E") {
+String property_impl(
+    const String& body,
+    const String& header = "#[automatically_derived] impl ::vexil::EnumProperty for E") {
   return header + R"( {
       fn get_str(&self, __vexil_prop: &::core::primitive::str) -> ::core::option::Option<&'static ::core::primitive::str> { )" +
          body + R"( }
@@ -20,7 +21,8 @@ String property_impl(const String& body,
 }
 
 TEST(EnumProperty, OneKeyMatchPerVariant) {
-  EXPECT_TRUE(tokens_eq(expand(enum_properties_inner, R"(
+  EXPECT_TRUE(
+      tokens_eq(expand(enum_properties_inner, R"(
         enum Color {
             #[vexil(props(Red = "255", Blue = "0", Green = "0"))]
             Red,
@@ -30,7 +32,7 @@ TEST(EnumProperty, OneKeyMatchPerVariant) {
             Named { a: u8 },
             Tuple(u8, u8),
         })"),
-                        property_impl(R"(match self {
+                property_impl(R"(match self {
                             &Color::Red => { match __vexil_prop {
                                 "Red" => ::core::option::Option::Some("255"),
                                 "Blue" => ::core::option::Option::Some("0"),
@@ -46,7 +48,7 @@ TEST(EnumProperty, OneKeyMatchPerVariant) {
                                 _ => ::core::option::Option::None
                             } }
                         })",
-                                      "impl ::vexil::EnumProperty for Color")));
+                              "#[automatically_derived] impl ::vexil::EnumProperty for Color")));
 }
 
 TEST(EnumProperty, DisabledVariantsFallToTheWildcard) {
@@ -80,14 +82,16 @@ TEST(EnumProperty, EmptyEnumMatchesTheValue) {
 }
 
 TEST(EnumProperty, GenericsAndCratePath) {
-  EXPECT_TRUE(tokens_eq(expand(enum_properties_inner, R"(
+  EXPECT_TRUE(tokens_eq(
+      expand(enum_properties_inner, R"(
         #[vexil(crate = "my_lib::reexport")]
         enum E<'a, T: Clone + 'a> where T: Default { A(&'a T) })"),
-                        property_impl(R"(match self {
+      property_impl(
+          R"(match self {
                             &E::A(..) => { match __vexil_prop { _ => ::core::option::Option::None } }
                         })",
-                                      "impl<'a, T: Clone + 'a> my_lib::reexport::EnumProperty "
-                                      "for E<'a, T> where T: Default")));
+          "#[automatically_derived] impl<'a, T: Clone + 'a> my_lib::reexport::EnumProperty "
+          "for E<'a, T> where T: Default")));
 }
 
 TEST(EnumProperty, Diagnostics) {

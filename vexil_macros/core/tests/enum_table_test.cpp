@@ -26,7 +26,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
           ::core::hash::Hash,
       )]
       pub struct ColorTable<T> { _red: T, _rebecca_purple: T, }
-      impl<T: ::core::clone::Clone> ColorTable<T> {
+      #[automatically_derived] impl<T: ::core::clone::Clone> ColorTable<T> {
           #[doc = "Create a new `ColorTable` with the same value in each field."]
           pub fn filled(value: T) -> ColorTable<T> {
               ColorTable {
@@ -35,7 +35,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
               }
           }
       }
-      impl<T> ColorTable<T> {
+      #[automatically_derived] impl<T> ColorTable<T> {
           #[doc = "Create a new ColorTable with a value for each variant of Color"]
           pub fn new(red: T, rebecca_purple: T,) -> ColorTable<T> {
               ColorTable { _red: red, _rebecca_purple: rebecca_purple, }
@@ -52,7 +52,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
               }
           }
       }
-      impl<T> ::core::ops::Index<Color> for ColorTable<T> {
+      #[automatically_derived] impl<T> ::core::ops::Index<Color> for ColorTable<T> {
           type Output = T;
           fn index(&self, __vexil_idx: Color) -> &T {
               match __vexil_idx {
@@ -63,7 +63,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
               }
           }
       }
-      impl<T> ::core::ops::IndexMut<Color> for ColorTable<T> {
+      #[automatically_derived] impl<T> ::core::ops::IndexMut<Color> for ColorTable<T> {
           fn index_mut(&mut self, __vexil_idx: Color) -> &mut T {
               match __vexil_idx {
                   Color::Red => &mut self._red,
@@ -73,7 +73,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
               }
           }
       }
-      impl<T> ColorTable<::core::option::Option<T> > {
+      #[automatically_derived] impl<T> ColorTable<::core::option::Option<T> > {
           #[doc = "Converts `ColorTable<Option<T>>` into `Option<ColorTable<T>>`. Returns `Some` if all fields are `Some`, otherwise returns `None`."]
           pub fn all(self) -> ::core::option::Option<ColorTable<T>> {
               if let ColorTable {
@@ -86,7 +86,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
               }
           }
       }
-      impl<T, E> ColorTable<::core::result::Result<T, E> > {
+      #[automatically_derived] impl<T, E> ColorTable<::core::result::Result<T, E> > {
           #[doc = "Converts `ColorTable<Result<T, E>>` into `Result<ColorTable<T>, E>`. Returns `Ok` if all fields are `Ok`, otherwise returns `Err`."]
           pub fn all_ok(self) -> ::core::result::Result<ColorTable<T>, E> {
               ::core::result::Result::Ok(ColorTable {
@@ -96,7 +96,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
           }
       }
       #[allow(clippy::len_without_is_empty)]
-      impl<T> ColorTable<T> {
+      #[automatically_derived] impl<T> ColorTable<T> {
           #[doc = "The number of values in the table: one for each variant of `Color` that is not disabled."]
           pub const fn len(&self) -> ::core::primitive::usize { 2usize }
           #[doc = "An iterator over the variants of `Color`, each with a reference to its value, in declaration order."]
@@ -129,7 +129,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
               ::core::iter::IntoIterator::into_iter([&mut self._red, &mut self._rebecca_purple])
           }
       }
-      impl<'a, T> ::core::iter::IntoIterator for &'a ColorTable<T> {
+      #[automatically_derived] impl<'a, T> ::core::iter::IntoIterator for &'a ColorTable<T> {
           type Item = (Color, &'a T);
           type IntoIter = ::core::iter::Zip<
               ::core::array::IntoIter<Color, 2usize>,
@@ -139,7 +139,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
               <ColorTable<T>>::iter(self)
           }
       }
-      impl<'a, T> ::core::iter::IntoIterator for &'a mut ColorTable<T> {
+      #[automatically_derived] impl<'a, T> ::core::iter::IntoIterator for &'a mut ColorTable<T> {
           type Item = (Color, &'a mut T);
           type IntoIter = ::core::iter::Zip<
               ::core::array::IntoIter<Color, 2usize>,
@@ -149,7 +149,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
               <ColorTable<T>>::iter_mut(self)
           }
       }
-      impl<T> ::core::iter::IntoIterator for ColorTable<T> {
+      #[automatically_derived] impl<T> ::core::iter::IntoIterator for ColorTable<T> {
           type Item = (Color, T);
           type IntoIter = ::core::iter::Zip<
               ::core::array::IntoIter<Color, 2usize>,

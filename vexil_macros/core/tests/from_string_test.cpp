@@ -14,14 +14,14 @@ using testing::tokens_eq;
 // is `body`.
 String from_str_impl(const String& name, const String& body) {
   return R"(#[allow(clippy::use_self)]
-      impl ::core::str::FromStr for )" +
+      #[automatically_derived] impl ::core::str::FromStr for )" +
          name + R"( {
           type Err = ::vexil::ParseError;
           fn from_str(__vexil_s: &::core::primitive::str) -> ::core::result::Result<)" +
          name + R"(, <Self as ::core::str::FromStr>::Err> { )" + body + R"( }
       }
       #[allow(clippy::use_self)]
-      impl ::core::convert::TryFrom<&::core::primitive::str> for )" +
+      #[automatically_derived] impl ::core::convert::TryFrom<&::core::primitive::str> for )" +
          name + R"( {
           type Error = ::vexil::ParseError;
           fn try_from(__vexil_s: &::core::primitive::str) -> ::core::result::Result<)" +
@@ -115,7 +115,7 @@ TEST(EnumString, GenericsAndCratePath) {
       tokens_eq(expand(from_string_inner,
                        R"(#[vexil(crate = "rt")] enum G<'a, T: Default> where T: Clone { V(T) })"),
                 R"(#[allow(clippy::use_self)]
-         impl<'a, T: Default> ::core::str::FromStr for G<'a, T> where T: Clone {
+         #[automatically_derived] impl<'a, T: Default> ::core::str::FromStr for G<'a, T> where T: Clone {
              type Err = rt::ParseError;
              fn from_str(__vexil_s: &::core::primitive::str) -> ::core::result::Result<G<'a, T>, <Self as ::core::str::FromStr>::Err> {
                  fn needs_default_or_default_with<T: ::core::default::Default>() -> T {
@@ -128,7 +128,7 @@ TEST(EnumString, GenericsAndCratePath) {
              }
          }
          #[allow(clippy::use_self)]
-         impl<'a, T: Default> ::core::convert::TryFrom<&::core::primitive::str> for G<'a, T> where T: Clone {
+         #[automatically_derived] impl<'a, T: Default> ::core::convert::TryFrom<&::core::primitive::str> for G<'a, T> where T: Clone {
              type Error = rt::ParseError;
              fn try_from(__vexil_s: &::core::primitive::str) -> ::core::result::Result<G<'a, T>, <Self as ::core::convert::TryFrom<&::core::primitive::str>>::Error> {
                  ::core::str::FromStr::from_str(__vexil_s)

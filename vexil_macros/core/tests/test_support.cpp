@@ -129,6 +129,22 @@ void check_hygiene(const TokenStream& tokens, String& problems) {
   }
 }
 
+// Reports each impl the derive wrote without `#[automatically_derived]`
+// directly before it, which lints and coverage tools read to tell generated
+// impls from the user's (`single_use_lifetimes` among them, on inherent impls
+// too).
+void check_impls_marked(const TokenStream& tokens, String& problems) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (!tokens[i].is_ident("impl") || tokens[i].span() != syntax::Span::call_site()) continue;
+    const syntax::Group* attr =
+        i >= 2 && tokens[i - 2].is_punct('#') ? tokens[i - 1].group() : nullptr;
+    if (attr == nullptr || attr->delimiter != syntax::Delimiter::Bracket ||
+        attr->stream.size() != 1 || !attr->stream[0].is_ident("automatically_derived")) {
+      problems += " an impl without #[automatically_derived];";
+    }
+  }
+}
+
 }  // namespace
 
 syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputItem&),
@@ -146,6 +162,11 @@ syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputI
   if (!problems.empty()) {
     ADD_FAILURE() << "output the user's scope can change:" << problems
                   << "\n  in: " << syntax::to_source(out);
+  }
+  String unmarked;
+  check_impls_marked(out, unmarked);
+  if (!unmarked.empty()) {
+    ADD_FAILURE() << "output with" << unmarked << "\n  in: " << syntax::to_source(out);
   }
   return out;
 }

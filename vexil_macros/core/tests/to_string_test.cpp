@@ -19,7 +19,7 @@ TEST(ToString, ArmsReturnNamesVerbatim) {
             #[vexil(disabled)] Gone,
         })"),
                         R"(#[allow(clippy::use_self, clippy::to_string_trait_impl)]
-         impl<T> ::vexil::__private::ToString for E<T> {
+         #[automatically_derived] impl<T> ::vexil::__private::ToString for E<T> {
              fn to_string(&self) -> ::vexil::__private::String {
                  let __vexil_text: &::core::primitive::str = match *self {
                      E::Red => "x-redred",
@@ -35,14 +35,14 @@ TEST(ToString, ArmsReturnNamesVerbatim) {
   // With no text to pick, each arm is the result.
   EXPECT_TRUE(tokens_eq(expand(to_string_inner, "enum E { #[vexil(default)] A(String) }"),
                         R"(#[allow(clippy::use_self, clippy::to_string_trait_impl)]
-         impl ::vexil::__private::ToString for E {
+         #[automatically_derived] impl ::vexil::__private::ToString for E {
              fn to_string(&self) -> ::vexil::__private::String {
                  match *self { E::A(ref __vexil_value) => ::core::convert::From::from(__vexil_value) }
              }
          })"));
   EXPECT_TRUE(tokens_eq(expand(to_string_inner, "enum E {}"),
                         R"(#[allow(clippy::use_self, clippy::to_string_trait_impl)]
-         impl ::vexil::__private::ToString for E {
+         #[automatically_derived] impl ::vexil::__private::ToString for E {
              fn to_string(&self) -> ::vexil::__private::String { match *self {} }
          })"));
 }

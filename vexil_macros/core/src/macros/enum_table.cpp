@@ -192,6 +192,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
       )]
       #vis struct #table<#T #enum_params> #where_clause { #(#fields: #T,)* }
 
+      #[automatically_derived]
       impl<#T: ::core::clone::Clone #enum_params> #table<#T #enum_args> #where_clause {
           #[doc = #doc_filled]
           #vis fn filled(value: #T) -> #table<#T #enum_args> {
@@ -199,6 +200,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl<#T #enum_params> #table<#T #enum_args> #where_clause {
           #[doc = #doc_new]
           #vis fn new(#(#params: #T,)*) -> #table<#T #enum_args> {
@@ -218,6 +220,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl<#T #enum_params> ::core::ops::Index<#enum_ty> for #table<#T #enum_args>
           #where_clause {
           type Output = #T;
@@ -226,6 +229,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl<#T #enum_params> ::core::ops::IndexMut<#enum_ty> for #table<#T #enum_args>
           #where_clause {
           fn index_mut(&mut self, __vexil_idx: #enum_ty) -> &mut #T {
@@ -233,6 +237,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl<#T #enum_params> #table<::core::option::Option<#T> #enum_args> #where_clause {
           #[doc = #doc_all]
           #vis fn all(self) -> ::core::option::Option<#table<#T #enum_args>> {
@@ -244,6 +249,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl<#T, #E #enum_params> #table<::core::result::Result<#T, #E> #enum_args>
           #where_clause {
           #[doc = #doc_all_ok]
@@ -296,6 +302,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
       quote(
           R"(
       #[allow(clippy::len_without_is_empty)]
+      #[automatically_derived]
       impl<#T #enum_params> #table<#T #enum_args> #where_clause {
           #[doc = #doc_len]
           #vis const fn len(&self) -> ::core::primitive::usize {
@@ -335,6 +342,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl<'a, #T #enum_params> ::core::iter::IntoIterator for &'a #table<#T #enum_args>
           #where_clause {
           type Item = (#enum_ty, &'a #T);
@@ -347,6 +355,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl<'a, #T #enum_params> ::core::iter::IntoIterator for &'a mut #table<#T #enum_args>
           #where_clause {
           type Item = (#enum_ty, &'a mut #T);
@@ -359,6 +368,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl<#T #enum_params> ::core::iter::IntoIterator for #table<#T #enum_args> #where_clause {
           type Item = (#enum_ty, #T);
           type IntoIter = ::core::iter::Zip<

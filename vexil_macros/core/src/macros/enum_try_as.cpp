@@ -87,6 +87,7 @@ TokenStream enum_try_as_inner(const syntax::InputItem& item) {
   // The enum-level attributes are not this derive's to read.
   const helpers::ItemContext ctx(item);
   return quote(R"(
+      #[automatically_derived]
       impl #impl_generics #name #ty_generics #where_clause {
           #(#methods)*
       }
