@@ -1,5 +1,8 @@
 #include "test_support.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "scoped_names.h"
 #include "syntax/literal.h"
 
@@ -169,6 +172,39 @@ syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputI
     ADD_FAILURE() << "output with" << unmarked << "\n  in: " << syntax::to_source(out);
   }
   return out;
+}
+
+ExpansionFile read_expansion(StringView name) {
+  const std::string path =
+      std::string(VEXIL_EXPANSIONS_DIR) + "/" + std::string(name.data(), name.size()) + ".rs";
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string all = text.str();
+  // A marker is a whole line.
+  auto after_line = [&](const char* marker) -> std::size_t {
+    const std::string line = std::string(marker) + "\n";
+    for (std::size_t at = all.find(line); at != std::string::npos; at = all.find(line, at + 1)) {
+      if (at == 0 || all[at - 1] == '\n') return at + line.size();
+    }
+    return std::string::npos;
+  };
+  const std::size_t input = after_line("// input:");
+  const std::size_t output = after_line("// expands to:");
+  if (!file || input == std::string::npos || output == std::string::npos || output < input) {
+    ADD_FAILURE() << path << ": not found, or without the lines `// input:` and `// expands to:`";
+    return {};
+  }
+  const std::size_t input_end = all.rfind("// expands to:", output);
+  return {.input = String(StringView(all.data() + input, input_end - input)),
+          .expected = String(StringView(all.data() + output, all.size() - output))};
+}
+
+::testing::AssertionResult expands_as_file(
+    syntax::TokenStream (*generator)(const syntax::InputItem&), StringView name) {
+  const ExpansionFile file = read_expansion(name);
+  return tokens_eq(expand(generator, file.input.view()), file.expected.view())
+         << "\n  in " << name << ".rs";
 }
 
 }  // namespace vexil::testing

@@ -66,4 +66,22 @@ syntax::InputItem parse(StringView source, syntax::SourceMap& map);
 syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputItem&),
                            StringView source);
 
+// A derive's expected expansion kept as Rust in tests/expansions/«name».rs,
+// which `cargo test` compiles (vexil/tests/expansions.rs): the item after the
+// line `// input:` is the derive's input, the text after the line
+// `// expands to:` its output. Items before `// input:` are for the compiler.
+struct ExpansionFile {
+  String input;
+  String expected;
+};
+
+// Reads tests/expansions/«name».rs ("enum_count/week"); a test failure, and
+// both parts empty, when it is missing or lacks a marker line.
+ExpansionFile read_expansion(StringView name);
+
+// The generator's output for the file's input, through expand(), against the
+// file's expected output.
+::testing::AssertionResult expands_as_file(
+    syntax::TokenStream (*generator)(const syntax::InputItem&), StringView name);
+
 }  // namespace vexil::testing
