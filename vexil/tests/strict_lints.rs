@@ -30,6 +30,13 @@ enum Token<'a> {
     End,
 }
 
+// The inherent impls name the lifetime only in their header here.
+#[derive(EnumIs, EnumTryAs)]
+enum Spanned<'a> {
+    Text { text: &'a str },
+    Count(u32),
+}
+
 #[test]
 fn an_enum_with_a_lifetime_builds_under_denied_lints() {
     use vexil::{EnumCount as _, EnumMessage as _, EnumProperty as _, VariantNames as _};
@@ -46,4 +53,9 @@ fn an_enum_with_a_lifetime_builds_under_denied_lints() {
     assert_eq!(TokenDiscriminants::from(&word), TokenDiscriminants::Word);
     assert_eq!(word.try_as_word(), Some("hi"));
     assert_eq!(Token::Number(7).try_as_number(), Some(7));
+
+    let text = Spanned::Text { text: "t" };
+    assert!(text.is_text());
+    assert!(matches!(text, Spanned::Text { text: "t" }));
+    assert_eq!(Spanned::Count(2).try_as_count(), Some(2));
 }

@@ -27,7 +27,8 @@ struct IterParts {
 
 String iter_items(const IterParts& p) {
   const String iter = p.name + "Iter";
-  const String header = "#[automatically_derived] impl" + p.impl_generics + " ";
+  const String inherent = "impl" + p.impl_generics + " ";
+  const String header = "#[automatically_derived] " + inherent;
   const String self_ty = iter + p.ty_generics + " " + p.where_clause;
   const String item = p.name + p.ty_generics;
   const String option_item = "::core::option::Option<" + item + " >";
@@ -43,7 +44,7 @@ String iter_items(const IterParts& p) {
          "  ::core::fmt::DebugStruct::field("
          "    &mut __vexil_s, \"len\", &::core::iter::ExactSizeIterator::len(self));"
          "  ::core::fmt::DebugStruct::finish(&mut __vexil_s) } }" +
-         header + self_ty + "{ fn get(&self, __vexil_idx: ::core::primitive::usize) -> " +
+         inherent + self_ty + "{ fn get(&self, __vexil_idx: ::core::primitive::usize) -> " +
          option_item + " { match __vexil_idx { " + p.arms + " } } }" + header + p.krate +
          "::IntoEnumIterator for " + item + " " + p.where_clause + "{ type Iterator = " + iter +
          p.ty_generics + " ; fn iter() -> " + iter + p.ty_generics + " { " + iter +
@@ -109,7 +110,7 @@ TEST(EnumIter, ColorWithEveryShape) {
                 ::core::fmt::DebugStruct::finish(&mut __vexil_s)
             }
         }
-        #[automatically_derived] impl ColorIter {
+        impl ColorIter {
             fn get(&self, __vexil_idx: ::core::primitive::usize)
                 -> ::core::option::Option<Color> {
                 match __vexil_idx {

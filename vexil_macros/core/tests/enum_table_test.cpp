@@ -26,7 +26,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
           ::core::hash::Hash,
       )]
       pub struct ColorTable<T> { _red: T, _rebecca_purple: T, }
-      #[automatically_derived] impl<T: ::core::clone::Clone> ColorTable<T> {
+      impl<T: ::core::clone::Clone> ColorTable<T> {
           #[doc = "Create a new `ColorTable` with the same value in each field."]
           pub fn filled(value: T) -> ColorTable<T> {
               ColorTable {
@@ -35,7 +35,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
               }
           }
       }
-      #[automatically_derived] impl<T> ColorTable<T> {
+      impl<T> ColorTable<T> {
           #[doc = "Create a new ColorTable with a value for each variant of Color"]
           pub fn new(red: T, rebecca_purple: T,) -> ColorTable<T> {
               ColorTable { _red: red, _rebecca_purple: rebecca_purple, }
@@ -73,7 +73,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
               }
           }
       }
-      #[automatically_derived] impl<T> ColorTable<::core::option::Option<T> > {
+      impl<T> ColorTable<::core::option::Option<T> > {
           #[doc = "Converts `ColorTable<Option<T>>` into `Option<ColorTable<T>>`. Returns `Some` if all fields are `Some`, otherwise returns `None`."]
           pub fn all(self) -> ::core::option::Option<ColorTable<T>> {
               if let ColorTable {
@@ -86,7 +86,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
               }
           }
       }
-      #[automatically_derived] impl<T, E> ColorTable<::core::result::Result<T, E> > {
+      impl<T, E> ColorTable<::core::result::Result<T, E> > {
           #[doc = "Converts `ColorTable<Result<T, E>>` into `Result<ColorTable<T>, E>`. Returns `Ok` if all fields are `Ok`, otherwise returns `Err`."]
           pub fn all_ok(self) -> ::core::result::Result<ColorTable<T>, E> {
               ::core::result::Result::Ok(ColorTable {
@@ -96,7 +96,7 @@ TEST(EnumTable, TableWithDisabledVariants) {
           }
       }
       #[allow(clippy::len_without_is_empty)]
-      #[automatically_derived] impl<T> ColorTable<T> {
+      impl<T> ColorTable<T> {
           #[doc = "The number of values in the table: one for each variant of `Color` that is not disabled."]
           pub const fn len(&self) -> ::core::primitive::usize { 2usize }
           #[doc = "An iterator over the variants of `Color`, each with a reference to its value, in declaration order."]

@@ -43,7 +43,7 @@ TEST(EnumTryAs, ThreeAccessorsPerTupleVariant) {
   EXPECT_TRUE(tokens_eq(expand(enum_try_as_inner,
                                "enum Message { Quit, Move { x: i32, y: i32 }, Write(String), "
                                "ChangeColor(i32, i32, i32) }"),
-                        R"(#[automatically_derived] impl Message {
+                        R"(#[allow(single_use_lifetimes)] impl Message {
           #[must_use]
           #[inline]
           #[doc = "Returns the field of [Message::Write] if the enum is that variant, otherwise `None`."]
@@ -110,7 +110,7 @@ TEST(EnumTryAs, WhichVariantsGetAccessorsAndTheirTypes) {
   const ExpansionCase<> cases[] = {
       // No fields: an empty type list and an empty tuple.
       {.input = "enum E { V() }",
-       .expected = "#[automatically_derived] impl E {" +
+       .expected = "#[allow(single_use_lifetimes)] impl E {" +
                    accessors({.snake = "v",
                               .path = "E::V",
                               .types = "",
@@ -122,7 +122,7 @@ TEST(EnumTryAs, WhichVariantsGetAccessorsAndTheirTypes) {
       // tokens, references and paths included.
       {.input = "enum E { V(/// the text\n #[vexil(default_with = \"f\")] &'static str, "
                 "::std::vec::Vec<u8>) }",
-       .expected = "#[automatically_derived] impl E {" +
+       .expected = "#[allow(single_use_lifetimes)] impl E {" +
                    accessors({.snake = "v",
                               .path = "E::V",
                               .types = "&'static str, ::std::vec::Vec<u8>",
@@ -132,7 +132,7 @@ TEST(EnumTryAs, WhichVariantsGetAccessorsAndTheirTypes) {
                    "}"},
       // Names follow snakify, never serialize_all.
       {.input = R"(#[vexil(serialize_all = "kebab-case")] enum E { Rgb2(u8) })",
-       .expected = "#[automatically_derived] impl E {" +
+       .expected = "#[allow(single_use_lifetimes)] impl E {" +
                    accessors({.snake = "rgb_2",
                               .path = "E::Rgb2",
                               .types = "u8",
@@ -144,8 +144,8 @@ TEST(EnumTryAs, WhichVariantsGetAccessorsAndTheirTypes) {
       // own attributes are never read.
       {.input = R"(#[vexil(colour = "red")]
                    enum E { #[vexil(disabled)] A(u8), D, F { x: u8 } })",
-       .expected = "#[automatically_derived] impl E {}"},
-      {.input = "enum Empty {}", .expected = "#[automatically_derived] impl Empty {}"},
+       .expected = "#[allow(single_use_lifetimes)] impl E {}"},
+      {.input = "enum Empty {}", .expected = "#[allow(single_use_lifetimes)] impl Empty {}"},
   };
   for (const ExpansionCase<>& c : cases) {
     EXPECT_TRUE(tokens_eq(expand(enum_try_as_inner, c.input), c.expected)) << c.input;
@@ -156,7 +156,7 @@ TEST(EnumTryAs, ImplHeaderCarriesTheGenerics) {
   EXPECT_TRUE(tokens_eq(
       expand(enum_try_as_inner,
              "enum Either<'a, L: ?Sized, R = ()> where R: Clone { Left(&'a L), Right(R) }"),
-      "#[automatically_derived] impl<'a, L: ?Sized, R> Either<'a, L, R> where R: Clone {" +
+      "#[allow(single_use_lifetimes)] impl<'a, L: ?Sized, R> Either<'a, L, R> where R: Clone {" +
           accessors({.snake = "left",
                      .path = "Either::Left",
                      .types = "&'a L",

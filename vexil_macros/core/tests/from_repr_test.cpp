@@ -15,7 +15,7 @@ using testing::tokens_eq;
 
 // The one item, around its function header, constants and arms.
 String from_repr_item(const String& self_ty, const String& header, const String& body) {
-  return "#[allow(clippy::use_self)] #[automatically_derived] impl " + self_ty +
+  return "#[allow(clippy::use_self)] impl " + self_ty +
          " { #[doc = \"Try to create [Self] from the raw representation\"] " + header + " { " +
          body + " } }";
 }
@@ -46,7 +46,7 @@ TEST(FromRepr, ColorWithEveryShape) {
       expand(from_repr_inner, "enum Color { Red, Green { range: usize }, Blue(usize), Yellow }"),
       R"(
         #[allow(clippy::use_self)]
-        #[automatically_derived] impl Color {
+        impl Color {
             #[doc = "Try to create [Self] from the raw representation"]
             fn from_repr(discriminant: ::core::primitive::usize)
                 -> ::core::option::Option<Color> {

@@ -132,19 +132,29 @@ void check_hygiene(const TokenStream& tokens, String& problems) {
   }
 }
 
-// Reports each impl the derive wrote without `#[automatically_derived]`
+// Reports each trait impl the derive wrote without `#[automatically_derived]`
 // directly before it, which lints and coverage tools read to tell generated
-// impls from the user's (`single_use_lifetimes` among them, on inherent impls
-// too).
+// impls from the user's, and each inherent impl with it, which the compiler
+// warns about (and means to reject).
 void check_impls_marked(const TokenStream& tokens, String& problems) {
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (!tokens[i].is_ident("impl") || tokens[i].span() != syntax::Span::call_site()) continue;
+    bool trait_impl = false;
+    for (std::size_t j = i + 1; j < tokens.size() && !tokens[j].is_group(syntax::Delimiter::Brace);
+         ++j) {
+      // `for<'a>` in a where clause binds lifetimes; it names no type.
+      if (tokens[j].is_ident("for") && !(j + 1 < tokens.size() && tokens[j + 1].is_punct('<'))) {
+        trait_impl = true;
+        break;
+      }
+    }
     const syntax::Group* attr =
         i >= 2 && tokens[i - 2].is_punct('#') ? tokens[i - 1].group() : nullptr;
-    if (attr == nullptr || attr->delimiter != syntax::Delimiter::Bracket ||
-        attr->stream.size() != 1 || !attr->stream[0].is_ident("automatically_derived")) {
-      problems += " an impl without #[automatically_derived];";
-    }
+    const bool marked = attr != nullptr && attr->delimiter == syntax::Delimiter::Bracket &&
+                        attr->stream.size() == 1 &&
+                        attr->stream[0].is_ident("automatically_derived");
+    if (trait_impl && !marked) problems += " a trait impl without #[automatically_derived];";
+    if (!trait_impl && marked) problems += " an inherent impl with #[automatically_derived];";
   }
 }
 

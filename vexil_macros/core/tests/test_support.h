@@ -61,8 +61,8 @@ syntax::InputItem parse(StringView source, syntax::SourceMap& map);
 // (as the entry frame would return it). Adds a test failure where the output
 // writes a name the user's scope can shadow (`Option`, `usize`, ...) without
 // a path, or calls a method on a value: generated code means the same in any
-// module. Adds one for an impl without `#[automatically_derived]` directly
-// before its `impl`.
+// module. Adds one for a trait impl without `#[automatically_derived]`
+// directly before its `impl`, and for an inherent impl with it.
 syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputItem&),
                            StringView source);
 

@@ -75,7 +75,6 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
           }
       }
 
-      #[automatically_derived]
       impl #impl_generics #iter #ty_generics #where_clause {
           fn get(&self, __vexil_idx: ::core::primitive::usize)
               -> ::core::option::Option<#name #ty_generics> {

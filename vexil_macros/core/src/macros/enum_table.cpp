@@ -192,7 +192,6 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
       )]
       #vis struct #table<#T #enum_params> #where_clause { #(#fields: #T,)* }
 
-      #[automatically_derived]
       impl<#T: ::core::clone::Clone #enum_params> #table<#T #enum_args> #where_clause {
           #[doc = #doc_filled]
           #vis fn filled(value: #T) -> #table<#T #enum_args> {
@@ -200,7 +199,6 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
-      #[automatically_derived]
       impl<#T #enum_params> #table<#T #enum_args> #where_clause {
           #[doc = #doc_new]
           #vis fn new(#(#params: #T,)*) -> #table<#T #enum_args> {
@@ -237,7 +235,6 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
-      #[automatically_derived]
       impl<#T #enum_params> #table<::core::option::Option<#T> #enum_args> #where_clause {
           #[doc = #doc_all]
           #vis fn all(self) -> ::core::option::Option<#table<#T #enum_args>> {
@@ -249,7 +246,6 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
-      #[automatically_derived]
       impl<#T, #E #enum_params> #table<::core::result::Result<#T, #E> #enum_args>
           #where_clause {
           #[doc = #doc_all_ok]
@@ -302,7 +298,6 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
       quote(
           R"(
       #[allow(clippy::len_without_is_empty)]
-      #[automatically_derived]
       impl<#T #enum_params> #table<#T #enum_args> #where_clause {
           #[doc = #doc_len]
           #vis const fn len(&self) -> ::core::primitive::usize {

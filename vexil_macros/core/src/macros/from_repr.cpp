@@ -112,7 +112,6 @@ TokenStream from_repr_inner(const syntax::InputItem& item) {
 
   TokenStream from_repr = quote(R"(
       #[allow(clippy::use_self)]
-      #[automatically_derived]
       impl #impl_generics #name #ty_generics #where_clause {
           #[doc = "Try to create [Self] from the raw representation"]
           #vis #constness fn from_repr(discriminant: #repr_ty)
