@@ -54,6 +54,13 @@ fn is_module_name(name: &str) -> bool {
         && chars.all(|c| c.is_ascii_lowercase() || c.is_ascii_digit() || c == '_')
 }
 
+/// Whether a raw string literal begins at `i`.
+fn raw_string_at(text: &[u8], i: usize) -> bool {
+    let starts_token = i == 0 || !(text[i - 1].is_ascii_alphanumeric() || text[i - 1] == b'_');
+    let hashes = text[i + 1..].iter().take_while(|&&c| c == b'#').count();
+    starts_token && text.get(i + 1 + hashes) == Some(&b'"')
+}
+
 /// The byte just past the `]` that closes the attribute whose `[` is at
 /// `open`, skipping string and character literals.
 fn attribute_end(text: &[u8], open: usize) -> usize {
@@ -68,7 +75,8 @@ fn attribute_end(text: &[u8], open: usize) -> usize {
                     return i + 1;
                 }
             }
-            b'r' if text.get(i + 1).is_some_and(|&c| c == b'"' || c == b'#') => {
+            // A raw string, not a raw identifier (`r#type`).
+            b'r' if raw_string_at(text, i) => {
                 let hashes = text[i + 1..].iter().take_while(|&&c| c == b'#').count();
                 let quote = i + 1 + hashes;
                 let close: Vec<u8> = std::iter::once(b'"')
