@@ -110,6 +110,11 @@ TEST(EnumString, Expansions) {
   }
 }
 
+TEST(EnumString, DefaultHelperForAnyFieldThatNeedsIt) {
+  EXPECT_TRUE(
+      testing::expands_as_file(from_string_inner, "from_string/default_with_on_the_last_field"));
+}
+
 TEST(EnumString, GenericsAndCratePath) {
   EXPECT_TRUE(
       tokens_eq(expand(from_string_inner,
