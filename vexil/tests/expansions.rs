@@ -9,6 +9,11 @@
 // attributes of the input (`#[vexil(...)]`, `#[vexil_discriminants(...)]`),
 // which only the derive reads, are blanked out, keeping every other character
 // where it was, so the compiler's lines and columns are those of the file.
+//
+// A file may allow, at its top, the lints the compiler does not apply to a
+// derive's output (whose tokens carry the macro's spans) but applies here:
+// a wildcard arm after the only variant, parentheses around a copied
+// expression or a one-element type list, a comparison with zero variants.
 use std::fs;
 use std::path::{Path, PathBuf};
 use std::process::Command;

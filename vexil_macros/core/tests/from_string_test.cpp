@@ -38,20 +38,20 @@ const String kNotFound = "::core::result::Result::Err(::vexil::ParseError::Varia
 
 TEST(EnumString, Expansions) {
   for (const char* file :
-       {"from_string/empty", "from_string/only_disabled", "from_string/arms_by_shape",
-        "from_string/ignoring_case_and_default", "from_string/few_texts_without_a_map",
-        "from_string/exact_before_ignoring_case", "from_string/prefix_not_parsed"}) {
+       {"enum_string/empty", "enum_string/only_disabled", "enum_string/arms_by_shape",
+        "enum_string/ignoring_case_and_default", "enum_string/few_texts_without_a_map",
+        "enum_string/exact_before_ignoring_case", "enum_string/prefix_not_parsed"}) {
     EXPECT_TRUE(testing::expands_as_file(from_string_inner, file));
   }
 }
 
 TEST(EnumString, DefaultHelperForAnyFieldThatNeedsIt) {
   EXPECT_TRUE(
-      testing::expands_as_file(from_string_inner, "from_string/default_with_on_the_last_field"));
+      testing::expands_as_file(from_string_inner, "enum_string/default_with_on_the_last_field"));
 }
 
 TEST(EnumString, GenericsAndCratePath) {
-  EXPECT_TRUE(testing::expands_as_file(from_string_inner, "from_string/generics_and_crate_path"));
+  EXPECT_TRUE(testing::expands_as_file(from_string_inner, "enum_string/generics_and_crate_path"));
 }
 
 // `#[vexil(use_phf)] enum E«generics» { V0, ..., V«n-1» }` with every
