@@ -185,8 +185,12 @@ syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputI
 }
 
 ExpansionFile read_expansion(StringView name) {
-  const std::string path =
-      std::string(VEXIL_EXPANSIONS_DIR) + "/" + std::string(name.data(), name.size()) + ".rs";
+  // Appended piece by piece: g++ 12 at -O2 misjudges the bounds when a
+  // temporary is appended to.
+  std::string path = VEXIL_EXPANSIONS_DIR;
+  path += '/';
+  path.append(name.data(), name.size());
+  path += ".rs";
   std::ifstream file(path, std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
