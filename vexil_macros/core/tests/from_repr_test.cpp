@@ -34,7 +34,6 @@ String header(const String& vis_const, const String& ty, const String& self_ty) 
          self_ty + " >";
 }
 
-constexpr const char* kUsize = "::core::primitive::usize";
 constexpr const char* kNone = "_ => ::core::option::Option::None";
 
 TEST(FromRepr, ColorWithEveryShape) {
