@@ -45,10 +45,10 @@ fn build_with(value: Option<&OsStr>) -> String {
     String::from_utf8(output.stdout).expect("printed text is UTF-8")
 }
 
-const ALPHA: &str =
-    "impl ::vexil::EnumCount for Alpha { const COUNT : ::core::primitive::usize = 2usize; }";
-const BETA: &str =
-    "impl ::vexil::EnumCount for Beta { const COUNT : ::core::primitive::usize = 0usize; }";
+const ALPHA: &str = "#[automatically_derived] \
+    impl ::vexil::EnumCount for Alpha { const COUNT : ::core::primitive::usize = 2usize; }";
+const BETA: &str = "#[automatically_derived] \
+    impl ::vexil::EnumCount for Beta { const COUNT : ::core::primitive::usize = 0usize; }";
 
 /// The printed lines without whitespace: the printer's spacing is its own.
 fn normalized(printed: &str) -> Vec<String> {

@@ -62,8 +62,25 @@ enum Built {
     },
 }
 
+// The one field built by `Default` comes before one built by its function.
+#[derive(Debug, PartialEq, EnumString)]
+enum DefaultFirst {
+    Fields {
+        name: String,
+        #[vexil(default_with = "make_range")]
+        range: usize,
+    },
+}
+
 #[test]
 fn data_variants_use_default_with_or_default() {
+    assert_eq!(
+        DefaultFirst::from_str("Fields"),
+        Ok(DefaultFirst::Fields {
+            name: String::new(),
+            range: 7
+        })
+    );
     assert_eq!(Built::from_str("Plain"), Ok(Built::Plain(0)));
     assert_eq!(Built::from_str("Wrap"), Ok(Built::Wrap(-1)));
     assert_eq!(

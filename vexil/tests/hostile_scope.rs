@@ -223,6 +223,28 @@ mod primitive_names {
     fn every_derive_behaves_beside_types_named_like_primitives() {
         check();
     }
+
+    // The parameters of `new` are named after the variants; one named like
+    // these unit structs would be a pattern of their type.
+    #[derive(::vexil::EnumTable, Clone, Copy)]
+    enum Primitive {
+        Str,
+        Usize,
+        Bool,
+        Char,
+    }
+
+    #[test]
+    fn table_parameters_named_like_primitives_are_names() {
+        let table = PrimitiveTable::new(1, 2, 3, 4);
+        let all = [
+            Primitive::Str,
+            Primitive::Usize,
+            Primitive::Bool,
+            Primitive::Char,
+        ];
+        ::std::assert_eq!(all.map(|p| table[p]), [1, 2, 3, 4]);
+    }
 }
 
 mod constant_discriminants {

@@ -16,85 +16,30 @@ syntax::TokenStream as_static_ref(const syntax::InputItem& item) {
   return as_static_str_inner(item, StaticStrTrait::AsStaticRef);
 }
 
-constexpr const char* kDisabledArm =
-    R"(_ => ::core::panic!("AsRef::<str>::as_ref() or AsStaticRef::<str>::as_static() called on disabled variant.",))";
-
 TEST(AsRefStr, ArmsByShapeWithNamesVerbatim) {
-  EXPECT_TRUE(tokens_eq(expand(as_ref_str_inner, R"(
-        #[vexil(prefix = "/")]
-        enum Color {
-            Red,
-            Blue(usize),
-            Green { range: usize },
-            #[vexil(to_string = "saturation is {sat}")] Purple { sat: usize },
-            #[vexil(serialize = "b", serialize = "yellow", default)] Yellow(String),
-        })"),
-                        R"(impl ::core::convert::AsRef<::core::primitive::str> for Color {
-             fn as_ref(&self) -> &::core::primitive::str {
-                 match *self {
-                     Color::Red => "/Red",
-                     Color::Blue(..) => "/Blue",
-                     Color::Green {..} => "/Green",
-                     Color::Purple {..} => "/saturation is {sat}",
-                     Color::Yellow(..) => "/yellow"
-                 }
-             }
-         })"));
+  EXPECT_TRUE(testing::expands_as_file(as_ref_str_inner, "as_ref_str/arms_by_shape"));
 }
 
 TEST(AsRefStr, DisabledVariantsShareOneWildcardArmLast) {
-  EXPECT_TRUE(tokens_eq(
-      expand(as_ref_str_inner, "enum E { #[vexil(disabled)] A, B, #[vexil(disabled)] C }"),
-      String(R"(impl ::core::convert::AsRef<::core::primitive::str> for E {
-             fn as_ref(&self) -> &::core::primitive::str { match *self { E::B => "B", )") +
-          kDisabledArm + " } } }"));
-  EXPECT_TRUE(tokens_eq(
-      expand(as_ref_str_inner, "enum E { #[vexil(disabled)] A }"),
-      String("impl ::core::convert::AsRef<::core::primitive::str> for E { fn as_ref(&self) "
-             "-> &::core::primitive::str { match *self { ") +
-          kDisabledArm + " } } }"));
-  EXPECT_TRUE(tokens_eq(expand(as_ref_str_inner, "enum Never {}"),
-                        "impl ::core::convert::AsRef<::core::primitive::str> for Never { fn "
-                        "as_ref(&self) -> &::core::primitive::str { "
-                        "match *self {} } }"));
+  for (const char* file :
+       {"as_ref_str/disabled_variants", "as_ref_str/only_disabled", "as_ref_str/empty"}) {
+    EXPECT_TRUE(testing::expands_as_file(as_ref_str_inner, file));
+  }
 }
 
 TEST(IntoStaticStr, AddsItsOwnLifetimeAfterTheEnumsLifetimes) {
-  EXPECT_TRUE(tokens_eq(
-      expand(into_static_str, "enum State<'a, T> { Initial(&'a T), Finished }"),
-      R"(impl<'a, T> ::core::convert::From<State<'a, T> > for &'static ::core::primitive::str {
-             fn from(__vexil_value: State<'a, T>) -> &'static ::core::primitive::str {
-                 <&'static ::core::primitive::str as ::core::convert::From<&State<'a, T> >>::from(&__vexil_value)
-             }
-         }
-         impl<'a, 'b, T> ::core::convert::From<&'b State<'a, T> >
-             for &'static ::core::primitive::str {
-             fn from(__vexil_value: &'b State<'a, T>) -> &'static ::core::primitive::str {
-                 match *__vexil_value { State::Initial(..) => "Initial", State::Finished => "Finished" }
-             }
-         })"));
+  for (const char* file : {"into_static_str/lifetime_after_the_enums", "into_static_str/empty"}) {
+    EXPECT_TRUE(testing::expands_as_file(into_static_str, file));
+  }
   // The added lifetime is one the enum's own generics do not name.
   const String fresh = syntax::to_source(
       expand(into_static_str, "enum T<'a, 'b, '_derivative_vexil> { X(&'a u8, &'b u8) }"));
   EXPECT_NE(fresh.find("'_derivative_vexil, 'c > ::core::convert::From <&'c T"), String::npos)
       << fresh;
-  EXPECT_TRUE(tokens_eq(expand(into_static_str, "enum E {}"),
-                        R"(impl ::core::convert::From<E> for &'static ::core::primitive::str {
-             fn from(__vexil_value: E) -> &'static ::core::primitive::str {
-                 <&'static ::core::primitive::str as ::core::convert::From<&E>>::from(&__vexil_value)
-             }
-         }
-         impl<'a> ::core::convert::From<&'a E> for &'static ::core::primitive::str {
-             fn from(__vexil_value: &'a E) -> &'static ::core::primitive::str { match *__vexil_value {} } })"));
 }
 
 TEST(AsStaticStr, ImplementsTheRuntimeTraitUnderTheCratePath) {
-  EXPECT_TRUE(tokens_eq(
-      expand(as_static_ref,
-             R"(#[vexil(crate = "rt", serialize_all = "kebab-case")] enum E { MyVariant })"),
-      R"(impl rt::AsStaticRef<::core::primitive::str> for E {
-             fn as_static(&self) -> &'static ::core::primitive::str { match *self { E::MyVariant => "my-variant" } }
-         })"));
+  EXPECT_TRUE(testing::expands_as_file(as_static_ref, "as_static_str/crate_path"));
 }
 
 TEST(AsRefStr, RejectsStructs) {

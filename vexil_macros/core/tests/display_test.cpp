@@ -10,24 +10,6 @@
 namespace vexil::macros {
 namespace {
 
-using testing::expand;
-using testing::tokens_eq;
-
-// The impl around `body`.
-String display_impl(const String& body) {
-  return R"(impl ::core::fmt::Display for E {
-      fn fmt(&self, __vexil_f: &mut ::core::fmt::Formatter)
-          -> ::core::result::Result<(), ::core::fmt::Error> { )" +
-         body + R"( }
-  })";
-}
-
-// The body that picks a text with `arms` and pads it.
-String padded(const String& arms) {
-  return "let __vexil_text: &::core::primitive::str = match *self { " + arms +
-         " }; ::core::fmt::Display::fmt(__vexil_text, __vexil_f)";
-}
-
 // The first token tree of `tokens` (searching groups too) that is the
 // identifier `name`.
 const syntax::TokenTree* find_ident(const syntax::TokenStream& tokens, StringView name) {
@@ -56,48 +38,14 @@ TEST(Display, AFormattedTextIsFormattedByACallAtTheText) {
 }
 
 TEST(Display, ArmsByShape) {
-  EXPECT_TRUE(tokens_eq(expand(display_inner, R"(
-        #[vexil(serialize_all = "snake_case", prefix = "p:")]
-        enum E {
-            #[vexil(to_string = "purple with {sat} saturation")] Purple { sat: usize, other: u8 },
-            #[vexil(to_string = "tuple {sat}")] Tuple(usize),
-            #[vexil(to_string = "{{sat}}")] Escaped { sat: usize },
-            RedGreen,
-            #[vexil(default)] Other(String),
-            #[vexil(default, to_string = "other")] Named(String),
-            #[vexil(disabled)] Gone,
-        })"),
-                        display_impl(padded(R"(
-          #[allow(unused_variables)]
-          E::Purple { ref sat, ref other } => return ::core::fmt::Display::fmt(
-              &::vexil::__private::format!("p:purple with {sat} saturation", sat = sat), __vexil_f),
-          E::Tuple(..) => "p:tuple {sat}",
-          E::Escaped { ref sat } => "p:{{sat}}",
-          E::RedGreen => "p:red_green",
-          E::Other(ref __vexil_value) => return ::core::fmt::Display::fmt(__vexil_value, __vexil_f),
-          E::Named(..) => "p:other",
-          _ => ::core::panic!("fmt() called on disabled variant.")
-      )"))));
+  EXPECT_TRUE(testing::expands_as_file(display_inner, "display/arms_by_shape"));
 }
 
 TEST(Display, EachFieldIsPassedOnceInFieldOrder) {
-  EXPECT_TRUE(tokens_eq(
-      expand(
-          display_inner,
-          R"(enum E { #[vexil(to_string = "{b} {a:>5} {b} {missing}")] V { a: u8, b: u8, c: u8 } })"),
-      display_impl(R"(match *self {
-          #[allow(unused_variables)]
-          E::V { ref a, ref b, ref c } => ::core::fmt::Display::fmt(
-              &::vexil::__private::format!("{b} {a:>5} {b} {missing}", a = a, b = b), __vexil_f)
-      })")));
-  EXPECT_TRUE(tokens_eq(
-      expand(display_inner, R"(enum E { #[vexil(to_string = "{missing}")] V { a: u8 } })"),
-      display_impl(R"(match *self {
-          #[allow(unused_variables)]
-          E::V { ref a } =>
-              ::core::fmt::Display::fmt(&::vexil::__private::format!("{missing}", ), __vexil_f)
-      })")));
-  EXPECT_TRUE(tokens_eq(expand(display_inner, "enum E {}"), display_impl("match *self {}")));
+  for (const char* file :
+       {"display/each_field_once_in_field_order", "display/no_field_named", "display/empty"}) {
+    EXPECT_TRUE(testing::expands_as_file(display_inner, file));
+  }
 }
 
 struct CaptureCase {

@@ -19,8 +19,8 @@ struct Bodies {
 };
 
 // The whole impl for `E`, one match expression per method.
-String message_impl(const Bodies& b, const String& header = "impl ::vexil::EnumMessage for E") {
-  return header + R"( {
+String message_impl(const Bodies& b) {
+  return R"(#[automatically_derived] impl ::vexil::EnumMessage for E {
       fn get_message(&self) -> ::core::option::Option<&'static ::core::primitive::str> { )" +
          b.message + R"( }
       fn get_detailed_message(&self) -> ::core::option::Option<&'static ::core::primitive::str> { )" +
@@ -33,95 +33,14 @@ String message_impl(const Bodies& b, const String& header = "impl ::vexil::EnumM
 }
 
 TEST(EnumMessage, MessagesDocumentationAndSerializationsOfEachVariant) {
-  EXPECT_TRUE(tokens_eq(expand(enum_message_inner, R"(
-        enum Color {
-            /// Danger color.
-            #[vexil(message = "Red", detailed_message = "This is very red")]
-            Red,
-            #[vexil(message = "Simply Green")]
-            Green { range: usize },
-            #[vexil(serialize = "b", serialize = "blue")]
-            Blue(usize),
-        })"),
-                        message_impl(
-                            {
-                                .message = R"(match self {
-                                &Color::Red => ::core::option::Option::Some("Red"),
-                                &Color::Green {..} => ::core::option::Option::Some("Simply Green"),
-                                _ => ::core::option::Option::None
-                            })",
-                                .detailed = R"(match self {
-                                &Color::Red => ::core::option::Option::Some("This is very red"),
-                                &Color::Green {..} => ::core::option::Option::Some("Simply Green"),
-                                _ => ::core::option::Option::None
-                            })",
-                                .documentation = R"(match self {
-                                &Color::Red => ::core::option::Option::Some("Danger color."),
-                                _ => ::core::option::Option::None
-                            })",
-                                .serializations = R"(match self {
-                                &Color::Red => &["Red"],
-                                &Color::Green {..} => &["Green"],
-                                &Color::Blue(..) => &["b", "blue"]
-                            })",
-                            },
-                            "impl ::vexil::EnumMessage for Color")));
+  EXPECT_TRUE(testing::expands_as_file(enum_message_inner, "enum_message/each_variant"));
 }
 
 TEST(EnumMessage, WildcardsOnlyWhereAnArmIsMissing) {
-  // Every variant has a message and a detailed message: no wildcard there.
-  // A disabled variant still serializes, but leaves the documentation short.
-  EXPECT_TRUE(tokens_eq(expand(enum_message_inner, R"(
-        #[vexil(serialize_all = "snake_case")]
-        enum E {
-            /// kept
-            #[vexil(message = "RedGreen stays", detailed_message = "d")]
-            RedGreen,
-            /// ignored
-            #[vexil(disabled, message = "ignored", to_string = "x", serialize = "a")]
-            Gone,
-        })"),
-                        message_impl({
-                            .message = R"(match self {
-                                &E::RedGreen => ::core::option::Option::Some("RedGreen stays"),
-                                _ => ::core::option::Option::None
-                            })",
-                            .detailed = R"(match self {
-                                &E::RedGreen => ::core::option::Option::Some("d"),
-                                _ => ::core::option::Option::None
-                            })",
-                            .documentation = R"(match self {
-                                &E::RedGreen => ::core::option::Option::Some("kept"),
-                                _ => ::core::option::Option::None
-                            })",
-                            .serializations = R"(match self {
-                                &E::RedGreen => &["red_green"],
-                                &E::Gone => &["a", "x"]
-                            })",
-                        })));
-  EXPECT_TRUE(tokens_eq(expand(enum_message_inner, R"(
-        enum E {
-            #[vexil(message = "a")] A,
-            #[vexil(message = "b")] B(u8, u8),
-            #[vexil(detailed_message = "only detailed")] C,
-        })"),
-                        message_impl({
-                            .message = R"(match self {
-                                &E::A => ::core::option::Option::Some("a"),
-                                &E::B(..) => ::core::option::Option::Some("b"),
-                                _ => ::core::option::Option::None
-                            })",
-                            .detailed = R"(match self {
-                                &E::A => ::core::option::Option::Some("a"),
-                                &E::B(..) => ::core::option::Option::Some("b"),
-                                &E::C => ::core::option::Option::Some("only detailed")
-                            })",
-                            .serializations = R"(match self {
-                                &E::A => &["A"],
-                                &E::B(..) => &["B"],
-                                &E::C => &["C"]
-                            })",
-                        })));
+  for (const char* file :
+       {"enum_message/disabled_variant", "enum_message/no_wildcard_where_every_arm_is_there"}) {
+    EXPECT_TRUE(testing::expands_as_file(enum_message_inner, file));
+  }
 }
 
 struct DocCase {
@@ -173,25 +92,11 @@ TEST(EnumMessage, LiteralsWrittenAsRawStringsStayRaw) {
 }
 
 TEST(EnumMessage, EmptyEnumMatchesTheValue) {
-  // With no arm to take `self` by reference, `match self {}` would not be
-  // exhaustive; matching the place itself is.
-  EXPECT_TRUE(tokens_eq(expand(enum_message_inner, "enum E {}"),
-                        message_impl({.message = "match *self {}",
-                                      .detailed = "match *self {}",
-                                      .documentation = "match *self {}",
-                                      .serializations = "match *self {}"})));
+  EXPECT_TRUE(testing::expands_as_file(enum_message_inner, "enum_message/empty"));
 }
 
 TEST(EnumMessage, GenericsAndCratePath) {
-  EXPECT_TRUE(tokens_eq(
-      expand(enum_message_inner, R"(
-          #[vexil(crate = "my_lib::reexport")]
-          enum E<'a, T: Clone + 'a> where T: Default { #[vexil(message = "m")] A(&'a T) })"),
-      message_impl(
-          {.message = R"(match self { &E::A(..) => ::core::option::Option::Some("m") })",
-           .detailed = R"(match self { &E::A(..) => ::core::option::Option::Some("m") })",
-           .serializations = R"(match self { &E::A(..) => &["A"] })"},
-          "impl<'a, T: Clone + 'a> my_lib::reexport::EnumMessage for E<'a, T> where T: Default")));
+  EXPECT_TRUE(testing::expands_as_file(enum_message_inner, "enum_message/generics_and_crate_path"));
 }
 
 TEST(EnumMessage, Diagnostics) {

@@ -11,59 +11,15 @@ using testing::expand;
 using testing::find_literal;
 using testing::tokens_eq;
 
-String property_impl(const String& body,
-                     const String& header = "impl ::vexil::EnumProperty for E") {
-  return header + R"( {
-      fn get_str(&self, __vexil_prop: &::core::primitive::str) -> ::core::option::Option<&'static ::core::primitive::str> { )" +
-         body + R"( }
-  })";
-}
-
 TEST(EnumProperty, OneKeyMatchPerVariant) {
-  EXPECT_TRUE(tokens_eq(expand(enum_properties_inner, R"(
-        enum Color {
-            #[vexil(props(Red = "255", Blue = "0", Green = "0"))]
-            Red,
-            // Pairs of several items in the order written; of a repeated
-            // key the first answers, and a raw key is named without `r#`.
-            #[vexil(props(r#type = "t", k = "1"), props(k = "2",))]
-            Named { a: u8 },
-            Tuple(u8, u8),
-        })"),
-                        property_impl(R"(match self {
-                            &Color::Red => { match __vexil_prop {
-                                "Red" => ::core::option::Option::Some("255"),
-                                "Blue" => ::core::option::Option::Some("0"),
-                                "Green" => ::core::option::Option::Some("0"),
-                                _ => ::core::option::Option::None
-                            } },
-                            &Color::Named {..} => { match __vexil_prop {
-                                "type" => ::core::option::Option::Some("t"),
-                                "k" => ::core::option::Option::Some("1"),
-                                _ => ::core::option::Option::None
-                            } },
-                            &Color::Tuple(..) => { match __vexil_prop {
-                                _ => ::core::option::Option::None
-                            } }
-                        })",
-                                      "impl ::vexil::EnumProperty for Color")));
+  EXPECT_TRUE(
+      testing::expands_as_file(enum_properties_inner, "enum_property/one_key_match_per_variant"));
 }
 
 TEST(EnumProperty, DisabledVariantsFallToTheWildcard) {
-  EXPECT_TRUE(tokens_eq(expand(enum_properties_inner, R"(
-        enum E {
-            #[vexil(disabled, props(k = "ignored"))] Gone,
-            #[vexil(props(k = "v"))] A,
-        })"),
-                        property_impl(R"(match self {
-                            &E::A => { match __vexil_prop {
-                                "k" => ::core::option::Option::Some("v"),
-                                _ => ::core::option::Option::None
-                            } },
-                            _ => ::core::option::Option::None
-                        })")));
-  EXPECT_TRUE(tokens_eq(expand(enum_properties_inner, "enum E { #[vexil(disabled)] Gone }"),
-                        property_impl("match self { _ => ::core::option::Option::None }")));
+  for (const char* file : {"enum_property/disabled_variant", "enum_property/only_disabled"}) {
+    EXPECT_TRUE(testing::expands_as_file(enum_properties_inner, file));
+  }
 }
 
 TEST(EnumProperty, RawStringValuesStayRaw) {
@@ -75,19 +31,12 @@ TEST(EnumProperty, RawStringValuesStayRaw) {
 }
 
 TEST(EnumProperty, EmptyEnumMatchesTheValue) {
-  EXPECT_TRUE(
-      tokens_eq(expand(enum_properties_inner, "enum E {}"), property_impl("match *self {}")));
+  EXPECT_TRUE(testing::expands_as_file(enum_properties_inner, "enum_property/empty"));
 }
 
 TEST(EnumProperty, GenericsAndCratePath) {
-  EXPECT_TRUE(tokens_eq(expand(enum_properties_inner, R"(
-        #[vexil(crate = "my_lib::reexport")]
-        enum E<'a, T: Clone + 'a> where T: Default { A(&'a T) })"),
-                        property_impl(R"(match self {
-                            &E::A(..) => { match __vexil_prop { _ => ::core::option::Option::None } }
-                        })",
-                                      "impl<'a, T: Clone + 'a> my_lib::reexport::EnumProperty "
-                                      "for E<'a, T> where T: Default")));
+  EXPECT_TRUE(
+      testing::expands_as_file(enum_properties_inner, "enum_property/generics_and_crate_path"));
 }
 
 TEST(EnumProperty, Diagnostics) {

@@ -153,7 +153,8 @@ TEST(Frame, NestingBeyondTheLimitIsDeclinedInTheUsersWords) {
 TEST(Frame, DerivesAreFoundByName) {
   const vexil::List<std::uint8_t> item = encoded("enum E { A }");
   EXPECT_EQ(via_c_interface("EnumCount", item),
-            "impl ::vexil::EnumCount for E { const COUNT: ::core::primitive::usize = 1usize; }");
+            "#[automatically_derived] impl ::vexil::EnumCount for E { const COUNT: "
+            "::core::primitive::usize = 1usize; }");
   EXPECT_TRUE(is_internal_error(via_c_interface("NoSuchDerive", item)));
   EXPECT_TRUE(is_internal_error(via_c_interface("enumcount", item)));
   // The empty name echoes the input, for the bridge's round trip.

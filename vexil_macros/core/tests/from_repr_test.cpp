@@ -8,8 +8,6 @@
 namespace vexil::macros {
 namespace {
 
-using testing::ExpansionCase;
-
 using testing::expand;
 using testing::tokens_eq;
 
@@ -48,115 +46,16 @@ constexpr const char* kDefaultFieldFunction = R"(
 constexpr const char* kNone = "_ => ::core::option::Option::None";
 
 TEST(FromRepr, ColorWithEveryShape) {
-  EXPECT_TRUE(tokens_eq(
-      expand(from_repr_inner, "enum Color { Red, Green { range: usize }, Blue(usize), Yellow }"),
-      R"(
-        #[allow(clippy::use_self)]
-        impl Color {
-            #[doc = "Try to create [Self] from the raw representation"]
-            fn from_repr(discriminant: ::core::primitive::usize)
-                -> ::core::option::Option<Color> {
-                fn needs_default_or_disabled<T: ::core::default::Default>() -> T {
-                    ::core::default::Default::default()
-                }
-                #[allow(non_upper_case_globals)]
-                const __vexil_discriminant_0: ::core::primitive::usize = 0;
-                #[allow(non_upper_case_globals)]
-                const __vexil_discriminant_1: ::core::primitive::usize =
-                    __vexil_discriminant_0 + 1;
-                #[allow(non_upper_case_globals)]
-                const __vexil_discriminant_2: ::core::primitive::usize =
-                    __vexil_discriminant_1 + 1;
-                #[allow(non_upper_case_globals)]
-                const __vexil_discriminant_3: ::core::primitive::usize =
-                    __vexil_discriminant_2 + 1;
-                match discriminant {
-                    __vexil_v if __vexil_v == __vexil_discriminant_0 =>
-                        ::core::option::Option::Some(Color::Red),
-                    __vexil_v if __vexil_v == __vexil_discriminant_1 =>
-                        ::core::option::Option::Some(Color::Green {
-                            range: needs_default_or_disabled::<usize>()
-                        }),
-                    __vexil_v if __vexil_v == __vexil_discriminant_2 =>
-                        ::core::option::Option::Some(
-                            Color::Blue(needs_default_or_disabled::<usize>())),
-                    __vexil_v if __vexil_v == __vexil_discriminant_3 =>
-                        ::core::option::Option::Some(Color::Yellow),
-                    _ => ::core::option::Option::None
-                }
-            }
-        }
-      )"));
+  EXPECT_TRUE(testing::expands_as_file(from_repr_inner, "from_repr/every_shape"));
 }
 
 TEST(FromRepr, DiscriminantsAndConstness) {
-  const String u8 = "::core::primitive::u8";
-  const String i16 = "::core::primitive::i16";
-  const ExpansionCase<> cases[] = {
-      {.input = "#[repr(u8)] enum Vehicle { Car = 1, Truck = 3 }",
-       .expected = from_repr_item("Vehicle", header("const", u8, "Vehicle"),
-                                  discriminant_const(0, u8, "1") + discriminant_const(1, u8, "3") +
-                                      "match discriminant {" + arm(0, "Vehicle::Car") +
-                                      arm(1, "Vehicle::Truck") + kNone + "}")},
-      // An implicit value follows the previous constant, explicit or not;
-      // an explicit one is copied as written, and a name in it is the
-      // user's, whatever it is called.
-      {.input = "#[repr(i16)] enum Number { One = 1, Two, Ten = (5 * 2), Eleven, Neg = -1, "
-                "Named = X_DISCRIMINANT }",
-       .expected = from_repr_item(
-           "Number", header("const", i16, "Number"),
-           discriminant_const(0, i16, "1") + discriminant_const(1, i16, previous_plus_one(0)) +
-               discriminant_const(2, i16, "(5 * 2)") +
-               discriminant_const(3, i16, previous_plus_one(2)) + discriminant_const(4, i16, "-1") +
-               discriminant_const(5, i16, "X_DISCRIMINANT") + "match discriminant {" +
-               arm(0, "Number::One") + arm(1, "Number::Two") + arm(2, "Number::Ten") +
-               arm(3, "Number::Eleven") + arm(4, "Number::Neg") + arm(5, "Number::Named") + kNone +
-               "}")},
-      // A disabled variant keeps its constant and its place, but no arm;
-      // its fields do not make the function non-const.
-      {.input = "pub enum Light { Red, #[vexil(disabled)] Amber(u8), Green }",
-       .expected = from_repr_item("Light", header("pub const", kUsize, "Light"),
-                                  discriminant_const(0, kUsize, "0") +
-                                      discriminant_const(1, kUsize, previous_plus_one(0)) +
-                                      discriminant_const(2, kUsize, previous_plus_one(1)) +
-                                      "match discriminant {" + arm(0, "Light::Red") +
-                                      arm(2, "Light::Green") + kNone + "}")},
-      // Empty field lists are data too.
-      {.input = "enum E { A, Empty() }",
-       .expected = from_repr_item("E", header("", kUsize, "E"),
-                                  discriminant_const(0, kUsize, "0") +
-                                      discriminant_const(1, kUsize, previous_plus_one(0)) +
-                                      "match discriminant {" + arm(0, "E::A") +
-                                      arm(1, "E::Empty()") + kNone + "}")},
-      {.input = "enum E { Empty {} }",
-       .expected = from_repr_item("E", header("", kUsize, "E"),
-                                  discriminant_const(0, kUsize, "0") + "match discriminant {" +
-                                      arm(0, "E::Empty {}") + kNone + "}")},
-      {.input = "enum E {}",
-       .expected = from_repr_item("E", header("const", kUsize, "E"),
-                                  String("match discriminant {") + kNone + "}")},
-      {.input = "pub(crate) enum E { #[vexil(disabled)] A, #[vexil(disabled)] B }",
-       .expected = from_repr_item("E", header("pub(crate) const", kUsize, "E"),
-                                  discriminant_const(0, kUsize, "0") +
-                                      discriminant_const(1, kUsize, previous_plus_one(0)) +
-                                      "match discriminant {" + kNone + "}")},
-      {.input = "enum G<T, const N: usize = 3> where T: Copy { A(T, [u8; N]), B { x: Box<Self> } }",
-       .expected = from_repr_item(
-           "<T, const N: usize> G<T, N> where T: Copy", header("", kUsize, "G<T, N>"),
-           kDefaultFieldFunction + discriminant_const(0, kUsize, "0") +
-               discriminant_const(1, kUsize, previous_plus_one(0)) + "match discriminant {" +
-               arm(0,
-                   "G::A(needs_default_or_disabled::<T>(), "
-                   "needs_default_or_disabled::<[u8; N]>())") +
-               arm(1, "G::B { x: needs_default_or_disabled::<Box<G<T, N> > >() }") + kNone + "}")},
-      {.input = "enum K { r#match, r#type = 4 }",
-       .expected = from_repr_item("K", header("const", kUsize, "K"),
-                                  discriminant_const(0, kUsize, "0") +
-                                      discriminant_const(1, kUsize, "4") + "match discriminant {" +
-                                      arm(0, "K::r#match") + arm(1, "K::r#type") + kNone + "}")},
-  };
-  for (const ExpansionCase<>& c : cases) {
-    EXPECT_TRUE(tokens_eq(expand(from_repr_inner, c.input), c.expected)) << c.input;
+  for (const char* file :
+       {"from_repr/explicit_discriminants", "from_repr/implicit_after_explicit",
+        "from_repr/disabled_variant", "from_repr/empty_tuple_fields",
+        "from_repr/empty_named_fields", "from_repr/empty", "from_repr/only_disabled",
+        "from_repr/generics", "from_repr/raw_names"}) {
+    EXPECT_TRUE(testing::expands_as_file(from_repr_inner, file));
   }
 }
 

@@ -14,14 +14,14 @@ using testing::tokens_eq;
 // is `body`.
 String from_str_impl(const String& name, const String& body) {
   return R"(#[allow(clippy::use_self)]
-      impl ::core::str::FromStr for )" +
+      #[automatically_derived] impl ::core::str::FromStr for )" +
          name + R"( {
           type Err = ::vexil::ParseError;
           fn from_str(__vexil_s: &::core::primitive::str) -> ::core::result::Result<)" +
          name + R"(, <Self as ::core::str::FromStr>::Err> { )" + body + R"( }
       }
       #[allow(clippy::use_self)]
-      impl ::core::convert::TryFrom<&::core::primitive::str> for )" +
+      #[automatically_derived] impl ::core::convert::TryFrom<&::core::primitive::str> for )" +
          name + R"( {
           type Error = ::vexil::ParseError;
           fn try_from(__vexil_s: &::core::primitive::str) -> ::core::result::Result<)" +
@@ -36,127 +36,23 @@ String from_str_impl(const String& name, const String& body) {
 // at -O2 misjudges the bounds when a temporary is appended to).
 const String kNotFound = "::core::result::Result::Err(::vexil::ParseError::VariantNotFound)";
 
-// Written first in `from_str` when a field is built by `Default`: the
-// compiler names it beside a field type that lacks `Default`.
-const String kDefaultField = R"(
-    fn needs_default_or_default_with<T: ::core::default::Default>() -> T {
-        ::core::default::Default::default()
-    })";
-
-struct Case {
-  const char* input;
-  String body;
-};
-
 TEST(EnumString, Expansions) {
-  const Case cases[] = {
-      {.input = "enum E {}", .body = kNotFound},
-      {.input = "enum E { #[vexil(disabled)] A }", .body = kNotFound},
-      {.input = R"(enum E {
-           #[vexil(serialize = "blue", serialize = "b", to_string = "bl")] Blue(usize),
-           Green { range: usize, #[vexil(default_with = "make")] other: u8 },
-           Pair(i32, i32),
-           #[vexil(default_with = "make")] Wrap(i32),
-           Empty(),
-           Unit,
-       })",
-       .body = kDefaultField + R"(::core::result::Result::Ok(match __vexil_s {
-           "blue" => E::Blue(needs_default_or_default_with::<usize>()),
-           "b" => E::Blue(needs_default_or_default_with::<usize>()),
-           "bl" => E::Blue(needs_default_or_default_with::<usize>()),
-           "Green" => E::Green { range: needs_default_or_default_with::<usize>(), other: make() },
-           "Pair" => E::Pair(needs_default_or_default_with::<i32>(), needs_default_or_default_with::<i32>()),
-           "Wrap" => E::Wrap(make()),
-           "Empty" => E::Empty(),
-           "Unit" => E::Unit,
-           _ => return )" +
-               kNotFound + ", })"},
-      {.input = R"(#[vexil(ascii_case_insensitive, serialize_all = "snake_case")]
-       enum E { RedGreen, #[vexil(ascii_case_insensitive = false)] Exact, #[vexil(default)] Other(String) })",
-       .body = R"(::core::result::Result::Ok(match __vexil_s {
-           _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "red_green") => E::RedGreen,
-           "exact" => E::Exact,
-           _ => return ::core::result::Result::Ok(E::Other(::core::convert::Into::into(__vexil_s))),
-       }))"},
-      // Below a few dozen texts a map is slower than the match, which then
-      // parses alone.
-      {.input = R"(#[vexil(use_phf)] enum E { #[vexil(ascii_case_insensitive)] Black, white })",
-       .body = R"(::core::result::Result::Ok(match __vexil_s {
-               "white" => E::white,
-               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "Black") => E::Black,
-               _ => return )" +
-               kNotFound + ", })"},
-      // With `use_phf`, exact texts are tried before ignoring-case ones, as
-      // in the map; a text that an earlier one of its kind answers is not
-      // written again.
-      {.input = R"(#[vexil(use_phf)] enum E {
-           #[vexil(serialize = "abc", ascii_case_insensitive)] A,
-           #[vexil(serialize = "aBc", serialize = "x")] B,
-           #[vexil(serialize = "x", to_string = "aBc")] C,
-           #[vexil(serialize = "ABC", ascii_case_insensitive)] D,
-       })",
-       .body = R"(::core::result::Result::Ok(match __vexil_s {
-               "aBc" => E::B,
-               "x" => E::B,
-               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "abc") => E::A,
-               _ => return )" +
-               kNotFound + ", })"},
-      // Without it, every text is tried in declaration order and the first
-      // that matches wins: a text that an earlier one answers, exactly or
-      // ignoring case, is not written.
-      {.input = R"(enum E {
-           #[vexil(ascii_case_insensitive)] First,
-           #[vexil(serialize = "first", serialize = "second")] Second,
-           #[vexil(serialize = "abc", ascii_case_insensitive)] A,
-           #[vexil(serialize = "aBc", serialize = "x")] B,
-           #[vexil(serialize = "x", to_string = "aBc")] C,
-           #[vexil(serialize = "ABC", ascii_case_insensitive)] D,
-           #[vexil(serialize = "y")] Y,
-           #[vexil(serialize = "Y", ascii_case_insensitive)] Z,
-       })",
-       .body = R"(::core::result::Result::Ok(match __vexil_s {
-               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "First") => E::First,
-               "second" => E::Second,
-               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "abc") => E::A,
-               "x" => E::B,
-               "y" => E::Y,
-               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "Y") => E::Z,
-               _ => return )" +
-               kNotFound + ", })"},
-      // The prefix only changes printed names, never what is parsed.
-      {.input = R"(#[vexil(prefix = "p_", use_phf)] enum E { #[vexil(default)] D(String) })",
-       .body = "::core::result::Result::Ok(E::D(::core::convert::Into::into(__vexil_s)))"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_TRUE(tokens_eq(expand(from_string_inner, c.input), from_str_impl("E", c.body)))
-        << c.input;
+  for (const char* file :
+       {"enum_string/empty", "enum_string/only_disabled", "enum_string/arms_by_shape",
+        "enum_string/ignoring_case_and_default", "enum_string/few_texts_without_a_map",
+        "enum_string/exact_before_ignoring_case", "enum_string/declaration_order",
+        "enum_string/prefix_not_parsed"}) {
+    EXPECT_TRUE(testing::expands_as_file(from_string_inner, file));
   }
 }
 
-TEST(EnumString, GenericsAndCratePath) {
+TEST(EnumString, DefaultHelperForAnyFieldThatNeedsIt) {
   EXPECT_TRUE(
-      tokens_eq(expand(from_string_inner,
-                       R"(#[vexil(crate = "rt")] enum G<'a, T: Default> where T: Clone { V(T) })"),
-                R"(#[allow(clippy::use_self)]
-         impl<'a, T: Default> ::core::str::FromStr for G<'a, T> where T: Clone {
-             type Err = rt::ParseError;
-             fn from_str(__vexil_s: &::core::primitive::str) -> ::core::result::Result<G<'a, T>, <Self as ::core::str::FromStr>::Err> {
-                 fn needs_default_or_default_with<T: ::core::default::Default>() -> T {
-                     ::core::default::Default::default()
-                 }
-                 ::core::result::Result::Ok(match __vexil_s {
-                     "V" => G::V(needs_default_or_default_with::<T>()),
-                     _ => return ::core::result::Result::Err(rt::ParseError::VariantNotFound),
-                 })
-             }
-         }
-         #[allow(clippy::use_self)]
-         impl<'a, T: Default> ::core::convert::TryFrom<&::core::primitive::str> for G<'a, T> where T: Clone {
-             type Error = rt::ParseError;
-             fn try_from(__vexil_s: &::core::primitive::str) -> ::core::result::Result<G<'a, T>, <Self as ::core::convert::TryFrom<&::core::primitive::str>>::Error> {
-                 ::core::str::FromStr::from_str(__vexil_s)
-             }
-         })"));
+      testing::expands_as_file(from_string_inner, "enum_string/default_with_on_the_last_field"));
+}
+
+TEST(EnumString, GenericsAndCratePath) {
+  EXPECT_TRUE(testing::expands_as_file(from_string_inner, "enum_string/generics_and_crate_path"));
 }
 
 // `#[vexil(use_phf)] enum E«generics» { V0, ..., V«n-1» }` with every

@@ -1,5 +1,8 @@
 #include "test_support.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "scoped_names.h"
 #include "syntax/literal.h"
 
@@ -129,6 +132,32 @@ void check_hygiene(const TokenStream& tokens, String& problems) {
   }
 }
 
+// Reports each trait impl the derive wrote without `#[automatically_derived]`
+// directly before it, which lints and coverage tools read to tell generated
+// impls from the user's, and each inherent impl with it, which the compiler
+// warns about (and means to reject).
+void check_impls_marked(const TokenStream& tokens, String& problems) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (!tokens[i].is_ident("impl") || tokens[i].span() != syntax::Span::call_site()) continue;
+    bool trait_impl = false;
+    for (std::size_t j = i + 1; j < tokens.size() && !tokens[j].is_group(syntax::Delimiter::Brace);
+         ++j) {
+      // `for<'a>` in a where clause binds lifetimes; it names no type.
+      if (tokens[j].is_ident("for") && !(j + 1 < tokens.size() && tokens[j + 1].is_punct('<'))) {
+        trait_impl = true;
+        break;
+      }
+    }
+    const syntax::Group* attr =
+        i >= 2 && tokens[i - 2].is_punct('#') ? tokens[i - 1].group() : nullptr;
+    const bool marked = attr != nullptr && attr->delimiter == syntax::Delimiter::Bracket &&
+                        attr->stream.size() == 1 &&
+                        attr->stream[0].is_ident("automatically_derived");
+    if (trait_impl && !marked) problems += " a trait impl without #[automatically_derived];";
+    if (!trait_impl && marked) problems += " an inherent impl with #[automatically_derived];";
+  }
+}
+
 // The derive's output for the tokens of an item, as expand's.
 syntax::TokenStream expand_tokens(syntax::TokenStream (*generator)(const syntax::InputItem&),
                                   const TokenStream& input) {
@@ -143,6 +172,11 @@ syntax::TokenStream expand_tokens(syntax::TokenStream (*generator)(const syntax:
   if (!problems.empty()) {
     ADD_FAILURE() << "output the user's scope can change:" << problems
                   << "\n  in: " << syntax::to_source(out);
+  }
+  String unmarked;
+  check_impls_marked(out, unmarked);
+  if (!unmarked.empty()) {
+    ADD_FAILURE() << "output with" << unmarked << "\n  in: " << syntax::to_source(out);
   }
   return out;
 }
@@ -180,6 +214,43 @@ syntax::TokenStream expand_from_macro(syntax::TokenStream (*generator)(const syn
                                       StringView source) {
   syntax::SourceMap map;
   return expand_tokens(generator, with_invisible_groups(syntax::lex(source, map)));
+}
+
+ExpansionFile read_expansion(StringView name) {
+  // Appended piece by piece: g++ 12 at -O2 misjudges the bounds when a
+  // temporary is appended to.
+  std::string path = VEXIL_EXPANSIONS_DIR;
+  path += '/';
+  path.append(name.data(), name.size());
+  path += ".rs";
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string all = text.str();
+  // A marker is a whole line.
+  auto after_line = [&](const char* marker) -> std::size_t {
+    const std::string line = std::string(marker) + "\n";
+    for (std::size_t at = all.find(line); at != std::string::npos; at = all.find(line, at + 1)) {
+      if (at == 0 || all[at - 1] == '\n') return at + line.size();
+    }
+    return std::string::npos;
+  };
+  const std::size_t input = after_line("// input:");
+  const std::size_t output = after_line("// expands to:");
+  if (!file || input == std::string::npos || output == std::string::npos || output < input) {
+    ADD_FAILURE() << path << ": not found, or without the lines `// input:` and `// expands to:`";
+    return {};
+  }
+  const std::size_t input_end = all.rfind("// expands to:", output);
+  return {.input = String(StringView(all.data() + input, input_end - input)),
+          .expected = String(StringView(all.data() + output, all.size() - output))};
+}
+
+::testing::AssertionResult expands_as_file(
+    syntax::TokenStream (*generator)(const syntax::InputItem&), StringView name) {
+  const ExpansionFile file = read_expansion(name);
+  return tokens_eq(expand(generator, file.input.view()), file.expected.view())
+         << "\n  in " << name << ".rs";
 }
 
 }  // namespace vexil::testing

@@ -61,7 +61,8 @@ syntax::InputItem parse(StringView source, syntax::SourceMap& map);
 // (as the entry frame would return it). Adds a test failure where the output
 // writes a name the user's scope can shadow (`Option`, `usize`, ...) without
 // a path, or calls a method on a value: generated code means the same in any
-// module.
+// module. Adds one for a trait impl without `#[automatically_derived]`
+// directly before its `impl`, and for an inherent impl with it.
 syntax::TokenStream expand(syntax::TokenStream (*generator)(const syntax::InputItem&),
                            StringView source);
 
@@ -73,5 +74,23 @@ syntax::TokenStream with_invisible_groups(const syntax::TokenStream& tokens);
 // As expand, for a source in which `$( ... )` stands for an invisible group.
 syntax::TokenStream expand_from_macro(syntax::TokenStream (*generator)(const syntax::InputItem&),
                                       StringView source);
+
+// A derive's expected expansion kept as Rust in tests/expansions/«name».rs,
+// which `cargo test` compiles (vexil/tests/expansions.rs): the item after the
+// line `// input:` is the derive's input, the text after the line
+// `// expands to:` its output. Items before `// input:` are for the compiler.
+struct ExpansionFile {
+  String input;
+  String expected;
+};
+
+// Reads tests/expansions/«name».rs ("enum_count/week"); a test failure, and
+// both parts empty, when it is missing or lacks a marker line.
+ExpansionFile read_expansion(StringView name);
+
+// The generator's output for the file's input, through expand(), against the
+// file's expected output.
+::testing::AssertionResult expands_as_file(
+    syntax::TokenStream (*generator)(const syntax::InputItem&), StringView name);
 
 }  // namespace vexil::testing

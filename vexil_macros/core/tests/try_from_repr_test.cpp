@@ -18,8 +18,8 @@ TEST(TryFromRepr, ConversionAndTheEnumsRepr) {
             type Repr = ::core::primitive::u8;
             const NAME: &'static ::core::primitive::str = "Level";
         }
-        #[automatically_derived]
         #[allow(clippy::use_self)]
+        #[automatically_derived]
         impl ::core::convert::TryFrom< ::core::primitive::u8> for Level {
             type Error = ::vexil::TryFromReprError<Level>;
             fn try_from(__vexil_discriminant: ::core::primitive::u8)
@@ -56,8 +56,8 @@ TEST(TryFromRepr, GenericEnumWithFields) {
             type Repr = ::core::primitive::usize;
             const NAME: &'static ::core::primitive::str = "G";
         }
-        #[automatically_derived]
         #[allow(clippy::use_self)]
+        #[automatically_derived]
         impl<'a, T> ::core::convert::TryFrom< ::core::primitive::usize> for r#G<'a, T>
             where T: Copy {
             type Error = rt::TryFromReprError<r#G<'a, T> >;

@@ -9,38 +9,19 @@ using testing::expand;
 using testing::tokens_eq;
 
 TEST(VariantNames, ListsPreferredNamesOfEveryVariant) {
-  EXPECT_TRUE(tokens_eq(expand(enum_variant_names_inner, R"(
-        #[vexil(serialize_all = "kebab-case")]
-        enum Color {
-            Red,
-            #[vexil(serialize = "b", serialize = "blue")] Blue(u8),
-            #[vexil(to_string = "Yellow!", disabled)] Yellow,
-            RebeccaPurple { x: u8 },
-        })"),
-                        R"(impl ::vexil::VariantNames for Color {
-             const VARIANTS: &'static [&'static ::core::primitive::str] = &["red", "blue", "Yellow!", "rebecca-purple"];
-         })"));
-  EXPECT_TRUE(tokens_eq(
-      expand(enum_variant_names_inner,
-             R"(#[vexil(prefix = "p.", crate = "rt")] enum E<T: Copy> { A(T) })"),
-      R"(impl<T: Copy> rt::VariantNames for E<T> { const VARIANTS: &'static [&'static ::core::primitive::str] = &["p.A"]; })"));
-  EXPECT_TRUE(tokens_eq(expand(enum_variant_names_inner, "enum E {}"),
-                        "impl ::vexil::VariantNames for E { const VARIANTS: &'static [&'static "
-                        "::core::primitive::str] = &[]; }"));
+  for (const char* file : {"variant_names/preferred_names", "variant_names/crate_path_and_prefix",
+                           "variant_names/empty"}) {
+    EXPECT_TRUE(testing::expands_as_file(enum_variant_names_inner, file));
+  }
 }
 
 TEST(VariantArray, ListsUnitVariantsAndRejectsData) {
-  EXPECT_TRUE(tokens_eq(expand(static_variants_array_inner,
-                               "enum Op { Add, Sub, #[vexil(this is not checked)] Mul, Div }"),
-                        R"(impl ::vexil::VariantArray for Op {
-             const VARIANTS: &'static [Self] = &[Op::Add, Op::Sub, Op::Mul, Op::Div];
-         })"));
+  for (const char* file : {"variant_array/unit_variants", "variant_array/empty"}) {
+    EXPECT_TRUE(testing::expands_as_file(static_variants_array_inner, file));
+  }
   EXPECT_TRUE(tokens_eq(
       expand(static_variants_array_inner, "enum Op { Add, Push(u32), Pop { n: u8 } }"),
       R"(::core::compile_error! { "This macro only supports enums of strictly unit variants. Consider using it in conjunction with [`EnumDiscriminants`]" })"));
-  EXPECT_TRUE(
-      tokens_eq(expand(static_variants_array_inner, "enum E {}"),
-                "impl ::vexil::VariantArray for E { const VARIANTS: &'static [Self] = &[]; }"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ syntax::TokenStream enum_count_inner(const syntax::InputItem& item) {
   const helpers::ItemContext ctx(item, helpers::get_type_properties(item));
 
   return syntax::quote(R"(
+    #[automatically_derived]
     impl #impl_generics #krate::EnumCount for #name #ty_generics #where_clause {
         const COUNT: ::core::primitive::usize = #count;
     }

@@ -127,12 +127,14 @@ TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
       #(#[#others])*
       #dvis enum #disc { #(#variants),* }
 
+      #[automatically_derived]
       impl #impl_generics ::core::convert::From<#name #ty_generics> for #disc #where_clause {
           fn from(__vexil_val: #name #ty_generics) -> #disc {
               match __vexil_val { #(#arms),* }
           }
       }
 
+      #[automatically_derived]
       impl #impl_generics_enum ::core::convert::From<&#lifetime #name #ty_generics>
           for #disc #where_clause {
           fn from(__vexil_val: &#lifetime #name #ty_generics) -> #disc {

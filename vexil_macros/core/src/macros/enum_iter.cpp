@@ -65,6 +65,7 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
           marker: ::core::marker::PhantomData #phantom,
       }
 
+      #[automatically_derived]
       impl #impl_generics ::core::fmt::Debug for #iter #ty_generics #where_clause {
           fn fmt(&self, __vexil_f: &mut ::core::fmt::Formatter<'_>) -> ::core::fmt::Result {
               let mut __vexil_s = ::core::fmt::Formatter::debug_struct(__vexil_f, #debug_name);
@@ -84,6 +85,7 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl #impl_generics #krate::IntoEnumIterator for #name #ty_generics #where_clause {
           type Iterator = #iter #ty_generics;
           fn iter() -> #iter #ty_generics {
@@ -91,6 +93,7 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl #impl_generics ::core::iter::Iterator for #iter #ty_generics #where_clause {
           type Item = #name #ty_generics;
           fn next(&mut self) -> ::core::option::Option<#name #ty_generics> {
@@ -121,12 +124,14 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl #impl_generics ::core::iter::ExactSizeIterator for #iter #ty_generics #where_clause {
           fn len(&self) -> ::core::primitive::usize {
               ::core::iter::Iterator::size_hint(self).0
           }
       }
 
+      #[automatically_derived]
       impl #impl_generics ::core::iter::DoubleEndedIterator for #iter #ty_generics
           #where_clause {
           fn next_back(&mut self) -> ::core::option::Option<#name #ty_generics> {
@@ -141,8 +146,10 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl #impl_generics ::core::iter::FusedIterator for #iter #ty_generics #where_clause { }
 
+      #[automatically_derived]
       impl #impl_generics ::core::clone::Clone for #iter #ty_generics #where_clause {
           fn clone(&self) -> #iter #ty_generics {
               #iter {

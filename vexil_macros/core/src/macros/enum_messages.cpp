@@ -115,6 +115,7 @@ TokenStream enum_message_inner(const syntax::InputItem& item) {
   const TokenStream matched = item.variants.empty() ? quote("*self") : quote("self");
 
   return quote(R"(
+      #[automatically_derived]
       impl #impl_generics #krate::EnumMessage for #name #ty_generics #where_clause {
           fn get_message(&self) -> ::core::option::Option<&'static ::core::primitive::str> {
               match #matched { #(#message_arms),* }

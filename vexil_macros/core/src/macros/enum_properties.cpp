@@ -61,6 +61,7 @@ TokenStream enum_properties_inner(const syntax::InputItem& item) {
   const TokenStream matched = item.variants.empty() ? quote("*self") : quote("self");
 
   return quote(R"(
+      #[automatically_derived]
       impl #impl_generics #krate::EnumProperty for #name #ty_generics #where_clause {
           fn get_str(&self, __vexil_prop: &::core::primitive::str) -> ::core::option::Option<&'static ::core::primitive::str> {
               match #matched { #(#variant_arms),* }

@@ -218,6 +218,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl<#T #enum_params> ::core::ops::Index<#enum_ty> for #table<#T #enum_args>
           #where_clause {
           type Output = #T;
@@ -226,6 +227,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl<#T #enum_params> ::core::ops::IndexMut<#enum_ty> for #table<#T #enum_args>
           #where_clause {
           fn index_mut(&mut self, __vexil_idx: #enum_ty) -> &mut #T {
@@ -335,6 +337,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl<'a, #T #enum_params> ::core::iter::IntoIterator for &'a #table<#T #enum_args>
           #where_clause {
           type Item = (#enum_ty, &'a #T);
@@ -347,6 +350,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl<'a, #T #enum_params> ::core::iter::IntoIterator for &'a mut #table<#T #enum_args>
           #where_clause {
           type Item = (#enum_ty, &'a mut #T);
@@ -359,6 +363,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
           }
       }
 
+      #[automatically_derived]
       impl<#T #enum_params> ::core::iter::IntoIterator for #table<#T #enum_args> #where_clause {
           type Item = (#enum_ty, #T);
           type IntoIter = ::core::iter::Zip<

@@ -87,7 +87,10 @@ TokenStream enum_try_as_inner(const syntax::InputItem& item) {
 
   // The enum-level attributes are not this derive's to read.
   const helpers::ItemContext ctx(item);
+  // `#[automatically_derived]` is for trait impls; the enum's lifetimes may
+  // appear only once in this header.
   return quote(R"(
+      #[allow(single_use_lifetimes)]
       impl #impl_generics #name #ty_generics #where_clause {
           #(#methods)*
       }

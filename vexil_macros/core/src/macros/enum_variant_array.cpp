@@ -20,6 +20,7 @@ syntax::TokenStream static_variants_array_inner(const syntax::InputItem& item) {
     values.push_back(helpers::variant_path(item, variant));
   }
   return syntax::quote(R"(
+      #[automatically_derived]
       impl #impl_generics #krate::VariantArray for #name #ty_generics #where_clause {
           const VARIANTS: &'static [Self] = &[#(#values),*];
       }

@@ -22,6 +22,7 @@ syntax::TokenStream enum_variant_names_inner(const syntax::InputItem& item) {
                               .literal));
   }
   return syntax::quote(R"(
+      #[automatically_derived]
       impl #impl_generics #krate::VariantNames for #name #ty_generics #where_clause {
           const VARIANTS: &'static [&'static ::core::primitive::str] = &[#(#names),*];
       }

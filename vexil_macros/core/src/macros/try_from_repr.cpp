@@ -50,8 +50,8 @@ TokenStream try_from_repr_inner(const syntax::InputItem& item) {
           const NAME: &'static ::core::primitive::str = #enum_name;
       }
 
-      #[automatically_derived]
       #[allow(clippy::use_self)]
+      #[automatically_derived]
       impl #impl_generics ::core::convert::TryFrom<#repr_ty> for #name #ty_generics
           #where_clause {
           type Error = #krate::TryFromReprError<#name #ty_generics>;

@@ -46,6 +46,7 @@ TokenStream as_ref_str_inner(const syntax::InputItem& item) {
   List<TokenStream> arms = get_arms(item);
   const helpers::ItemContext ctx(item, helpers::get_type_properties(item));
   return quote(R"(
+      #[automatically_derived]
       impl #impl_generics ::core::convert::AsRef<::core::primitive::str> for #name #ty_generics #where_clause {
           fn as_ref(&self) -> &::core::primitive::str {
               match *self { #(#arms),* }
@@ -61,6 +62,7 @@ TokenStream as_static_str_inner(const syntax::InputItem& item, const StaticStrTr
 
   if (mode == StaticStrTrait::AsStaticRef) {
     return quote(R"(
+        #[automatically_derived]
         impl #impl_generics #krate::AsStaticRef<::core::primitive::str> for #name #ty_generics #where_clause {
             fn as_static(&self) -> &'static ::core::primitive::str {
                 match *self { #(#arms),* }
@@ -77,11 +79,13 @@ TokenStream as_static_str_inner(const syntax::InputItem& item, const StaticStrTr
       syntax::split_for_impl(syntax::with_lifetime(item.generics, lifetime));
   return quote(
       R"(
+      #[automatically_derived]
       impl #impl_generics ::core::convert::From<#name #ty_generics> for &'static ::core::primitive::str #where_clause {
           fn from(__vexil_value: #name #ty_generics) -> &'static ::core::primitive::str {
               <&'static ::core::primitive::str as ::core::convert::From<&#name #ty_generics>>::from(&__vexil_value)
           }
       }
+      #[automatically_derived]
       impl #impl_generics_lt ::core::convert::From<&#lifetime  #name #ty_generics>
           for &'static ::core::primitive::str #where_clause {
           fn from(__vexil_value: &#lifetime  #name #ty_generics) -> &'static ::core::primitive::str {

@@ -168,6 +168,7 @@ TokenStream display_inner(const syntax::InputItem& item) {
 
   return quote(
       R"(
+      #[automatically_derived]
       impl #impl_generics ::core::fmt::Display for #name #ty_generics #where_clause {
           fn fmt(&self, __vexil_f: &mut ::core::fmt::Formatter)
               -> ::core::result::Result<(), ::core::fmt::Error> {

@@ -350,6 +350,7 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
   TokenStream out = quote(
       R"(
       #[allow(clippy::use_self)]
+      #[automatically_derived]
       impl #impl_generics ::core::str::FromStr for #name #ty_generics #where_clause {
           type Err = #krate::ParseError;
           fn from_str(__vexil_s: &::core::primitive::str)
@@ -371,6 +372,7 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
 TokenStream try_from_str(const helpers::ItemContext& ctx) {
   return quote(R"(
       #[allow(clippy::use_self)]
+      #[automatically_derived]
       impl #impl_generics ::core::convert::TryFrom<&::core::primitive::str> for #name #ty_generics #where_clause {
           type Error = #krate::ParseError;
           fn try_from(__vexil_s: &::core::primitive::str)

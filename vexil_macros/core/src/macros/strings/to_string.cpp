@@ -39,6 +39,7 @@ TokenStream to_string_inner(const syntax::InputItem& item) {
   return quote(
       R"(
       #[allow(clippy::use_self, clippy::to_string_trait_impl)]
+      #[automatically_derived]
       impl #impl_generics #krate::__private::ToString for #name #ty_generics #where_clause {
           fn to_string(&self) -> #krate::__private::String {
               #body

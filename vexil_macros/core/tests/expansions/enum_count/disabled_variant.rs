@@ -1,0 +1,17 @@
+// input:
+enum Week {
+    #[vexil(disabled)]
+    Sunday,
+    Monday,
+    Tuesday,
+    Wednesday,
+    Thursday,
+    Friday,
+    Saturday,
+}
+
+// expands to:
+#[automatically_derived]
+impl ::vexil::EnumCount for Week {
+    const COUNT: ::core::primitive::usize = 6usize;
+}

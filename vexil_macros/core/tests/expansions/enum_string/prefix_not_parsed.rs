@@ -1,0 +1,31 @@
+// The prefix only changes printed names, never what is parsed.
+
+// input:
+#[vexil(prefix = "p_", use_phf)]
+enum E {
+    #[vexil(default)]
+    D(String),
+}
+
+// expands to:
+#[allow(clippy::use_self)]
+#[automatically_derived]
+impl ::core::str::FromStr for E {
+    type Err = ::vexil::ParseError;
+    fn from_str(
+        __vexil_s: &::core::primitive::str
+    ) -> ::core::result::Result<E, <Self as ::core::str::FromStr>::Err> {
+        ::core::result::Result::Ok(E::D(::core::convert::Into::into(__vexil_s)))
+    }
+}
+#[allow(clippy::use_self)]
+#[automatically_derived]
+impl ::core::convert::TryFrom<&::core::primitive::str> for E {
+    type Error = ::vexil::ParseError;
+    fn try_from(
+        __vexil_s: &::core::primitive::str
+    ) -> ::core::result::Result<E, <Self as ::core::convert::TryFrom<&::core::primitive::str>>::Error>
+    {
+        ::core::str::FromStr::from_str(__vexil_s)
+    }
+}
