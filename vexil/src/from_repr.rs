@@ -3,22 +3,12 @@ use core::fmt;
 /// The error of converting an integer into an enum that has no variant with
 /// that discriminant; it carries the rejected value.
 ///
-/// The `TryFrom<«repr»>` implementation that
-/// [`derive(FromRepr)`](derive@crate::FromRepr) writes with
-/// `#[vexil(try_from_repr)]` returns it. With the default `std` feature it
-/// implements `std::error::Error`.
+/// With the default `std` feature it implements `std::error::Error`.
 ///
 /// ```
-/// use vexil::{FromRepr, TryFromReprError};
+/// use vexil::TryFromReprError;
 ///
-/// #[derive(FromRepr, Debug, PartialEq)]
-/// #[vexil(try_from_repr)]
-/// #[repr(u8)]
-/// enum Level { Low = 1, High = 9 }
-///
-/// assert_eq!(Level::try_from(9), Ok(Level::High));
-/// let error = Level::try_from(4).unwrap_err();
-/// assert_eq!(error, TryFromReprError::new(4));
+/// let error = TryFromReprError::new(4u8);
 /// assert_eq!(error.value(), 4);
 /// assert_eq!(error.to_string(), "no variant has the discriminant 4");
 /// ```

@@ -22,7 +22,6 @@ mod without_prelude {
         ::vexil::EnumTable,
         ::vexil::EnumIs,
     )]
-    #[vexil(try_from_repr)]
     #[repr(u8)]
     pub enum Light {
         Red = 1,
@@ -59,10 +58,6 @@ mod without_prelude {
         assert_eq!(lights, [Light::Red, Light::Green]);
         assert_eq!(Light::iter().next_back(), some(Light::Green));
         assert_eq!(Light::from_repr(2), some(Light::Green));
-        assert_eq!(
-            <Light as ::core::convert::TryFrom<u8>>::try_from(3),
-            ::core::result::Result::Err(::vexil::TryFromReprError::new(3))
-        );
         assert_eq!(
             LightDiscriminants::from(Light::Green),
             LightDiscriminants::Green
@@ -160,7 +155,6 @@ mod shadowed {
         EnumTable,
         EnumIs,
     )]
-    #[vexil(try_from_repr)]
     #[repr(u8)]
     pub enum Light {
         Red,
@@ -193,11 +187,6 @@ mod shadowed {
             "LightIter { len: 3 }"
         );
         assert_eq!(Light::from_repr(2), some(Light::Blue));
-        assert_eq!(
-            <Light as ::core::convert::TryFrom<::core::primitive::u8>>::try_from(5)
-                .map_err(|e| e.into_value()),
-            ::core::result::Result::Err(5)
-        );
         assert_eq!(
             LightDiscriminants::from(&Light::Red),
             LightDiscriminants::Red
@@ -232,7 +221,6 @@ mod glob_imported_variants {
     #[derive(
         Debug, Clone, Copy, PartialEq, EnumIter, FromRepr, EnumTable, EnumIs, EnumDiscriminants,
     )]
-    #[vexil(try_from_repr)]
     pub enum Mode {
         Some,
         None,
@@ -253,8 +241,6 @@ mod glob_imported_variants {
         assert_eq!(all, [Some, None, Ok, Err]);
         assert_eq!(Mode::from_repr(1), ::core::option::Option::Some(None));
         assert_eq!(Mode::from_repr(4), ::core::option::Option::None);
-        assert_eq!(Mode::try_from(3usize), ::core::result::Result::Ok(Err));
-        assert!(Mode::try_from(9usize).is_err());
         let table = ModeTable::from_closure(|mode| mode == Ok);
         assert_eq!(table.iter().filter(|(_, v)| **v).count(), 1);
         assert!(Some.is_some() && None.is_none() && Ok.is_ok() && Err.is_err());

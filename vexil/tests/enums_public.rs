@@ -79,10 +79,7 @@ fn public_items_are_documented_and_read_like_hand_written_code() {
         ),
         (
             "enum.Colour.html",
-            &[
-                "pub const fn from_repr(discriminant: u8) -> Option<Colour>",
-                "type Error = TryFromReprError<u8>",
-            ],
+            &["pub const fn from_repr(discriminant: u8) -> Option<Colour>"],
         ),
     ];
     for (name, expected) in cases {

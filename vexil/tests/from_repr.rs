@@ -229,55 +229,7 @@ fn public_enum_has_a_public_function() {
     );
 }
 
-// `TryFrom<repr>` on request, its error carrying the rejected value.
-#[derive(FromRepr, Debug, PartialEq)]
-#[vexil(try_from_repr)]
-#[repr(i16)]
-#[allow(dead_code)]
-enum Signal {
-    Low = -3,
-    Mid,
-    #[vexil(disabled)]
-    Off,
-    High = 300,
-    Data(u8),
-}
-
-#[derive(FromRepr, Debug, PartialEq)]
-#[vexil(try_from_repr)]
-enum Plain {
-    A,
-    B,
-}
-
-#[test]
-fn try_from_repr_converts_or_returns_the_rejected_value() {
-    use vexil::TryFromReprError;
-    let cases: &[(i16, Result<Signal, TryFromReprError<i16>>)] = &[
-        (-3, Ok(Signal::Low)),
-        (-2, Ok(Signal::Mid)),
-        (-1, Err(TryFromReprError::new(-1))),
-        (300, Ok(Signal::High)),
-        (301, Ok(Signal::Data(0))),
-        (0, Err(TryFromReprError::new(0))),
-    ];
-    for (value, expected) in cases {
-        assert_eq!(&Signal::try_from(*value), expected, "{value}");
-    }
-    let error: TryFromReprError<i16> = Signal::try_from(7).unwrap_err();
-    assert_eq!((error.value(), error.into_value()), (7, 7));
-    assert_eq!(error.to_string(), "no variant has the discriminant 7");
-    let boxed: Box<dyn std::error::Error> = Box::new(error);
-    assert_eq!(boxed.to_string(), "no variant has the discriminant 7");
-
-    // Without a repr the conversion is from `usize`.
-    assert_eq!(Plain::try_from(1usize), Ok(Plain::B));
-    assert_eq!(Plain::try_from(2usize), Err(TryFromReprError::new(2)));
-    let converted: Result<Plain, _> = 0usize.try_into();
-    assert_eq!(converted, Ok(Plain::A));
-}
-
-// Without the attribute there is no conversion: a user's own impl stands.
+// FromRepr writes no conversion: a user's own impl stands.
 impl TryFrom<u8> for Vehicle {
     type Error = ();
     fn try_from(value: u8) -> Result<Self, ()> {

@@ -16,8 +16,8 @@ enum Accessors {
     DarkRed(u8),
 }
 
-// The enum's items are read for `try_from_repr`, so a mistake in them is
-// reported.
+// The enum's items are not this derive's: a mistake in them is for the
+// derives that read them to report.
 #[derive(FromRepr)]
 #[repr(u8)]
 #[vexil(try_from_rep)]

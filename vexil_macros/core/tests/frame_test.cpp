@@ -115,6 +115,28 @@ TEST(Frame, TheUsersErrorsAndOutputPassThrough) {
   EXPECT_FALSE(is_internal_error(text)) << text;
 }
 
+// A derive that reports a mistake in the attributes writes its whole output
+// after the errors, as if the faulty items were absent, so that what it
+// declares is there for the rest of the user's code; a check that ends the
+// derive leaves only its error.
+TEST(Frame, AttributeMistakesComeBeforeTheWholeOutput) {
+  const vexil::List<std::uint8_t> faulty =
+      encoded(R"(#[vexil(serialise_all = "snake_case")] enum E { A, #[vexil(to_sting = "a")] B })");
+  const vexil::List<std::uint8_t> clean = encoded("enum E { A, B }");
+  for (const Registration& r : kDerives) {
+    const String text = output_of(r.generate, faulty);
+    const String expected = output_of(r.generate, clean);
+    ASSERT_TRUE(text.ends_with(expected)) << r.derive << ":\n" << text;
+    const String errors(StringView(text).substr(0, text.size() - expected.size()));
+    // Every derive reads the variant's attributes or the enum's.
+    EXPECT_TRUE(errors.starts_with("::core::compile_error!")) << r.derive << ": " << errors;
+    EXPECT_EQ(expected.find("compile_error"), String::npos) << r.derive;
+  }
+  const String text =
+      output_of(find_generator("EnumCount"), encoded(R"(#[vexil(serialise_all = "x")] struct S;)"));
+  EXPECT_EQ(text, R"(::core::compile_error! { "This macro only supports enums." })");
+}
+
 #ifndef _WIN32
 // Runs `body` on a thread with a stack of `bytes`, as the bridge runs the
 // core: token trees nest, and so do their destructors.

@@ -211,31 +211,6 @@ TEST(FromRepr, ParameterTypeKeepsTheAttributeSpan) {
   EXPECT_EQ(map.range(ty.span()).start.column, 8u);
 }
 
-TEST(FromRepr, TryFromReprOnRequest) {
-  EXPECT_TRUE(tokens_eq(
-      expand(from_repr_inner,
-             R"(#[vexil(try_from_repr, crate = "rt")] #[repr(i8)] enum E<const N: usize> { A })"),
-      from_repr_item("<const N: usize> E<N>", header("const", "::core::primitive::i8", "E<N>"),
-                     discriminant_const(0, "::core::primitive::i8", "0") + "match discriminant {" +
-                         arm(0, "E::A") + kNone + "}") +
-          R"(
-        #[allow(clippy::use_self)]
-        impl<const N: usize> ::core::convert::TryFrom< ::core::primitive::i8> for E<N> {
-            type Error = rt::TryFromReprError< ::core::primitive::i8>;
-            #[inline]
-            fn try_from(__vexil_discriminant: ::core::primitive::i8)
-                -> ::core::result::Result<E<N> , rt::TryFromReprError< ::core::primitive::i8>> {
-                match <E<N> >::from_repr(__vexil_discriminant) {
-                    ::core::option::Option::Some(__vexil_value) =>
-                        ::core::result::Result::Ok(__vexil_value),
-                    ::core::option::Option::None => ::core::result::Result::Err(
-                        rt::TryFromReprError::new(__vexil_discriminant)),
-                }
-            }
-        }
-      )"));
-}
-
 TEST(FromRepr, FilterByRustVersionKeepsConst) {
   EXPECT_TRUE(tokens_eq(filter_by_rust_version(syntax::lex("const")), "const"));
 }
@@ -249,10 +224,11 @@ TEST(FromRepr, Diagnostics) {
       {.input = "#[repr(u8)] enum Ref<'a> { A(&'a str) }",
        .expected = "0:0: This macro doesn't support enums with lifetimes. The resulting enums "
                    "would be unbounded."},
-      // The enum's own items are read first of all.
+      // The enum's own items are read for the crate path only; their
+      // mistakes are not this derive's to report.
       {.input = "#[vexil(word)] struct S<'a>(&'a u8);",
-       .expected = "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
-                   "`use_phf`, `prefix`, `try_from_repr`"},
+       .expected = "0:0: This macro doesn't support enums with lifetimes. The resulting enums "
+                   "would be unbounded."},
       {.input = "struct S<'a>(&'a u8);",
        .expected = "0:0: This macro doesn't support enums with lifetimes. The resulting enums "
                    "would be unbounded."},
@@ -260,13 +236,6 @@ TEST(FromRepr, Diagnostics) {
       {.input = "union U { a: u8 }", .expected = "0:0: This macro only supports enums."},
       {.input = "enum E {\n  A = 1,\n  #[vexil(serialize = 3)] B }",
        .expected = "3:23: expected string literal"},
-      // The enum's items are read for `try_from_repr`: a mistake there is
-      // reported rather than costing the conversion silently.
-      {.input = "#[repr(u8)]\n#[vexil(try_from_rep)] enum E { A }",
-       .expected = "2:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
-                   "`use_phf`, `prefix`, `try_from_repr`"},
-      {.input = "#[vexil(try_from_repr)]\n#[vexil(try_from_repr)] enum E { A }",
-       .expected = "2:9: Found multiple occurrences of vexil(try_from_repr)\n1:9: first one here"},
       // Without an integer repr the parameter is a `usize`.
       {.input = "enum E {\n  A = 1,\n  B = -2 }",
        .expected = "3:7: `FromRepr` takes a `usize` unless the enum has an integer "

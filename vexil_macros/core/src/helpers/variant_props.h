@@ -8,6 +8,7 @@
 #include "helpers/attr_text.h"
 #include "helpers/case_style.h"
 #include "helpers/keyword.h"
+#include "syntax/diagnostic.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {
@@ -43,8 +44,15 @@ struct VexilVariantProperties {
   List<AttrText> get_serializations(Optional<CaseStyle> case_style) const;
 };
 
-// Builds the record of one variant from its `vexil` and doc attributes.
-// Throws the first attribute Diagnostic.
+// Builds the record of one variant from its `vexil` and doc attributes,
+// adding every mistake in them to `errors`; an item with a mistake counts
+// as absent.
+VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant,
+                                              syntax::DiagnosticList& errors);
+// The same, throwing the mistakes (all of them, as one Diagnostic).
 VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant);
+
+// True when `word` is a keyword of a variant's `#[vexil(...)]`.
+bool is_variant_keyword(StringView word);
 
 }  // namespace vexil::helpers

@@ -5,6 +5,7 @@
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
+#include "helpers/prelude.h"
 #include "helpers/type_props.h"
 #include "syntax/attr.h"
 #include "syntax/generics.h"
@@ -69,9 +70,11 @@ TokenStream companion_repr(const TokenStream& hints) {
 }  // namespace
 
 TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-  const helpers::VexilTypeProperties props = helpers::get_type_properties(item);
-  const helpers::ItemContext ctx(item, props);
+  // The variants' `vexil` attributes play no part here.
+  const helpers::EnumPrelude prelude(
+      item, {.variant_attributes = helpers::EnumPrelude::Attributes::Skip, .keep_disabled = true});
+  const helpers::VexilTypeProperties& props = prelude.type();
+  const helpers::ItemContext& ctx = prelude.ctx();
 
   const syntax::Ident disc = props.discriminant_name
                                  ? *props.discriminant_name
@@ -81,7 +84,8 @@ TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
 
   List<TokenStream> variants;
   List<TokenStream> arms;
-  for (const syntax::EnumVariant& variant : item.variants) {
+  for (const helpers::VariantRecord& record : prelude.variants()) {
+    const syntax::EnumVariant& variant = *record.variant;
     List<TokenStream> attrs;
     for (const syntax::Attribute& attr : variant.attrs) {
       if (syntax::path_is(attr, "vexil_discriminants")) {

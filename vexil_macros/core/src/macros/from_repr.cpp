@@ -6,6 +6,7 @@
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
+#include "helpers/prelude.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "syntax/attr.h"
@@ -54,9 +55,14 @@ bool written_negative(const TokenStream& expression) {
 TokenStream filter_by_rust_version(TokenStream tokens) { return tokens; }
 
 TokenStream from_repr_inner(const syntax::InputItem& item) {
-  // The enum-level items are read for `try_from_repr` and the crate path;
-  // the repr is read from its own attributes, whatever they say.
-  const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
+  // The enum-level items are read for the crate path only, and their
+  // mistakes are not this derive's to report: it needs none of the others.
+  // The repr is read from its own attributes, whatever they say.
+  const helpers::EnumPrelude prelude(item,
+                                     {.enum_attributes = helpers::EnumPrelude::Attributes::Ignore,
+                                      .keep_disabled = true,
+                                      .reject_lifetimes = true,
+                                      .attributes_before_checks = true});
   // The compiler joins the hints of every `#[repr(...)]`, so the integer
   // type may stand in any of them.
   Optional<TokenStream> integer;
@@ -65,9 +71,7 @@ TokenStream from_repr_inner(const syntax::InputItem& item) {
     if (Optional<TokenStream> hint = integer_repr(attr.args.stream)) integer = std::move(hint);
   }
   const TokenStream repr_ty = integer ? *integer : quote("::core::primitive::usize");
-  if (!syntax::lifetimes(item.generics).empty()) throw helpers::lifetime_error();
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-  const helpers::ItemContext ctx(item, type_props);
+  const helpers::ItemContext& ctx = prelude.ctx();
   const TokenStream self_type = quote("#name #ty_generics", ctx.shared());
 
   // One constant per variant, disabled or not, so that an implicit value
@@ -78,8 +82,9 @@ TokenStream from_repr_inner(const syntax::InputItem& item) {
   List<TokenStream> arms;
   bool has_data = false;
   Optional<syntax::Ident> previous;
-  for (const syntax::EnumVariant& variant : item.variants) {
-    const bool disabled = helpers::get_variant_properties(variant).disabled.has_value();
+  for (const helpers::VariantRecord& record : prelude.variants()) {
+    const syntax::EnumVariant& variant = *record.variant;
+    const bool disabled = record.props.disabled.has_value();
     if (!integer && variant.discriminant && written_negative(*variant.discriminant)) {
       throw syntax::Diagnostic::spanning(
           *variant.discriminant,
@@ -110,7 +115,7 @@ TokenStream from_repr_inner(const syntax::InputItem& item) {
   }
   const TokenStream constness = has_data ? TokenStream{} : filter_by_rust_version(quote("const"));
 
-  TokenStream from_repr = quote(R"(
+  const TokenStream from_repr = quote(R"(
       #[allow(clippy::use_self)]
       impl #impl_generics #name #ty_generics #where_clause {
           #[doc = "Try to create [Self] from the raw representation"]
@@ -124,31 +129,11 @@ TokenStream from_repr_inner(const syntax::InputItem& item) {
           }
       }
   )",
-                                ctx.shared(),
-                                {{"constness", constness},
-                                 {"repr_ty", repr_ty},
-                                 {"consts", std::move(consts)},
-                                 {"arms", std::move(arms)}});
-  if (!type_props.try_from_repr) return from_repr;
-
-  syntax::append(from_repr, quote(R"(
-      #[allow(clippy::use_self)]
-      impl #impl_generics ::core::convert::TryFrom<#repr_ty> for #name #ty_generics
-          #where_clause {
-          type Error = #krate::TryFromReprError<#repr_ty>;
-          #[inline]
-          fn try_from(__vexil_discriminant: #repr_ty)
-              -> ::core::result::Result<#name #ty_generics, #krate::TryFromReprError<#repr_ty>> {
-              match <#name #ty_generics>::from_repr(__vexil_discriminant) {
-                  ::core::option::Option::Some(__vexil_value) =>
-                      ::core::result::Result::Ok(__vexil_value),
-                  ::core::option::Option::None => ::core::result::Result::Err(
-                      #krate::TryFromReprError::new(__vexil_discriminant)),
-              }
-          }
-      }
-  )",
-                                  ctx.shared(), {{"repr_ty", repr_ty}}));
+                                      ctx.shared(),
+                                      {{"constness", constness},
+                                       {"repr_ty", repr_ty},
+                                       {"consts", std::move(consts)},
+                                       {"arms", std::move(arms)}});
   return from_repr;
 }
 
