@@ -63,6 +63,24 @@ enum Fallback {
     Other,
 }
 
+// A case style that leaves nothing of a name: reported, and the name stands
+// as it is written.
+#[derive(Debug, EnumString, Display, VariantNames)]
+#[vexil(serialize_all = "snake_case")]
+enum Letter {
+    Ä,
+    B,
+}
+
+// A variant's `vexil_discriminants` that passes nothing through: reported,
+// and the companion enum is still written.
+#[derive(EnumDiscriminants)]
+enum Kind {
+    #[vexil_discriminants()]
+    A,
+    B,
+}
+
 fn main() {
     let _: Result<Level, _> = "low".parse();
     let _ = Level::Low.to_string();
@@ -90,4 +108,10 @@ fn main() {
 
     let _: Result<Fallback, _> = "Other".parse();
     let _ = Fallback::Other.to_string();
+
+    let _: Result<Letter, _> = "b".parse();
+    let _ = Letter::Ä.to_string();
+    let _ = <Letter as VariantNames>::VARIANTS;
+
+    let _ = KindDiscriminants::from(Kind::A);
 }

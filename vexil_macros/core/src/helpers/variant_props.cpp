@@ -5,6 +5,7 @@
 #include "helpers/type_props.h"
 #include "syntax/attr.h"
 #include "syntax/cursor.h"
+#include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"
 
@@ -88,14 +89,16 @@ VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant
 
 AttrText VexilVariantProperties::ident_as_str(Optional<CaseStyle> case_style) const {
   String text = convert_case(variant_name, case_style);
-  // An empty name would print as nothing and parse from the empty text.
+  // An empty name would print as nothing and parse from the empty text:
+  // reported, and the name stands as it is written.
   if (text.empty()) {
-    throw syntax::Diagnostic(variant_name.span,
-                             "serialize_all = \"" + String(case_style_name(*case_style)) +
-                                 "\" leaves nothing of the name `" +
-                                 String(syntax::unraw(variant_name)) +
-                                 "`, which has no ASCII letter or digit: give the variant a "
-                                 "`serialize` or `to_string` text");
+    syntax::report(syntax::Diagnostic(
+        variant_name.span, "serialize_all = \"" + String(case_style_name(*case_style)) +
+                               "\" leaves nothing of the name `" +
+                               String(syntax::unraw(variant_name)) +
+                               "`, which has no ASCII letter or digit: give the variant a "
+                               "`serialize` or `to_string` text"));
+    text = String(syntax::unraw(variant_name));
   }
   return make_text(std::move(text), variant_name.span);
 }

@@ -30,7 +30,8 @@ struct VexilVariantProperties {
   syntax::Ident variant_name;
 
   // The variant's name converted by `case_style`, at the name's span.
-  // Throws a Diagnostic at the name when the style leaves nothing of it.
+  // Reports a Diagnostic at the name (syntax::report) when the style leaves
+  // nothing of it, and then gives the name as written.
   AttrText ident_as_str(Optional<CaseStyle> case_style) const;
 
   // The one name of the variant: `to_string`, else the longest `serialize`

@@ -8,6 +8,7 @@
 #include "helpers/prelude.h"
 #include "helpers/type_props.h"
 #include "syntax/attr.h"
+#include "syntax/diagnostic.h"
 #include "syntax/generics.h"
 #include "syntax/ident.h"
 #include "syntax/quote.h"
@@ -28,13 +29,19 @@ bool companion_keeps_as_written(const syntax::Attribute& attr) {
 }
 
 // A variant's `#[vexil_discriminants(«contents»)]` as the attribute
-// `#[«contents»]`.
+// `#[«contents»]`. One that is no pass-through attribute is reported and
+// left out, so that the companion enum is still written.
 TokenStream unwrap_discriminants_attribute(const syntax::Attribute& attr) {
-  const TokenStream& contents = syntax::require_list(attr);
-  if (contents.empty()) {
-    throw helpers::vexil_discriminants_passthrough_error(syntax::to_tokens(attr.args));
+  try {
+    const TokenStream& contents = syntax::require_list(attr);
+    if (contents.empty()) {
+      throw helpers::vexil_discriminants_passthrough_error(syntax::to_tokens(attr.args));
+    }
+    return quote("#[#contents]", {{"contents", contents}});
+  } catch (const syntax::Diagnostic& d) {
+    syntax::report(d);
+    return {};
   }
-  return quote("#[#contents]", {{"contents", contents}});
 }
 
 // The repr of the companion: the enum's hints, less `C` when an integer
