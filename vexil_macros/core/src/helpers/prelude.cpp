@@ -6,23 +6,22 @@
 
 namespace vexil::helpers {
 
-EnumPrelude::EnumPrelude(const syntax::InputItem& item, Options options)
-    : item_(item), ctx_(item, type_) {
-  // Every attribute mistake is reported at once, in source order, with
-  // those of the enum first.
-  syntax::DiagnosticList errors;
-  const auto read_type = [&] {
+namespace {
+
+// The checks on the item and the enum's record, in the order the options
+// say; the record's mistakes go to `errors` (unless ignored), which are
+// reported before a refusal is thrown.
+VexilTypeProperties checked_type(const syntax::InputItem& item, const EnumPrelude::Options& options,
+                                 syntax::DiagnosticList& errors) {
+  using Attributes = EnumPrelude::Attributes;
+  VexilTypeProperties type;
+  const auto read = [&] {
     if (options.enum_attributes == Attributes::Skip) return;
-    syntax::DiagnosticList type_errors;
-    type_ = get_type_properties(item, type_errors);
-    ctx_ = ItemContext(item, type_);
-    if (options.enum_attributes == Attributes::Read) {
-      for (const syntax::DiagnosticMessage& m : type_errors.messages()) {
-        errors.add(syntax::Diagnostic(m.start, m.end, m.text));
-      }
-    }
+    syntax::DiagnosticList ignored;
+    type =
+        get_type_properties(item, options.enum_attributes == Attributes::Read ? errors : ignored);
   };
-  if (options.attributes_before_checks) read_type();
+  if (options.attributes_before_checks) read();
   if (options.reject_lifetimes && !syntax::lifetimes(item.generics).empty()) {
     syntax::report(errors);
     throw lifetime_error();
@@ -31,7 +30,20 @@ EnumPrelude::EnumPrelude(const syntax::InputItem& item, Options options)
     syntax::report(errors);
     throw non_enum_error();
   }
-  if (!options.attributes_before_checks) read_type();
+  if (!options.attributes_before_checks) read();
+  return type;
+}
+
+}  // namespace
+
+EnumPrelude::EnumPrelude(const syntax::InputItem& item, Options options)
+    : EnumPrelude(item, options, syntax::DiagnosticList{}) {}
+
+// Every attribute mistake is reported at once, in source order, with those
+// of the enum first.
+EnumPrelude::EnumPrelude(const syntax::InputItem& item, Options options,
+                         syntax::DiagnosticList&& errors)
+    : item_(item), type_(checked_type(item, options, errors)), ctx_(item, type_) {
   for (const syntax::EnumVariant& variant : item.variants) {
     VariantRecord record{&variant, {}};
     if (options.variant_attributes == Attributes::Skip) {

@@ -10,6 +10,7 @@
 #include "helpers/item_context.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
+#include "syntax/diagnostic.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {
@@ -60,6 +61,9 @@ class EnumPrelude {
   bool any_disabled() const { return any_disabled_; }
 
  private:
+  // `errors` gathers the attribute mistakes until the variants are read.
+  EnumPrelude(const syntax::InputItem& item, Options options, syntax::DiagnosticList&& errors);
+
   const syntax::InputItem& item_;
   VexilTypeProperties type_;
   ItemContext ctx_;  // after type_, from which it is built
