@@ -13,6 +13,7 @@
 #include <span>
 #include <utility>
 
+#include "base/error.h"
 #include "base/list.h"
 #include "base/optional.h"
 #include "base/str.h"
@@ -90,6 +91,8 @@ struct AttributeLevel {
 
 // The parts of the reader that do not depend on the record.
 namespace attributes {
+// The most keywords one level may have.
+inline constexpr std::size_t kMaxKeywords = 16;
 // The tokens inside `#[«attribute»(...)]`, or null after adding the
 // mistake of an attribute without parentheses to `errors`.
 const syntax::TokenStream* list_of(const syntax::Attribute& attr, syntax::DiagnosticList& errors);
@@ -108,7 +111,11 @@ void skip_item(syntax::Cursor& c);
 template <class Record>
 void read_attributes(const AttributeLevel<Record>& level, const List<syntax::Attribute>& attrs,
                      Record& record, syntax::DiagnosticList& errors) {
-  List<Optional<KeywordToken>> first(level.keywords.size(), none);
+  // The first occurrence of each once-only keyword, by row.
+  Optional<KeywordToken> first[attributes::kMaxKeywords];
+  if (level.keywords.size() > attributes::kMaxKeywords) {
+    throw InternalError("read_attributes: a level of more than kMaxKeywords keywords");
+  }
   for (const syntax::Attribute& attr : attrs) {
     if (!syntax::path_is(attr, level.attribute)) continue;
     const syntax::TokenStream* items = attributes::list_of(attr, errors);
