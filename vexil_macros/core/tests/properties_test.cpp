@@ -286,6 +286,8 @@ TEST(VariantProperties, ReportsMalformedAndRepeatedItemsAtTheirTokens) {
        .expected = "1:22: expected `default_with`"},
       {.source = R"(enum E { V { #[vexil(defalt_with = "f")] x: u8 } })",
        .expected = "1:22: expected `default_with` (did you mean `default_with`?)"},
+      {.source = R"(enum E { V { #[vexil(serialize = "f")] x: u8 } })",
+       .expected = "1:22: expected `default_with` (`serialize` is written on a variant)"},
       {.source = "enum E {\n    #[vexil(serialise = \"a\", use_phf)] V }",
        .expected = "2:13: expected one of: `message`, `detailed_message`, `serialize`, "
                    "`to_string`, `disabled`, `default`, `default_with`, `ascii_case_insensitive`, "

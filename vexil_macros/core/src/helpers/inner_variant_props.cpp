@@ -1,6 +1,7 @@
 #include "helpers/inner_variant_props.h"
 
 #include "helpers/attributes.h"
+#include "helpers/variant_props.h"
 
 namespace vexil::helpers {
 
@@ -14,7 +15,9 @@ constexpr AttributeKeyword<FieldProps> kFieldKeywords[] = {
     {"default_with", Repeats::Once, [](ItemValue& v, FieldProps& r) { r.default_with = v.text(); }},
 };
 
-constexpr AttributeLevel<FieldProps> kFieldLevel{.attribute = "vexil", .keywords = kFieldKeywords};
+// A variant's other keywords are named as such.
+constexpr AttributeLevel<FieldProps> kFieldLevel{
+    .attribute = "vexil", .keywords = kFieldKeywords, .elsewhere = variant_keyword_note};
 
 }  // namespace
 

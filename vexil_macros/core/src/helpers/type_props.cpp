@@ -44,24 +44,19 @@ void read_passthrough(syntax::Cursor& c, TypeProps& r) {
   r.discriminant_others.push_back(std::move(passthrough));
 }
 
-String written_on_variant(StringView word) {
-  if (!is_variant_keyword(word)) return "";
-  return " (`" + String(word) + "` is written on a variant)";
-}
-
 constexpr AttributeLevel<TypeProps> kEnumLevel{
-    .attribute = "vexil", .keywords = kEnumKeywords, .elsewhere = written_on_variant};
+    .attribute = "vexil", .keywords = kEnumKeywords, .elsewhere = variant_keyword_note};
 constexpr AttributeLevel<TypeProps> kDiscriminantsLevel{.attribute = "vexil_discriminants",
                                                         .keywords = kDiscriminantsKeywords,
                                                         .other = read_passthrough};
 
 }  // namespace
 
-bool is_enum_keyword(StringView word) {
+String enum_keyword_note(StringView word) {
   for (const EnumRow& row : kEnumKeywords) {
-    if (row.text == word) return true;
+    if (row.text == word) return " (`" + String(word) + "` is written on the enum)";
   }
-  return false;
+  return "";
 }
 
 VexilTypeProperties get_type_properties(const syntax::InputItem& item,

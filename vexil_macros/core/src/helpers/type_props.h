@@ -32,8 +32,9 @@ VexilTypeProperties get_type_properties(const syntax::InputItem& item,
 // The same, throwing the mistakes (all of them, as one Diagnostic).
 VexilTypeProperties get_type_properties(const syntax::InputItem& item);
 
-// True when `word` is a keyword of the enum's `#[vexil(...)]`.
-bool is_enum_keyword(StringView word);
+// " (`«word»` is written on the enum)" when `word` is a keyword of the
+// enum's `#[vexil(...)]`, else "": the note for it elsewhere.
+String enum_keyword_note(StringView word);
 
 // The argument tokens of the item's last `#[repr(...)]` attribute; none when
 // it has none. Reads no other attribute, so it cannot fail.

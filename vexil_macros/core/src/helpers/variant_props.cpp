@@ -41,13 +41,8 @@ constexpr VariantRow kVariantKeywords[] = {
      }},
 };
 
-String written_on_enum(StringView word) {
-  if (!is_enum_keyword(word)) return "";
-  return " (`" + String(word) + "` is written on the enum)";
-}
-
 constexpr AttributeLevel<VariantProps> kVariantLevel{
-    .attribute = "vexil", .keywords = kVariantKeywords, .elsewhere = written_on_enum};
+    .attribute = "vexil", .keywords = kVariantKeywords, .elsewhere = enum_keyword_note};
 
 // The literal of `#[doc = "..."]`, or nothing for a doc attribute of any
 // other form (`#[doc(hidden)]`, `#[doc = include_str!(..)]`).
@@ -62,11 +57,11 @@ Optional<Literal> doc_literal(const syntax::Attribute& attr) {
 
 }  // namespace
 
-bool is_variant_keyword(StringView word) {
+String variant_keyword_note(StringView word) {
   for (const VariantRow& row : kVariantKeywords) {
-    if (row.text == word) return true;
+    if (row.text == word) return " (`" + String(word) + "` is written on a variant)";
   }
-  return false;
+  return "";
 }
 
 VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant,

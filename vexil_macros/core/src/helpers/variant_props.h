@@ -53,7 +53,8 @@ VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant
 // The same, throwing the mistakes (all of them, as one Diagnostic).
 VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant);
 
-// True when `word` is a keyword of a variant's `#[vexil(...)]`.
-bool is_variant_keyword(StringView word);
+// " (`«word»` is written on a variant)" when `word` is a keyword of a
+// variant's `#[vexil(...)]`, else "": the note for it elsewhere.
+String variant_keyword_note(StringView word);
 
 }  // namespace vexil::helpers
