@@ -29,6 +29,24 @@ fn cargo(args: &[&str]) -> std::process::Output {
         .expect("cargo runs")
 }
 
+// The line and column of each `serialize = «number»` in the fixture's
+// malformed enums, where its error must point.
+fn broken_values() -> Vec<(usize, usize)> {
+    let shared = std::fs::read_to_string(fixture().join("shared.rs")).expect("shared.rs read");
+    let mut found = Vec::new();
+    for (index, text) in shared.lines().enumerate() {
+        let marker = "#[vexil(serialize = ";
+        if let Some(at) = text.find(marker) {
+            let value = at + marker.len();
+            if text.as_bytes()[value].is_ascii_digit() {
+                found.push((index + 1, value + 1));
+            }
+        }
+    }
+    assert_eq!(found.len(), 4, "{found:?}");
+    found
+}
+
 #[test]
 fn every_edition_builds_runs_and_reports() {
     // The workspace's versions, so that nothing is resolved anew.
@@ -59,13 +77,31 @@ fn every_edition_builds_runs_and_reports() {
         ]);
         let stderr = String::from_utf8_lossy(&failed.stderr);
         assert!(!failed.status.success(), "edition {edition}: built");
-        let expected =
-            format!("error: expected string literal\n  --> e{edition}/src/../../shared.rs:80:25");
-        assert!(stderr.contains(&expected), "edition {edition}:\n{stderr}");
+        // Each malformed attribute once, at its value: in the crate root, read
+        // by three derives, in a `#![no_implicit_prelude]` module and beside a
+        // user's `mod core`.
+        for (line, column) in broken_values() {
+            let expected = format!("--> e{edition}/src/../../shared.rs:{line}:{column}\n");
+            assert_eq!(
+                stderr.matches(&expected).count(),
+                1,
+                "edition {edition}: {expected}\n{stderr}"
+            );
+        }
+        assert_eq!(
+            stderr.matches("error: expected string literal\n").count(),
+            broken_values().len(),
+            "edition {edition}:\n{stderr}"
+        );
+        // And "could not compile".
         assert_eq!(
             stderr.matches("error:").count(),
-            2,
+            broken_values().len() + 1,
             "edition {edition}:\n{stderr}"
+        );
+        assert!(
+            !stderr.contains("in this derive macro expansion"),
+            "{stderr}"
         );
     }
 }

@@ -65,7 +65,11 @@ void debug_print_generated(const InputItem& item, const TokenStream& tokens) {
   }
 }
 
-// Parse, generate, render failures, offer to the debug print.
+// Parse, generate, render failures, offer to the debug print. The mistakes
+// a derive reported and carried on past come first, then its output: that
+// output is complete (a faulty attribute counts as absent), so the user sees
+// each mistake and nothing that follows from it. A thrown Diagnostic ends
+// the derive, and only the diagnostics are returned.
 TokenStream run_derive(Generator generate, const TokenStream& input) {
   InputItem item;
   try {
@@ -74,10 +78,17 @@ TokenStream run_derive(Generator generate, const TokenStream& input) {
     return d.render();
   }
   TokenStream output;
+  syntax::ReportedDiagnostics reported;
   try {
     output = generate(item);
   } catch (const Diagnostic& d) {
-    output = d.render();
+    reported.list().add(d);
+    output = TokenStream{};
+  }
+  if (!reported.list().empty()) {
+    TokenStream errors = reported.list().render();
+    errors.append(output.begin(), output.end());
+    output = std::move(errors);
   }
   debug_print_generated(item, output);
   return output;

@@ -269,16 +269,23 @@ TEST(ParseCaseStyle, RejectsAnUnknownNameListingTheValidOnes) {
   struct Case {
     StringView source;
     StringView value;  // as the message shows it
+    StringView hint = "";
   } cases[] = {
       {.source = R"("snake")", .value = "snake"},
       {.source = R"("snak\x65")", .value = "snake"},
-      {.source = R"(r#"Snake_Case"#)", .value = "Snake_Case"},
-      {.source = R"(" snake_case")", .value = " snake_case"},
+      {.source = R"(r#"Snake_Case"#)",
+       .value = "Snake_Case",
+       .hint = " (did you mean `snake_case`?)"},
+      {.source = R"(" snake_case")",
+       .value = " snake_case",
+       .hint = " (did you mean `snake_case`?)"},
       {.source = R"("")", .value = ""},
+      {.source = R"("snakecase")", .value = "snakecase", .hint = " (did you mean `snake_case`?)"},
+      {.source = R"("kebabcase")", .value = "kebabcase", .hint = " (did you mean `kebab-case`?)"},
   };
   for (const Case& c : cases) {
-    const String expected =
-        "Unexpected case style for serialize_all: `" + String(c.value) + String(kValid);
+    const String expected = "Unexpected case style for serialize_all: `" + String(c.value) +
+                            String(kValid) + String(c.hint);
     EXPECT_EQ(diagnostic_at_literal(Literal{String(c.source), Span{7}}), expected)
         << "literal: " << c.source;
   }

@@ -21,7 +21,7 @@ TEST(EnumCount, CountsTheVariantsNotDisabled) {
   }
 }
 
-TEST(EnumCount, VariantErrorsComeBeforeEnumErrors) {
+TEST(EnumCount, EveryAttributeMistakeIsReportedInSourceOrder) {
   syntax::SourceMap map;
   EXPECT_EQ(
       testing::diagnostic_of(
@@ -31,12 +31,15 @@ TEST(EnumCount, VariantErrorsComeBeforeEnumErrors) {
                 map));
           },
           map),
-      "1:46: Found multiple occurrences of vexil(disabled)\n1:36: first one here");
+      "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, `use_phf`, "
+      "`prefix`\n1:46: Found multiple occurrences of vexil(disabled)\n1:36: first one here\n"
+      "1:68: expected one of: `message`, `detailed_message`, `serialize`, `to_string`, "
+      "`disabled`, `default`, `default_with`, `ascii_case_insensitive`, `props`");
   EXPECT_EQ(
       testing::diagnostic_of(
           [&] { enum_count_inner(testing::parse(R"(#[vexil(word)] enum E { A })", map)); }, map),
       "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
-      "`use_phf`, `prefix`, `try_from_repr`");
+      "`use_phf`, `prefix`");
 }
 
 }  // namespace

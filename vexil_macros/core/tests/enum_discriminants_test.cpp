@@ -116,7 +116,7 @@ TEST(EnumDiscriminants, Diagnostics) {
        .diagnostic = "1:32: Found multiple occurrences of vexil(name)\n1:23: first one here"},
       {.input = "#[vexil(case = \"x\")] enum E { A }",
        .diagnostic = "1:9: expected one of: `serialize_all`, `crate`, "
-                     "`ascii_case_insensitive`, `use_phf`, `prefix`, `try_from_repr`"},
+                     "`ascii_case_insensitive`, `use_phf`, `prefix`"},
       // ...and the shape before the properties.
       {.input = "#[vexil_discriminants(name(A), name(B))] struct S;",
        .diagnostic = "0:0: This macro only supports enums."},

@@ -34,7 +34,7 @@ TEST(EnumIs, Diagnostics) {
       {.input = "enum E {\n  A,\n  #[vexil(to_sting = \"x\")] B }",
        .expected = "3:11: expected one of: `message`, `detailed_message`, `serialize`, "
                    "`to_string`, `disabled`, `default`, `default_with`, "
-                   "`ascii_case_insensitive`, `props`"},
+                   "`ascii_case_insensitive`, `props` (did you mean `to_string`?)"},
       {.input = "enum E {\n  #[vexil(disabled, disabled)] A }",
        .expected = "2:21: Found multiple occurrences of vexil(disabled)\n2:11: first one here"},
   };

@@ -40,9 +40,12 @@ TEST(EnumIter, Diagnostics) {
       // The enum's attributes come first of all.
       {.input = "#[vexil(word)] enum Ref<'a> { A(&'a str) }",
        .expected = "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
-                   "`use_phf`, `prefix`, `try_from_repr`"},
+                   "`use_phf`, `prefix`"},
       {.input = "enum E {\n  A,\n  #[vexil(disabled, disabled)] B,\n  #[vexil(nope)] C }",
-       .expected = "3:21: Found multiple occurrences of vexil(disabled)\n3:11: first one here"},
+       .expected = "3:21: Found multiple occurrences of vexil(disabled)\n3:11: first one here\n"
+                   "4:11: expected one of: `message`, `detailed_message`, `serialize`, "
+                   "`to_string`, `disabled`, `default`, `default_with`, "
+                   "`ascii_case_insensitive`, `props`"},
   };
   for (const Case& c : cases) {
     syntax::SourceMap map;

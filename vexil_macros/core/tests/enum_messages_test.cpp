@@ -107,18 +107,23 @@ TEST(EnumMessage, Diagnostics) {
   const auto diagnostic = [&](const char* source) {
     return testing::diagnostic_of([&] { enum_message_inner(testing::parse(source, map)); }, map);
   };
-  // The first malformed variant ends the derive; later ones are not looked at.
+  // Every malformed variant is reported, in order.
   EXPECT_EQ(diagnostic("enum E {\n A,\n #[vexil(mesage = \"x\")] B,\n #[vexil(x)] C }"),
             "3:10: expected one of: `message`, `detailed_message`, `serialize`, `to_string`, "
-            "`disabled`, `default`, `default_with`, `ascii_case_insensitive`, `props`");
+            "`disabled`, `default`, `default_with`, `ascii_case_insensitive`, `props` (did you "
+            "mean `message`?)\n4:10: expected one of: `message`, `detailed_message`, `serialize`, "
+            "`to_string`, `disabled`, `default`, `default_with`, `ascii_case_insensitive`, "
+            "`props`");
   EXPECT_EQ(diagnostic("enum E { #[vexil(message = \"a\")]\n #[vexil(message = \"b\")] A }"),
             "2:10: Found multiple occurrences of vexil(message)\n1:18: first one here");
-  // The enum's own attributes are read before any variant's.
+  // The enum's own attributes are reported before any variant's.
   EXPECT_EQ(diagnostic("#[vexil(serialize_all = \"snake\")]\nenum E { #[vexil(x)] A }"),
             "1:25: Unexpected case style for serialize_all: `snake`. Valid values are: "
             "`[\"camelCase\", \"PascalCase\", \"kebab-case\", \"snake_case\", "
             "\"SCREAMING_SNAKE_CASE\", \"SCREAMING-KEBAB-CASE\", \"lowercase\", \"UPPERCASE\", "
-            "\"title_case\", \"mixed_case\", \"Train-Case\"]`");
+            "\"title_case\", \"mixed_case\", \"Train-Case\"]`"
+            "\n2:18: expected one of: `message`, `detailed_message`, `serialize`, `to_string`, "
+            "`disabled`, `default`, `default_with`, `ascii_case_insensitive`, `props`");
 }
 
 }  // namespace

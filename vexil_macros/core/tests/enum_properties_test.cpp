@@ -48,9 +48,13 @@ TEST(EnumProperty, Diagnostics) {
     return testing::diagnostic_of([&] { enum_properties_inner(testing::parse(source, map)); }, map);
   };
   EXPECT_EQ(diagnostic("enum E {\n #[vexil(props(k = 1))] A,\n #[vexil(x)] B }"),
-            "2:20: expected string literal");
+            "2:20: expected string literal\n3:10: expected one of: `message`, "
+            "`detailed_message`, `serialize`, `to_string`, `disabled`, `default`, "
+            "`default_with`, `ascii_case_insensitive`, `props`");
   EXPECT_EQ(diagnostic("#[vexil(prefix = \"a\", prefix = \"b\")]\nenum E { #[vexil(x)] A }"),
-            "1:23: Found multiple occurrences of vexil(prefix)\n1:9: first one here");
+            "1:23: Found multiple occurrences of vexil(prefix)\n1:9: first one here"
+            "\n2:18: expected one of: `message`, `detailed_message`, `serialize`, `to_string`, "
+            "`disabled`, `default`, `default_with`, `ascii_case_insensitive`, `props`");
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ TEST(EnumTable, Diagnostics) {
       {.input = "enum E { #[vexil(disabled)] A(u8),\n  B {}, C() }",
        .diagnostic = "2:3: `EnumTable` doesn't support enums with non-unit variants"},
       {.input = "enum E { A,\n  C(), B(u8), #[vexil(x)] D }",
-       .diagnostic = "2:3: `EnumTable` doesn't support enums with non-unit variants"},
+       .diagnostic = "2:23: expected one of: `message`, `detailed_message`, `serialize`, "
+                     "`to_string`, `disabled`, `default`, `default_with`, "
+                     "`ascii_case_insensitive`, `props`"},
       // A variant's properties are read before its shape is checked.
       {.input = "enum E { A, #[vexil(disabled, disabled)] B(u8) }",
        .diagnostic = "1:31: Found multiple occurrences of vexil(disabled)\n1:21: first one here"},

@@ -48,7 +48,7 @@ TEST(EnumTryAs, Diagnostics) {
       {.input = "enum E {\n  A(u8),\n  #[vexil(to_sting = \"x\")] B(u8) }",
        .expected = "3:11: expected one of: `message`, `detailed_message`, `serialize`, "
                    "`to_string`, `disabled`, `default`, `default_with`, "
-                   "`ascii_case_insensitive`, `props`"},
+                   "`ascii_case_insensitive`, `props` (did you mean `to_string`?)"},
       {.input = "enum E {\n  #[vexil(message = \"a\", message = \"b\")] Unit }",
        .expected = "2:26: Found multiple occurrences of vexil(message)\n2:11: first one here"},
   };

@@ -115,6 +115,52 @@ TEST(Frame, TheUsersErrorsAndOutputPassThrough) {
   EXPECT_FALSE(is_internal_error(text)) << text;
 }
 
+// A derive that reports a mistake writes its whole output after the errors,
+// as if the faulty part were absent, so that what it declares is there for
+// the rest of the user's code; a check that ends the derive leaves only its
+// error.
+TEST(Frame, ReportedMistakesComeBeforeTheWholeOutput) {
+  // The output without the errors, and the errors alone.
+  const auto split = [](Generator generate, StringView faulty, StringView clean) {
+    const String text = output_of(generate, encoded(faulty));
+    const String expected = output_of(generate, encoded(clean));
+    EXPECT_EQ(expected.find("compile_error"), String::npos) << clean;
+    EXPECT_TRUE(text.ends_with(expected)) << text;
+    return String(StringView(text).substr(0, text.size() - expected.size()));
+  };
+  for (const Registration& r : kDerives) {
+    // Every derive reads the variant's attributes or the enum's.
+    const String errors =
+        split(r.generate,
+              R"(#[vexil(serialise_all = "snake_case")] enum E { A, #[vexil(to_sting = "a")] B })",
+              "enum E { A, B }");
+    EXPECT_TRUE(errors.starts_with("::core::compile_error!")) << r.derive << ": " << errors;
+  }
+  // A generator's own checks that carry on.
+  struct Case {
+    StringView derive, faulty, clean, error;
+  };
+  const Case cases[] = {
+      {"EnumString", "enum E { #[vexil(default)] A }", "enum E { A }", "Default only works"},
+      {"Display", "enum E { #[vexil(default)] A }", "enum E { A }", "Default only works"},
+      {"ToString", "enum E { #[vexil(default)] A }", "enum E { A }", "Default only works"},
+      {"EnumString", "enum E { #[vexil(default)] A(String), #[vexil(default)] B(String) }",
+       "enum E { #[vexil(default)] A(String) }", "Found multiple occurrences of vexil(default)"},
+      {"Display", R"(#[vexil(serialize_all = "snake_case")] enum E { Ä, B })",
+       R"(#[vexil(serialize_all = "snake_case")] enum E { #[vexil(to_string = "Ä")] Ä, B })",
+       "leaves nothing of the name"},
+      {"EnumDiscriminants", "enum E { #[vexil_discriminants()] A, B }", "enum E { A, B }",
+       "expected a pass-through attribute"},
+  };
+  for (const Case& c : cases) {
+    const String errors = split(find_generator(c.derive), c.faulty, c.clean);
+    EXPECT_NE(errors.find(c.error), String::npos) << c.derive << ": " << errors;
+  }
+  const String text =
+      output_of(find_generator("EnumCount"), encoded(R"(#[vexil(serialise_all = "x")] struct S;)"));
+  EXPECT_EQ(text, R"(::core::compile_error! { "This macro only supports enums." })");
+}
+
 #ifndef _WIN32
 // Runs `body` on a thread with a stack of `bytes`, as the bridge runs the
 // core: token trees nest, and so do their destructors.

@@ -166,6 +166,11 @@ TEST(FromRepr, Diagnostics) {
       {.input = "#[repr(u8)] enum Ref<'a> { A(&'a str) }",
        .expected = "0:0: This macro doesn't support enums with lifetimes. The resulting enums "
                    "would be unbounded."},
+      // The enum's own items are read for the crate path only; their
+      // mistakes are not this derive's to report.
+      {.input = "#[vexil(word)] struct S<'a>(&'a u8);",
+       .expected = "0:0: This macro doesn't support enums with lifetimes. The resulting enums "
+                   "would be unbounded."},
       {.input = "struct S<'a>(&'a u8);",
        .expected = "0:0: This macro doesn't support enums with lifetimes. The resulting enums "
                    "would be unbounded."},

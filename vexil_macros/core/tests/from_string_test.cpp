@@ -1,5 +1,6 @@
 #include "macros/strings/from_string.h"
 
+#include <functional>
 #include <string>
 
 #include "test_support.h"
@@ -186,6 +187,31 @@ TEST(EnumString, Diagnostics) {
               c.expected)
         << c.input;
   }
+}
+
+// The call of a `default_with` function, parentheses included, is at the
+// text, so that a type error in it is reported on the attribute's line.
+TEST(EnumString, DefaultWithCallIsAtTheText) {
+  syntax::SourceMap map;
+  const syntax::InputItem item = testing::parse(
+      R"(enum E { V { #[vexil(default_with = "two")] x: u8 }, W(#[vexil(default_with = "one")] u8) })",
+      map);
+  const syntax::TokenStream out = from_string_inner(item);
+  int calls = 0;
+  const std::function<void(const syntax::TokenStream&)> visit = [&](const syntax::TokenStream& ts) {
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+      if (const syntax::Group* g = ts[i].group()) visit(g->stream);
+      if (!ts[i].is_ident("two") || i + 1 == ts.size()) continue;
+      const syntax::Group* args = ts[i + 1].group();
+      ASSERT_NE(args, nullptr);
+      EXPECT_TRUE(args->stream.empty());
+      EXPECT_NE(ts[i].span(), syntax::Span::call_site());
+      for (syntax::Span s : {args->span, args->open, args->close}) EXPECT_EQ(s, ts[i].span());
+      ++calls;
+    }
+  };
+  visit(out);
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(TypeProperties, ReportsMalformedAndRepeatedItemsAtTheirTokens) {
        .expected = "1:25: expected string literal"},
       {.source = R"(#[vexil(word)] enum E {})",
        .expected = "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
-                   "`use_phf`, `prefix`, `try_from_repr`"},
+                   "`use_phf`, `prefix`"},
       {.source = R"(#[vexil(use_phf,)] #[vexil(prefix = "a" use_phf)] enum E {})",
        .expected = "1:41: expected `,`"},
       {.source = R"(#[vexil] enum E {})",
@@ -94,9 +94,25 @@ TEST(TypeProperties, ReportsMalformedAndRepeatedItemsAtTheirTokens) {
        .expected = "1:33: Found multiple occurrences of vexil(vis)\n1:23: first one here"},
       {.source = R"(#[vexil_discriminants(serde)] enum E {})",
        .expected = "1:28: unexpected end of input, expected parentheses"},
-      // Both kinds of attribute are read before any item is applied.
-      {.source = R"(#[vexil(prefix = "a", prefix = "b")] #[vexil_discriminants(1)] enum E {})",
-       .expected = "1:60: expected identifier"},
+      // Every mistake of both kinds of attribute, the enum's first.
+      {.source = R"(#[vexil_discriminants(1)] #[vexil(prefix = "a", prefix = "b")] enum E {})",
+       .expected = "1:49: Found multiple occurrences of vexil(prefix)\n1:35: first one here\n"
+                   "1:23: expected identifier"},
+      // Near names are offered; a variant's keyword is named as one.
+      {.source = R"(#[vexil(serialise_all = "snake_case", use_pfh, Prefix = "p")] enum E {})",
+       .expected = "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
+                   "`use_phf`, `prefix` (did you mean `serialize_all`?)\n"
+                   "1:39: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
+                   "`use_phf`, `prefix` (did you mean `use_phf`?)\n"
+                   "1:48: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
+                   "`use_phf`, `prefix` (did you mean `prefix`?)"},
+      {.source = R"(#[vexil(to_string = "x")] enum E {})",
+       .expected = "1:9: expected one of: `serialize_all`, `crate`, `ascii_case_insensitive`, "
+                   "`use_phf`, `prefix` (`to_string` is written on a variant)"},
+      {.source = R"(#[vexil(serialize_all = "snakecase")] enum E {})",
+       .expected = "1:25: Unexpected case style for serialize_all: `snakecase`. Valid values "
+                   "are: " +
+                   kValidStyles + " (did you mean `snake_case`?)"},
       {.source = R"(#[vexil()] #[other] #[vexil::x] enum E {})", .expected = "no diagnostic"},
   };
   for (const ErrorCase& c : cases) {
@@ -176,6 +192,34 @@ TEST(TypeProperties, ItemsOfSeveralAttributesApplyInOrder) {
   }
 }
 
+// A faulty item counts as absent, and the rest of the attributes apply: the
+// record is what the derive builds on while the mistakes are reported.
+TEST(Properties, AFaultyItemCountsAsAbsent) {
+  SourceMap map;
+  syntax::DiagnosticList errors;
+  const VexilTypeProperties type = get_type_properties(
+      parse(R"(#[vexil(serialize_all = "snakecase", prefix = "p", prefix = "q", use_phf)])"
+            R"( #[vexil(serialise_all = "x", ascii_case_insensitive)] enum E {})",
+            map),
+      errors);
+  EXPECT_EQ(errors.messages().size(), 4u);  // the repeat counts two
+  EXPECT_FALSE(type.case_style);
+  ASSERT_TRUE(type.prefix);
+  EXPECT_EQ(value(*type.prefix), "p");  // the first of a once-only item
+  EXPECT_TRUE(type.use_phf);
+  EXPECT_TRUE(type.ascii_case_insensitive);
+
+  syntax::DiagnosticList variant_errors;
+  const syntax::InputItem item = parse(
+      R"(enum E { #[vexil(to_string = 1, serialize = "a", default_with = 2, serialize = "b")] V })",
+      map);
+  const VexilVariantProperties props = get_variant_properties(item.variants[0], variant_errors);
+  EXPECT_EQ(variant_errors.messages().size(), 2u);
+  EXPECT_FALSE(props.to_string);
+  EXPECT_FALSE(props.default_with);
+  EXPECT_EQ(values(props.serialize), (vexil::List<String>{"a", "b"}));
+}
+
 TEST(TypeProperties, CratePathIsReadAtTheCallSite) {
   SourceMap map;
   VexilTypeProperties props = get_type_properties(parse(
@@ -240,6 +284,21 @@ TEST(VariantProperties, ReportsMalformedAndRepeatedItemsAtTheirTokens) {
        .expected = "2:5: expected attribute arguments in parentheses: #[vexil(...)]"},
       {.source = R"(enum E { V { #[vexil(word)] x: u8 } })",
        .expected = "1:22: expected `default_with`"},
+      {.source = R"(enum E { V { #[vexil(defalt_with = "f")] x: u8 } })",
+       .expected = "1:22: expected `default_with` (did you mean `default_with`?)"},
+      {.source = R"(enum E { V { #[vexil(serialize = "f")] x: u8 } })",
+       .expected = "1:22: expected `default_with` (`serialize` is written on a variant)"},
+      {.source = "enum E {\n    #[vexil(serialise = \"a\", use_phf)] V }",
+       .expected = "2:13: expected one of: `message`, `detailed_message`, `serialize`, "
+                   "`to_string`, `disabled`, `default`, `default_with`, `ascii_case_insensitive`, "
+                   "`props` (did you mean `serialize`?)\n"
+                   "2:30: expected one of: `message`, `detailed_message`, `serialize`, "
+                   "`to_string`, `disabled`, `default`, `default_with`, `ascii_case_insensitive`, "
+                   "`props` (`use_phf` is written on the enum)"},
+      // A faulty value does not hide the next item's mistake.
+      {.source = "enum E {\n    #[vexil(message = 1, message = \"a\", message = \"b\")] V }",
+       .expected = "2:23: expected string literal\n"
+                   "2:41: Found multiple occurrences of vexil(message)\n2:26: first one here"},
       {.source = R"(enum E { V { #[vexil(default_with = "a", default_with = "b")] x: u8 } })",
        .expected = "1:42: Found multiple occurrences of vexil(default_with)\n1:22: first one here"},
       {.source =

@@ -1,6 +1,8 @@
 #include "helpers/case_style.h"
 
 #include "base/error.h"
+#include "base/list.h"
+#include "helpers/near_name.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"
@@ -46,8 +48,13 @@ String unexpected_style_message(StringView value) {
     list += named.name;
     list += '"';
   }
+  // The hint offers only the names the list shows.
+  List<StringView> offered;
+  for (const NamedStyle& named : kNames) {
+    if (!named.alias) offered.push_back(named.name);
+  }
   return "Unexpected case style for serialize_all: `" + String(value) + "`. Valid values are: `[" +
-         list + "]`";
+         list + "]`" + did_you_mean(near_name(value, offered, [](StringView n) { return n; }));
 }
 
 }  // namespace

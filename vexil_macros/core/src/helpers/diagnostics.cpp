@@ -36,11 +36,6 @@ Diagnostic default_variant_error(const syntax::TokenStream& variant_tokens) {
                               "Default only works on newtype structs with a single String field");
 }
 
-void record_once(Optional<KeywordToken>& seen, const KeywordToken& keyword) {
-  if (seen) throw occurrence_error(*seen, keyword, keyword.label);
-  seen = keyword;
-}
-
 Diagnostic vexil_discriminants_passthrough_error(const syntax::TokenStream& element) {
   return Diagnostic::spanning(
       element,

@@ -28,11 +28,6 @@ syntax::Diagnostic occurrence_error(const KeywordToken& first, const KeywordToke
 // over the whole variant.
 syntax::Diagnostic default_variant_error(const syntax::TokenStream& variant_tokens);
 
-// Remembers `keyword` as the first occurrence of a once-only item, or throws
-// occurrence_error, under the keyword's own label, when `seen` already holds
-// one.
-void record_once(Optional<KeywordToken>& seen, const KeywordToken& keyword);
-
 // A variant-level `#[vexil_discriminants(...)]` item that is not a
 // pass-through attribute, over `element`.
 syntax::Diagnostic vexil_discriminants_passthrough_error(const syntax::TokenStream& element);

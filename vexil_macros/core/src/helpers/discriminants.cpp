@@ -56,12 +56,13 @@ Optional<TokenStream> integer_repr(const syntax::InputItem& item) {
   return integer;
 }
 
-Discriminants discriminants(const syntax::InputItem& item, const TokenStream& repr_ty, bool integer,
+Discriminants discriminants(const EnumPrelude& prelude, const TokenStream& repr_ty, bool integer,
                             StringView derive) {
   Discriminants out;
   Optional<syntax::Ident> previous;
-  for (const syntax::EnumVariant& variant : item.variants) {
-    const bool disabled = get_variant_properties(variant).disabled.has_value();
+  for (const VariantRecord& record : prelude.variants()) {
+    const syntax::EnumVariant& variant = *record.variant;
+    const bool disabled = record.props.disabled.has_value();
     if (!integer && variant.discriminant && written_negative(*variant.discriminant)) {
       throw syntax::Diagnostic::spanning(
           *variant.discriminant,

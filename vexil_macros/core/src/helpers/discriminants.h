@@ -5,6 +5,7 @@
 #include "base/list.h"
 #include "base/optional.h"
 #include "base/str.h"
+#include "helpers/prelude.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {
@@ -35,10 +36,10 @@ struct Discriminants {
 // wrote it, else the previous constant plus one, else 0. The constants are
 // named by position (`__vexil_discriminant_«k»`): a name made from the
 // variant's could be one that an expression means as the user's own.
-// Throws the variants' attribute Diagnostics, and, when `integer` is false
-// (the type is `usize`), one at a discriminant written negative, naming
-// `derive`.
-Discriminants discriminants(const syntax::InputItem& item, const syntax::TokenStream& repr_ty,
+// `prelude` keeps the disabled variants, which hold their place in the
+// numbering. Throws, when `integer` is false (the type is `usize`), a
+// Diagnostic at a discriminant written negative, naming `derive`.
+Discriminants discriminants(const EnumPrelude& prelude, const syntax::TokenStream& repr_ty,
                             bool integer, StringView derive);
 
 // `fn needs_default_or_disabled<T: Default>() -> T`, which builds each field

@@ -3,6 +3,7 @@
 
 #include "base/optional.h"
 #include "helpers/attr_text.h"
+#include "syntax/diagnostic.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {
@@ -11,8 +12,11 @@ struct VexilInnerVariantProperties {
   Optional<AttrText> default_with;
 };
 
-// Builds the record from the field's `vexil` attributes. Throws the first
-// attribute Diagnostic.
+// Builds the record from the field's `vexil` attributes, adding every
+// mistake in them to `errors`; an item with a mistake counts as absent.
+VexilInnerVariantProperties get_variant_inner_properties(const syntax::VariantField& field,
+                                                         syntax::DiagnosticList& errors);
+// The same, throwing the mistakes (all of them, as one Diagnostic).
 VexilInnerVariantProperties get_variant_inner_properties(const syntax::VariantField& field);
 
 }  // namespace vexil::helpers

@@ -1,72 +1,77 @@
 #include "helpers/type_props.h"
 
 #include "base/list.h"
-#include "helpers/diagnostics.h"
-#include "helpers/metadata.h"
+#include "helpers/attributes.h"
+#include "helpers/variant_props.h"
 #include "syntax/quote.h"
 
 namespace vexil::helpers {
 
-VexilTypeProperties get_type_properties(const syntax::InputItem& item) {
+namespace {
+
+// The record the rows fill.
+using TypeProps = VexilTypeProperties;
+
+using EnumRow = AttributeKeyword<TypeProps>;
+
+// `#[vexil(...)]` on the enum.
+constexpr EnumRow kEnumKeywords[] = {
+    {"serialize_all", Repeats::Once,
+     [](ItemValue& v, TypeProps& r) { r.case_style = v.case_style(); }},
+    {"crate", Repeats::Once,
+     [](ItemValue& v, TypeProps& r) { r.crate_module_path = v.crate_path(); }, "Crate"},
+    {"ascii_case_insensitive", Repeats::Once,
+     [](ItemValue&, TypeProps& r) { r.ascii_case_insensitive = true; }},
+    {"use_phf", Repeats::Once, [](ItemValue&, TypeProps& r) { r.use_phf = true; }},
+    {"prefix", Repeats::Once, [](ItemValue& v, TypeProps& r) { r.prefix = v.text(); }},
+};
+
+// `#[vexil_discriminants(...)]` on the enum: any other `path(tokens)` is
+// passed through to the companion enum.
+constexpr EnumRow kDiscriminantsKeywords[] = {
+    {"derive", Repeats::Many,
+     [](ItemValue& v, TypeProps& r) {
+       List<syntax::TokenStream> paths = v.paths();
+       r.discriminant_derives.append(paths.begin(), paths.end());
+     }},
+    {"name", Repeats::Once, [](ItemValue& v, TypeProps& r) { r.discriminant_name = v.ident(); }},
+    {"vis", Repeats::Once, [](ItemValue& v, TypeProps& r) { r.discriminant_vis = v.visibility(); }},
+};
+
+void read_passthrough(syntax::Cursor& c, TypeProps& r) {
+  syntax::TokenStream passthrough = c.parse_path();
+  passthrough.emplace_back(c.parse_group(syntax::Delimiter::Parenthesis));
+  r.discriminant_others.push_back(std::move(passthrough));
+}
+
+constexpr AttributeLevel<TypeProps> kEnumLevel{
+    .attribute = "vexil", .keywords = kEnumKeywords, .elsewhere = variant_keyword_note};
+constexpr AttributeLevel<TypeProps> kDiscriminantsLevel{.attribute = "vexil_discriminants",
+                                                        .keywords = kDiscriminantsKeywords,
+                                                        .other = read_passthrough};
+
+}  // namespace
+
+String enum_keyword_note(StringView word) {
+  for (const EnumRow& row : kEnumKeywords) {
+    if (row.text == word) return " (`" + String(word) + "` is written on the enum)";
+  }
+  return "";
+}
+
+VexilTypeProperties get_type_properties(const syntax::InputItem& item,
+                                        syntax::DiagnosticList& errors) {
   VexilTypeProperties props;
-  const List<EnumMeta> enum_items = get_metadata(item);
-  const List<EnumDiscriminantsMeta> discriminant_items = get_discriminants_metadata(item);
-
-  Optional<KeywordToken> serialize_all, ascii_case_insensitive, crate_kw, use_phf, prefix,
-      try_from_repr;
-  for (const EnumMeta& m : enum_items) {
-    switch (m.kind) {
-      case EnumMeta::Kind::SerializeAll:
-        record_once(serialize_all, m.keyword);
-        props.case_style = m.case_style;
-        break;
-      case EnumMeta::Kind::AsciiCaseInsensitive:
-        record_once(ascii_case_insensitive, m.keyword);
-        props.ascii_case_insensitive = true;
-        break;
-      case EnumMeta::Kind::Crate:
-        record_once(crate_kw, m.keyword);
-        props.crate_module_path = m.path;
-        break;
-      case EnumMeta::Kind::UsePhf:
-        record_once(use_phf, m.keyword);
-        props.use_phf = true;
-        break;
-      case EnumMeta::Kind::Prefix:
-        record_once(prefix, m.keyword);
-        props.prefix = m.prefix;
-        break;
-      case EnumMeta::Kind::TryFromRepr:
-        record_once(try_from_repr, m.keyword);
-        props.try_from_repr = true;
-        break;
-    }
-  }
-
-  Optional<KeywordToken> name, vis;
-  for (const EnumDiscriminantsMeta& m : discriminant_items) {
-    switch (m.kind) {
-      case EnumDiscriminantsMeta::Kind::Derive:
-        props.discriminant_derives.append(m.paths.begin(), m.paths.end());
-        break;
-      case EnumDiscriminantsMeta::Kind::Name:
-        record_once(name, m.keyword);
-        props.discriminant_name = m.name;
-        break;
-      case EnumDiscriminantsMeta::Kind::Vis:
-        record_once(vis, m.keyword);
-        props.discriminant_vis = m.vis;
-        break;
-      case EnumDiscriminantsMeta::Kind::Other: {
-        syntax::TokenStream passthrough = m.path;
-        passthrough.emplace_back(m.args);
-        props.discriminant_others.push_back(std::move(passthrough));
-        break;
-      }
-    }
-  }
-
+  read_attributes(kEnumLevel, item.attrs, props, errors);
+  read_attributes(kDiscriminantsLevel, item.attrs, props, errors);
   props.repr_tokens = repr_tokens(item);
+  return props;
+}
+
+VexilTypeProperties get_type_properties(const syntax::InputItem& item) {
+  syntax::DiagnosticList errors;
+  VexilTypeProperties props = get_type_properties(item, errors);
+  errors.throw_if_any();
   return props;
 }
 

@@ -6,6 +6,7 @@
 #include "base/optional.h"
 #include "helpers/attr_text.h"
 #include "helpers/case_style.h"
+#include "syntax/diagnostic.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {
@@ -21,13 +22,19 @@ struct VexilTypeProperties {
   bool use_phf = false;
   Optional<AttrText> prefix;
   Optional<syntax::TokenStream> repr_tokens;  // of the last `#[repr(...)]`
-  bool try_from_repr = false;
 };
 
-// Builds the record from the item's own attributes (never its variants').
-// Throws the first attribute Diagnostic, a syntax error anywhere winning
-// over a repeated keyword. Does not check that the item is an enum.
+// Builds the record from the item's own attributes (never its variants'),
+// adding every mistake in them to `errors`; an item with a mistake counts
+// as absent. Does not check that the item is an enum.
+VexilTypeProperties get_type_properties(const syntax::InputItem& item,
+                                        syntax::DiagnosticList& errors);
+// The same, throwing the mistakes (all of them, as one Diagnostic).
 VexilTypeProperties get_type_properties(const syntax::InputItem& item);
+
+// " (`«word»` is written on the enum)" when `word` is a keyword of the
+// enum's `#[vexil(...)]`, else "": the note for it elsewhere.
+String enum_keyword_note(StringView word);
 
 // The argument tokens of the item's last `#[repr(...)]` attribute; none when
 // it has none. Reads no other attribute, so it cannot fail.

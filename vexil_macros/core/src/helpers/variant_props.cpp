@@ -1,8 +1,11 @@
 #include "helpers/variant_props.h"
 
 #include "base/list.h"
-#include "helpers/diagnostics.h"
-#include "helpers/metadata.h"
+#include "helpers/attributes.h"
+#include "helpers/type_props.h"
+#include "syntax/attr.h"
+#include "syntax/cursor.h"
+#include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"
 
@@ -10,68 +13,87 @@ namespace vexil::helpers {
 
 using syntax::Literal;
 
-VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant) {
+namespace {
+
+// The record the rows fill.
+using VariantProps = VexilVariantProperties;
+
+using VariantRow = AttributeKeyword<VariantProps>;
+
+// `#[vexil(...)]` on a variant.
+constexpr VariantRow kVariantKeywords[] = {
+    {"message", Repeats::Once, [](ItemValue& v, VariantProps& r) { r.message = v.text(); }},
+    {"detailed_message", Repeats::Once,
+     [](ItemValue& v, VariantProps& r) { r.detailed_message = v.text(); }},
+    {"serialize", Repeats::Many,
+     [](ItemValue& v, VariantProps& r) { r.serialize.push_back(v.text()); }},
+    {"to_string", Repeats::Once, [](ItemValue& v, VariantProps& r) { r.to_string = v.text(); }},
+    {"disabled", Repeats::Once, [](ItemValue& v, VariantProps& r) { r.disabled = v.keyword(); }},
+    {"default", Repeats::Once, [](ItemValue& v, VariantProps& r) { r.default_ = v.keyword(); }},
+    {"default_with", Repeats::Once,
+     [](ItemValue& v, VariantProps& r) { r.default_with = v.text(); }},
+    {"ascii_case_insensitive", Repeats::Once,
+     [](ItemValue& v, VariantProps& r) { r.ascii_case_insensitive = v.flag(); }},
+    {"props", Repeats::Many,
+     [](ItemValue& v, VariantProps& r) {
+       List<std::pair<AttrText, AttrText>> props = v.props();
+       r.string_props.append(props.begin(), props.end());
+     }},
+};
+
+constexpr AttributeLevel<VariantProps> kVariantLevel{
+    .attribute = "vexil", .keywords = kVariantKeywords, .elsewhere = enum_keyword_note};
+
+// The literal of `#[doc = "..."]`, or nothing for a doc attribute of any
+// other form (`#[doc(hidden)]`, `#[doc = include_str!(..)]`).
+Optional<Literal> doc_literal(const syntax::Attribute& attr) {
+  if (!syntax::path_is(attr, "doc") || attr.style != syntax::AttrStyle::NameValue) return {};
+  syntax::Cursor c(attr.value);
+  if (!c.peek_lit_str()) return {};
+  Literal literal = c.parse_lit_str();
+  if (!c.at_end()) return {};
+  return literal;
+}
+
+}  // namespace
+
+String variant_keyword_note(StringView word) {
+  for (const VariantRow& row : kVariantKeywords) {
+    if (row.text == word) return " (`" + String(word) + "` is written on a variant)";
+  }
+  return "";
+}
+
+VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant,
+                                              syntax::DiagnosticList& errors) {
   VexilVariantProperties props;
   props.variant_name = variant.name;
-
-  Optional<KeywordToken> message, detailed_message, to_string, default_with, ascii_case_insensitive;
-  for (VariantMeta& m : get_metadata(variant)) {
-    using Kind = VariantMeta::Kind;
-    switch (m.kind) {
-      case Kind::Message:
-        record_once(message, m.keyword);
-        props.message = m.value;
-        break;
-      case Kind::DetailedMessage:
-        record_once(detailed_message, m.keyword);
-        props.detailed_message = m.value;
-        break;
-      case Kind::Serialize:
-        props.serialize.push_back(m.value);
-        break;
-      case Kind::Documentation:
-        props.documentation.push_back(m.value);
-        break;
-      case Kind::ToString:
-        record_once(to_string, m.keyword);
-        props.to_string = m.value;
-        break;
-      case Kind::Disabled:
-        record_once(props.disabled, m.keyword);
-        break;
-      case Kind::Default:
-        record_once(props.default_, m.keyword);
-        break;
-      case Kind::DefaultWith:
-        record_once(default_with, m.keyword);
-        props.default_with = m.value;
-        break;
-      case Kind::AsciiCaseInsensitive:
-        record_once(ascii_case_insensitive, m.keyword);
-        props.ascii_case_insensitive = m.flag;
-        break;
-      case Kind::Props:
-        for (const Prop& p : m.props) {
-          // A key written `r#type` is looked up as `type`.
-          props.string_props.emplace_back(make_text(String(syntax::unraw(p.key)), p.key.span),
-                                          p.value);
-        }
-        break;
-    }
+  read_attributes(kVariantLevel, variant.attrs, props, errors);
+  for (const syntax::Attribute& attr : variant.attrs) {
+    if (Optional<Literal> doc = doc_literal(attr)) props.documentation.push_back(read_text(*doc));
   }
+  return props;
+}
+
+VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant) {
+  syntax::DiagnosticList errors;
+  VexilVariantProperties props = get_variant_properties(variant, errors);
+  errors.throw_if_any();
   return props;
 }
 
 AttrText VexilVariantProperties::ident_as_str(Optional<CaseStyle> case_style) const {
   String text = convert_case(variant_name, case_style);
-  // An empty name would print as nothing and parse from the empty text.
+  // An empty name would print as nothing and parse from the empty text:
+  // reported, and the name stands as it is written.
   if (text.empty()) {
-    throw syntax::Diagnostic(variant_name.span,
-                             "serialize_all = \"" + String(case_style_name(*case_style)) +
-                                 "\" leaves nothing of the name `" +
-                                 String(syntax::unraw(variant_name)) +
-                                 "`, which has no ASCII letter or digit: give the variant a "
-                                 "`serialize` or `to_string` text");
+    syntax::report(syntax::Diagnostic(
+        variant_name.span, "serialize_all = \"" + String(case_style_name(*case_style)) +
+                               "\" leaves nothing of the name `" +
+                               String(syntax::unraw(variant_name)) +
+                               "`, which has no ASCII letter or digit: give the variant a "
+                               "`serialize` or `to_string` text"));
+    text = String(syntax::unraw(variant_name));
   }
   return make_text(std::move(text), variant_name.span);
 }

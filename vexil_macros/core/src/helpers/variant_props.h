@@ -8,6 +8,7 @@
 #include "helpers/attr_text.h"
 #include "helpers/case_style.h"
 #include "helpers/keyword.h"
+#include "syntax/diagnostic.h"
 #include "syntax/item.h"
 
 namespace vexil::helpers {
@@ -29,7 +30,8 @@ struct VexilVariantProperties {
   syntax::Ident variant_name;
 
   // The variant's name converted by `case_style`, at the name's span.
-  // Throws a Diagnostic at the name when the style leaves nothing of it.
+  // Reports a Diagnostic at the name (syntax::report) when the style leaves
+  // nothing of it, and then gives the name as written.
   AttrText ident_as_str(Optional<CaseStyle> case_style) const;
 
   // The one name of the variant: `to_string`, else the longest `serialize`
@@ -43,8 +45,16 @@ struct VexilVariantProperties {
   List<AttrText> get_serializations(Optional<CaseStyle> case_style) const;
 };
 
-// Builds the record of one variant from its `vexil` and doc attributes.
-// Throws the first attribute Diagnostic.
+// Builds the record of one variant from its `vexil` and doc attributes,
+// adding every mistake in them to `errors`; an item with a mistake counts
+// as absent.
+VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant,
+                                              syntax::DiagnosticList& errors);
+// The same, throwing the mistakes (all of them, as one Diagnostic).
 VexilVariantProperties get_variant_properties(const syntax::EnumVariant& variant);
+
+// " (`«word»` is written on a variant)" when `word` is a keyword of a
+// variant's `#[vexil(...)]`, else "": the note for it elsewhere.
+String variant_keyword_note(StringView word);
 
 }  // namespace vexil::helpers

@@ -2,6 +2,7 @@
 
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
+#include "helpers/prelude.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "syntax/literal.h"
@@ -10,13 +11,9 @@
 namespace vexil::macros {
 
 syntax::TokenStream enum_count_inner(const syntax::InputItem& item) {
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-
-  std::uint64_t count = 0;
-  for (const syntax::EnumVariant& variant : item.variants) {
-    if (!helpers::get_variant_properties(variant).disabled) ++count;
-  }
-  const helpers::ItemContext ctx(item, helpers::get_type_properties(item));
+  const helpers::EnumPrelude prelude(item);
+  const helpers::ItemContext& ctx = prelude.ctx();
+  const std::uint64_t count = prelude.variants().size();
 
   return syntax::quote(R"(
     #[automatically_derived]

@@ -6,8 +6,10 @@
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
+#include "helpers/prelude.h"
 #include "helpers/type_props.h"
 #include "syntax/attr.h"
+#include "syntax/diagnostic.h"
 #include "syntax/generics.h"
 #include "syntax/ident.h"
 #include "syntax/quote.h"
@@ -28,13 +30,19 @@ bool companion_keeps_as_written(const syntax::Attribute& attr) {
 }
 
 // A variant's `#[vexil_discriminants(«contents»)]` as the attribute
-// `#[«contents»]`.
+// `#[«contents»]`. One that is no pass-through attribute is reported and
+// left out, so that the companion enum is still written.
 TokenStream unwrap_discriminants_attribute(const syntax::Attribute& attr) {
-  const TokenStream& contents = syntax::require_list(attr);
-  if (contents.empty()) {
-    throw helpers::vexil_discriminants_passthrough_error(syntax::to_tokens(attr.args));
+  try {
+    const TokenStream& contents = syntax::require_list(attr);
+    if (contents.empty()) {
+      throw helpers::vexil_discriminants_passthrough_error(syntax::to_tokens(attr.args));
+    }
+    return quote("#[#contents]", {{"contents", contents}});
+  } catch (const syntax::Diagnostic& d) {
+    syntax::report(d);
+    return {};
   }
-  return quote("#[#contents]", {{"contents", contents}});
 }
 
 // The repr of the companion: the enum's hints (seen through the invisible
@@ -71,9 +79,11 @@ TokenStream companion_repr(const TokenStream& written) {
 }  // namespace
 
 TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-  const helpers::VexilTypeProperties props = helpers::get_type_properties(item);
-  const helpers::ItemContext ctx(item, props);
+  // The variants' `vexil` attributes play no part here.
+  const helpers::EnumPrelude prelude(
+      item, {.variant_attributes = helpers::EnumPrelude::Attributes::Skip, .keep_disabled = true});
+  const helpers::VexilTypeProperties& props = prelude.type();
+  const helpers::ItemContext& ctx = prelude.ctx();
 
   const syntax::Ident disc = props.discriminant_name
                                  ? *props.discriminant_name
@@ -83,7 +93,8 @@ TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
 
   List<TokenStream> variants;
   List<TokenStream> arms;
-  for (const syntax::EnumVariant& variant : item.variants) {
+  for (const helpers::VariantRecord& record : prelude.variants()) {
+    const syntax::EnumVariant& variant = *record.variant;
     List<TokenStream> attrs;
     for (const syntax::Attribute& attr : variant.attrs) {
       if (syntax::path_is(attr, "vexil_discriminants")) {

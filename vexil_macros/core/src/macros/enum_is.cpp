@@ -5,6 +5,7 @@
 #include "helpers/case_style.h"
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
+#include "helpers/prelude.h"
 #include "helpers/variant_props.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
@@ -17,13 +18,15 @@ using syntax::quote;
 using syntax::TokenStream;
 
 TokenStream enum_is_inner(const syntax::InputItem& item) {
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
+  // The enum-level attributes are not this derive's to read. A malformed
+  // variant attribute is reported here too: skipping the variant would drop
+  // its predicate without a word.
+  const helpers::EnumPrelude prelude(item,
+                                     {.enum_attributes = helpers::EnumPrelude::Attributes::Skip});
 
   List<TokenStream> methods;
-  for (const syntax::EnumVariant& variant : item.variants) {
-    // A malformed attribute is reported here too: skipping the variant would
-    // drop its predicate without a word.
-    if (helpers::get_variant_properties(variant).disabled) continue;
+  for (const helpers::VariantRecord& record : prelude.variants()) {
+    const syntax::EnumVariant& variant = *record.variant;
     const syntax::Ident is_name = syntax::make_ident("is_" + helpers::snakify(variant.name.text));
     const syntax::Literal doc =
         syntax::string_literal("Returns [true] if the enum is [" + item.name.text +
@@ -43,8 +46,7 @@ TokenStream enum_is_inner(const syntax::InputItem& item) {
         {{"doc", doc}, {"is_name", is_name}, {"name", item.name}, {"variant", variant.name}}));
   }
 
-  // The enum-level attributes are not this derive's to read.
-  const helpers::ItemContext ctx(item);
+  const helpers::ItemContext& ctx = prelude.ctx();
   // `#[automatically_derived]` is for trait impls; the enum's lifetimes may
   // appear only once in this header.
   return quote(R"(

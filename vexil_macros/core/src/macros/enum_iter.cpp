@@ -5,6 +5,7 @@
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
+#include "helpers/prelude.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "syntax/ident.h"
@@ -17,10 +18,10 @@ using syntax::quote;
 using syntax::TokenStream;
 
 TokenStream enum_iter_inner(const syntax::InputItem& item) {
-  const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
+  const helpers::EnumPrelude prelude(item,
+                                     {.reject_lifetimes = true, .attributes_before_checks = true});
   const syntax::Literal doc =
       syntax::string_literal("An iterator over the variants of [" + item.name.text + "]");
-  if (!syntax::lifetimes(item.generics).empty()) throw helpers::lifetime_error();
 
   // The marker stands for every type parameter, so that the iterator has
   // the enum's generics; each is wrapped in a marker of its own, which is
@@ -33,15 +34,13 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
   const TokenStream phantom = quote("<( #(::core::marker::PhantomData<#params>,)* )>",
                                     {{"params", std::move(type_params)}});
 
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-
-  const helpers::ItemContext ctx(item, type_props);
+  const helpers::ItemContext& ctx = prelude.ctx();
   const TokenStream self_type = quote("#name #ty_generics", ctx.shared());
 
   // Variant k of those not disabled, for k counted from 0.
   List<TokenStream> arms;
-  for (const syntax::EnumVariant& variant : item.variants) {
-    if (helpers::get_variant_properties(variant).disabled) continue;
+  for (const helpers::VariantRecord& record : prelude.variants()) {
+    const syntax::EnumVariant& variant = *record.variant;
     arms.push_back(quote(
         "#k => ::core::option::Option::Some(#value)",
         {{"k", syntax::usize_literal(arms.size())},

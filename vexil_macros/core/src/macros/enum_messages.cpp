@@ -8,6 +8,7 @@
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
+#include "helpers/prelude.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "syntax/literal.h"
@@ -54,9 +55,10 @@ List<TokenStream> serialization_streams(const List<helpers::AttrText>& texts) {
 }  // namespace
 
 TokenStream enum_message_inner(const syntax::InputItem& item) {
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-  const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
-  const helpers::ItemContext ctx(item, type_props);
+  // Disabled variants too: they still have their strings.
+  const helpers::EnumPrelude prelude(item, {.keep_disabled = true});
+  const helpers::VexilTypeProperties& type_props = prelude.type();
+  const helpers::ItemContext& ctx = prelude.ctx();
 
   List<TokenStream> message_arms;
   List<TokenStream> detailed_arms;
@@ -68,8 +70,9 @@ TokenStream enum_message_inner(const syntax::InputItem& item) {
   bool detailed_missing = false;
   bool documentation_missing = false;
 
-  for (const syntax::EnumVariant& variant : item.variants) {
-    const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
+  for (const helpers::VariantRecord& record : prelude.variants()) {
+    const syntax::EnumVariant& variant = *record.variant;
+    const helpers::VexilVariantProperties& props = record.props;
     const TokenStream pattern =
         helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape));
 

@@ -7,6 +7,7 @@
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
+#include "helpers/prelude.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "syntax/literal.h"
@@ -18,18 +19,14 @@ using syntax::quote;
 using syntax::TokenStream;
 
 TokenStream enum_properties_inner(const syntax::InputItem& item) {
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-  const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
-  const helpers::ItemContext ctx(item, type_props);
+  const helpers::EnumPrelude prelude(item);
+  const helpers::ItemContext& ctx = prelude.ctx();
 
   List<TokenStream> variant_arms;
-  bool any_disabled = false;
-  for (const syntax::EnumVariant& variant : item.variants) {
-    const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
-    if (props.disabled) {
-      any_disabled = true;
-      continue;
-    }
+  const bool any_disabled = prelude.any_disabled();
+  for (const helpers::VariantRecord& record : prelude.variants()) {
+    const syntax::EnumVariant& variant = *record.variant;
+    const helpers::VexilVariantProperties& props = record.props;
     // Of a repeated key the first value answers; the later arms would be
     // unreachable patterns in the user's crate, so they are not written.
     List<TokenStream> key_arms;

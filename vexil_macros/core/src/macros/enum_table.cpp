@@ -6,6 +6,7 @@
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
+#include "helpers/prelude.h"
 #include "helpers/variant_props.h"
 #include "syntax/diagnostic.h"
 #include "syntax/generics.h"
@@ -93,7 +94,9 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
     throw syntax::Diagnostic(syntax::Span::call_site(),
                              "`EnumTable` doesn't support enums with lifetimes.");
   }
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
+  // The enum-level attributes are not this derive's to read.
+  const helpers::EnumPrelude prelude(
+      item, {.enum_attributes = helpers::EnumPrelude::Attributes::Skip, .keep_disabled = true});
   if (const List<const syntax::GenericParam*> types = syntax::type_params(item.generics);
       !types.empty()) {
     // A table of unit variants has no field of the parameter's type.
@@ -115,8 +118,9 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
   List<String> field_names;
   List<String> param_names;
   String disabled_list;
-  for (const syntax::EnumVariant& variant : item.variants) {
-    if (helpers::get_variant_properties(variant).disabled) {
+  for (const helpers::VariantRecord& record : prelude.variants()) {
+    const syntax::EnumVariant& variant = *record.variant;
+    if (record.props.disabled) {
       // Only ever matched, never built: a disabled variant may have fields.
       panics.push_back(quote(
           "#pattern => ::core::panic!(#message),",
@@ -164,7 +168,7 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
   // The enum's const parameters follow the value's: `KTable<T, N>` for
   // `K<N>`. They are written after a comma, so a template adds them with
   // `#params` in the table's own parameter list.
-  const helpers::ItemContext ctx(item);
+  const helpers::ItemContext& ctx = prelude.ctx();
   const syntax::GenericsSplit& split = ctx.generics();
   const auto after_comma = [](const TokenStream& generics) {
     if (generics.size() < 2) return TokenStream{};

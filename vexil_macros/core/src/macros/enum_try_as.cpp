@@ -6,6 +6,7 @@
 #include "helpers/copied_tokens.h"
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
+#include "helpers/prelude.h"
 #include "helpers/variant_props.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
@@ -18,13 +19,15 @@ using syntax::quote;
 using syntax::TokenStream;
 
 TokenStream enum_try_as_inner(const syntax::InputItem& item) {
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
+  // The enum-level attributes are not this derive's to read. The variants'
+  // are read for every variant, so that a malformed one is reported rather
+  // than silently costing the variant its accessors.
+  const helpers::EnumPrelude prelude(item,
+                                     {.enum_attributes = helpers::EnumPrelude::Attributes::Skip});
 
   List<TokenStream> methods;
-  for (const syntax::EnumVariant& variant : item.variants) {
-    // The attributes are read for every variant, so that a malformed one is
-    // reported rather than silently costing the variant its accessors.
-    if (helpers::get_variant_properties(variant).disabled) continue;
+  for (const helpers::VariantRecord& record : prelude.variants()) {
+    const syntax::EnumVariant& variant = *record.variant;
     if (variant.shape != syntax::FieldShape::Unnamed) continue;
     // Field i is bound as `__vexil_«i»`: names that grow with the position
     // would make the output quadratic in the number of fields.
@@ -85,8 +88,7 @@ TokenStream enum_try_as_inner(const syntax::InputItem& item) {
          {"variant", variant.name}}));
   }
 
-  // The enum-level attributes are not this derive's to read.
-  const helpers::ItemContext ctx(item);
+  const helpers::ItemContext& ctx = prelude.ctx();
   // `#[automatically_derived]` is for trait impls; the enum's lifetimes may
   // appear only once in this header.
   return quote(R"(

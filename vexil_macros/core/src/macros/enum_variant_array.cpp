@@ -4,18 +4,21 @@
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
+#include "helpers/prelude.h"
 #include "helpers/type_props.h"
 #include "syntax/quote.h"
 
 namespace vexil::macros {
 
 syntax::TokenStream static_variants_array_inner(const syntax::InputItem& item) {
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-  const helpers::ItemContext ctx(item, helpers::get_type_properties(item));
-
   // Variant attributes play no part here, so they are not read (nor checked).
+  const helpers::EnumPrelude prelude(
+      item, {.variant_attributes = helpers::EnumPrelude::Attributes::Skip, .keep_disabled = true});
+  const helpers::ItemContext& ctx = prelude.ctx();
+
   List<syntax::TokenStream> values;
-  for (const syntax::EnumVariant& variant : item.variants) {
+  for (const helpers::VariantRecord& record : prelude.variants()) {
+    const syntax::EnumVariant& variant = *record.variant;
     if (variant.shape != syntax::FieldShape::Unit) throw helpers::non_unit_variant_error();
     values.push_back(helpers::variant_path(item, variant));
   }

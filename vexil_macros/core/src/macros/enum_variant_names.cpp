@@ -3,6 +3,7 @@
 #include "base/list.h"
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
+#include "helpers/prelude.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "syntax/quote.h"
@@ -10,16 +11,15 @@
 namespace vexil::macros {
 
 syntax::TokenStream enum_variant_names_inner(const syntax::InputItem& item) {
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-  const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
-  const helpers::ItemContext ctx(item, type_props);
+  // Disabled variants keep their names.
+  const helpers::EnumPrelude prelude(item, {.keep_disabled = true});
+  const helpers::VexilTypeProperties& type_props = prelude.type();
+  const helpers::ItemContext& ctx = prelude.ctx();
 
   List<syntax::TokenStream> names;
-  for (const syntax::EnumVariant& variant : item.variants) {
-    names.push_back(
-        syntax::to_tokens(helpers::get_variant_properties(variant)
-                              .get_preferred_name(type_props.case_style, type_props.prefix)
-                              .literal));
+  for (const helpers::VariantRecord& record : prelude.variants()) {
+    names.push_back(syntax::to_tokens(
+        record.props.get_preferred_name(type_props.case_style, type_props.prefix).literal));
   }
   return syntax::quote(R"(
       #[automatically_derived]

@@ -6,7 +6,7 @@
 #include "helpers/discriminants.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
-#include "syntax/generics.h"
+#include "helpers/prelude.h"
 #include "syntax/quote.h"
 
 namespace vexil::macros {
@@ -20,17 +20,19 @@ TokenStream from_repr_inner(const syntax::InputItem& item) {
   // The enum's own `#[vexil(...)]` items are deliberately not read: none of
   // them means anything here, so a mistake in them is left to the derives
   // they are for. The repr is read from its own attributes.
+  const helpers::EnumPrelude prelude(item,
+                                     {.enum_attributes = helpers::EnumPrelude::Attributes::Skip,
+                                      .keep_disabled = true,
+                                      .reject_lifetimes = true});
   const Optional<TokenStream> integer = helpers::integer_repr(item);
   const TokenStream repr_ty = integer ? *integer : quote("::core::primitive::usize");
-  if (!syntax::lifetimes(item.generics).empty()) throw helpers::lifetime_error();
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-  const helpers::ItemContext ctx(item);
+  const helpers::ItemContext& ctx = prelude.ctx();
   const TokenStream self_type = quote("#name #ty_generics", ctx.shared());
 
   // One constant per variant, disabled or not, so that an implicit value
   // counts on from its predecessor as the compiler numbers them.
   helpers::Discriminants discriminants =
-      helpers::discriminants(item, repr_ty, integer.has_value(), "FromRepr");
+      helpers::discriminants(prelude, repr_ty, integer.has_value(), "FromRepr");
   const syntax::Ident default_field = helpers::default_field_function_name();
   List<TokenStream> arms;
   for (const helpers::DiscriminantCase& c : discriminants.cases) {

@@ -7,7 +7,7 @@
 #include "helpers/discriminants.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
-#include "helpers/type_props.h"
+#include "helpers/prelude.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"
 #include "syntax/quote.h"
@@ -18,16 +18,15 @@ using syntax::quote;
 using syntax::TokenStream;
 
 TokenStream try_from_repr_inner(const syntax::InputItem& item) {
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-  // Read for the crate path of the error type.
-  const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
-  const helpers::ItemContext ctx(item, type_props);
+  // The enum's items are read for the crate path of the error type.
+  const helpers::EnumPrelude prelude(item, {.keep_disabled = true});
+  const helpers::ItemContext& ctx = prelude.ctx();
   const Optional<TokenStream> integer = helpers::integer_repr(item);
   const TokenStream repr_ty = integer ? *integer : quote("::core::primitive::usize");
   const TokenStream self_type = quote("#name #ty_generics", ctx.shared());
 
   helpers::Discriminants discriminants =
-      helpers::discriminants(item, repr_ty, integer.has_value(), "TryFromRepr");
+      helpers::discriminants(prelude, repr_ty, integer.has_value(), "TryFromRepr");
   const syntax::Ident default_field = helpers::default_field_function_name();
   List<TokenStream> arms;
   for (const helpers::DiscriminantCase& c : discriminants.cases) {

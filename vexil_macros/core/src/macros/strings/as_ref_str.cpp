@@ -5,6 +5,7 @@
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
+#include "helpers/prelude.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
 #include "syntax/generics.h"
@@ -16,18 +17,15 @@ namespace vexil::macros {
 using syntax::quote;
 using syntax::TokenStream;
 
-List<TokenStream> get_arms(const syntax::InputItem& item) {
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-  const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
+List<TokenStream> get_arms(const helpers::EnumPrelude& prelude) {
+  const syntax::InputItem& item = prelude.item();
+  const helpers::VexilTypeProperties& type_props = prelude.type();
 
   List<TokenStream> arms;
-  bool any_disabled = false;
-  for (const syntax::EnumVariant& variant : item.variants) {
-    const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
-    if (props.disabled) {
-      any_disabled = true;
-      continue;
-    }
+  const bool any_disabled = prelude.any_disabled();
+  for (const helpers::VariantRecord& record : prelude.variants()) {
+    const syntax::EnumVariant& variant = *record.variant;
+    const helpers::VexilVariantProperties& props = record.props;
     arms.push_back(quote(
         "#pattern => #lit",
         {{"pattern", helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape))},
@@ -43,8 +41,9 @@ List<TokenStream> get_arms(const syntax::InputItem& item) {
 }
 
 TokenStream as_ref_str_inner(const syntax::InputItem& item) {
-  List<TokenStream> arms = get_arms(item);
-  const helpers::ItemContext ctx(item, helpers::get_type_properties(item));
+  const helpers::EnumPrelude prelude(item);
+  List<TokenStream> arms = get_arms(prelude);
+  const helpers::ItemContext& ctx = prelude.ctx();
   return quote(R"(
       #[automatically_derived]
       impl #impl_generics ::core::convert::AsRef<::core::primitive::str> for #name #ty_generics #where_clause {
@@ -57,8 +56,9 @@ TokenStream as_ref_str_inner(const syntax::InputItem& item) {
 }
 
 TokenStream as_static_str_inner(const syntax::InputItem& item, const StaticStrTrait& mode) {
-  const List<TokenStream> arms = get_arms(item);
-  const helpers::ItemContext ctx(item, helpers::get_type_properties(item));
+  const helpers::EnumPrelude prelude(item);
+  const List<TokenStream> arms = get_arms(prelude);
+  const helpers::ItemContext& ctx = prelude.ctx();
 
   if (mode == StaticStrTrait::AsStaticRef) {
     return quote(R"(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/list.h"
+#include "helpers/prelude.h"
 #include "syntax/item.h"
 
 namespace vexil::macros {
@@ -10,7 +11,7 @@ enum class StaticStrTrait { AsStaticRef, From };
 
 // One `Enum::Variant.. => "name"` arm per variant not disabled, and a
 // panicking wildcard arm last when any is disabled.
-List<syntax::TokenStream> get_arms(const syntax::InputItem& item);
+List<syntax::TokenStream> get_arms(const helpers::EnumPrelude& prelude);
 
 // `impl AsRef<str>` returning each variant's preferred name.
 syntax::TokenStream as_ref_str_inner(const syntax::InputItem& item);

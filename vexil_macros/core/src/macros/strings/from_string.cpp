@@ -11,8 +11,10 @@
 #include "helpers/inner_variant_props.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
+#include "helpers/prelude.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
+#include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"
 #include "syntax/quote.h"
@@ -35,7 +37,12 @@ TokenStream call_default_with(const helpers::AttrText& function) {
     throw Diagnostic(literal.span, "default_with expects the name of a function, found " +
                                        (text.empty() ? "an empty text" : "`" + text + "`"));
   }
-  return quote("#function()", {{"function", syntax::make_ident(text, literal.span)}});
+  // The whole call, parentheses included, is at the text: a function of the
+  // wrong type is then reported on the attribute's line.
+  const syntax::Span span = literal.span;
+  TokenStream call{syntax::make_ident(text, span)};
+  call.emplace_back(syntax::Group{syntax::Delimiter::Parenthesis, {}, span, span, span});
+  return call;
 }
 
 // The function that builds a field without `default_with`. Its name is what
@@ -276,9 +283,9 @@ TokenStream map_lookup(const helpers::ItemContext& ctx, const List<Constructor>&
 }  // namespace
 
 TokenStream from_string_inner(const syntax::InputItem& item) {
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-  const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
-  const helpers::ItemContext ctx(item, type_props);
+  const helpers::EnumPrelude prelude(item);
+  const helpers::VexilTypeProperties& type_props = prelude.type();
+  const helpers::ItemContext& ctx = prelude.ctx();
 
   TokenStream fallback =
       quote("::core::result::Result::Err(#krate::ParseError::VariantNotFound)", ctx.shared());
@@ -286,12 +293,19 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
 
   List<Constructor> ctors;
   ParseOrder order(type_props.use_phf);
-  for (const syntax::EnumVariant& variant : item.variants) {
-    const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
-    if (props.disabled) continue;
-    if (props.default_) {
-      helpers::record_once(default_keyword, *props.default_);
-      if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
+  for (const helpers::VariantRecord& record : prelude.variants()) {
+    const syntax::EnumVariant& variant = *record.variant;
+    const helpers::VexilVariantProperties& props = record.props;
+    // A second default is left out; a default that cannot take the text
+    // parses as the variant's names.
+    if (props.default_ && default_keyword) {
+      syntax::report(helpers::occurrence_error(*default_keyword, *props.default_, "default"));
+      continue;
+    }
+    if (props.default_ && !helpers::is_newtype(variant)) {
+      syntax::report(helpers::default_variant_error(variant.tokens));
+    } else if (props.default_) {
+      default_keyword = props.default_;
       fallback = quote(
           "::core::result::Result::Ok(#constructor)",
           {{"constructor", helpers::variant_path(

@@ -4,9 +4,11 @@
 #include "helpers/diagnostics.h"
 #include "helpers/item_context.h"
 #include "helpers/patterns.h"
+#include "helpers/prelude.h"
 #include "helpers/text_arms.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
+#include "syntax/diagnostic.h"
 #include "syntax/quote.h"
 
 namespace vexil::macros {
@@ -15,19 +17,19 @@ using syntax::quote;
 using syntax::TokenStream;
 
 TokenStream to_string_inner(const syntax::InputItem& item) {
-  if (item.kind != syntax::ItemKind::Enum) throw helpers::non_enum_error();
-  const helpers::VexilTypeProperties type_props = helpers::get_type_properties(item);
-  const helpers::ItemContext ctx(item, type_props);
+  const helpers::EnumPrelude prelude(item);
+  const helpers::VexilTypeProperties& type_props = prelude.type();
+  const helpers::ItemContext& ctx = prelude.ctx();
 
   helpers::TextArms arms;
-  for (const syntax::EnumVariant& variant : item.variants) {
-    const helpers::VexilVariantProperties props = helpers::get_variant_properties(variant);
-    if (props.disabled) {
-      arms.any_disabled = true;
-      continue;
-    }
-    if (!props.to_string && props.default_) {
-      if (!helpers::is_newtype(variant)) throw helpers::default_variant_error(variant.tokens);
+  arms.any_disabled = prelude.any_disabled();
+  for (const helpers::VariantRecord& record : prelude.variants()) {
+    const syntax::EnumVariant& variant = *record.variant;
+    const helpers::VexilVariantProperties& props = record.props;
+    if (!props.to_string && props.default_ && !helpers::is_newtype(variant)) {
+      // Reported; the variant shows its name instead.
+      syntax::report(helpers::default_variant_error(variant.tokens));
+    } else if (!props.to_string && props.default_) {
       arms.add_result(helpers::variant_path(item, variant, quote("(ref __vexil_value)")),
                       quote("::core::convert::From::from(__vexil_value)"));
       continue;
