@@ -36,13 +36,6 @@ String header(const String& vis_const, const String& ty, const String& self_ty) 
          self_ty + " >";
 }
 
-constexpr const char* kUsize = "::core::primitive::usize";
-// Declared first in `from_repr` when a field is built: the compiler names it
-// beside a field type without `Default`.
-constexpr const char* kDefaultFieldFunction = R"(
-    fn needs_default_or_disabled<T: ::core::default::Default>() -> T {
-        ::core::default::Default::default()
-    } )";
 constexpr const char* kNone = "_ => ::core::option::Option::None";
 
 TEST(FromRepr, ColorWithEveryShape) {
