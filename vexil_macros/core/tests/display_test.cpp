@@ -25,7 +25,7 @@ String display_impl(const String& body) {
 // The body that picks a text with `arms` and pads it.
 String padded(const String& arms) {
   return "let __vexil_text: &::core::primitive::str = match *self { " + arms +
-         " }; ::core::fmt::Display::fmt(__vexil_text, __vexil_f)";
+         " }; ::core::fmt::Formatter::pad(__vexil_f, __vexil_text)";
 }
 
 // The first token tree of `tokens` (searching groups too) that is the
@@ -41,12 +41,12 @@ const syntax::TokenTree* find_ident(const syntax::TokenStream& tokens, StringVie
 }
 
 TEST(Display, AFormattedTextIsFormattedByACallAtTheText) {
-  // So that a runtime without an allocator can refuse the call there.
+  // So that the compiler's complaints about the text point there.
   syntax::SourceMap map;
   const syntax::InputItem item =
       testing::parse("enum E {\n  #[vexil(to_string = \"r={r}\")] C { r: u8 } }", map);
   const syntax::TokenStream out = display_inner(item);
-  for (StringView name : {"__private", "format"}) {
+  for (StringView name : {"format_args"}) {
     const syntax::TokenTree* token = find_ident(out, name);
     ASSERT_NE(token, nullptr) << name;
     const syntax::SourceRange at = map.range(token->span());
@@ -69,8 +69,8 @@ TEST(Display, ArmsByShape) {
         })"),
                         display_impl(padded(R"(
           #[allow(unused_variables)]
-          E::Purple { ref sat, ref other } => return ::core::fmt::Display::fmt(
-              &::vexil::__private::format!("p:purple with {sat} saturation", sat = sat), __vexil_f),
+          E::Purple { ref sat, ref other } => return ::vexil::__private::pad_args(__vexil_f,
+              ::core::format_args!("p:purple with {sat} saturation", sat = sat)),
           E::Tuple(..) => "p:tuple {sat}",
           E::Escaped { ref sat } => "p:{{sat}}",
           E::RedGreen => "p:red_green",
@@ -87,15 +87,15 @@ TEST(Display, EachFieldIsPassedOnceInFieldOrder) {
           R"(enum E { #[vexil(to_string = "{b} {a:>5} {b} {missing}")] V { a: u8, b: u8, c: u8 } })"),
       display_impl(R"(match *self {
           #[allow(unused_variables)]
-          E::V { ref a, ref b, ref c } => ::core::fmt::Display::fmt(
-              &::vexil::__private::format!("{b} {a:>5} {b} {missing}", a = a, b = b), __vexil_f)
+          E::V { ref a, ref b, ref c } => ::vexil::__private::pad_args(__vexil_f,
+              ::core::format_args!("{b} {a:>5} {b} {missing}", a = a, b = b))
       })")));
   EXPECT_TRUE(tokens_eq(
       expand(display_inner, R"(enum E { #[vexil(to_string = "{missing}")] V { a: u8 } })"),
       display_impl(R"(match *self {
           #[allow(unused_variables)]
           E::V { ref a } =>
-              ::core::fmt::Display::fmt(&::vexil::__private::format!("{missing}", ), __vexil_f)
+              ::vexil::__private::pad_args(__vexil_f, ::core::format_args!("{missing}", ))
       })")));
   EXPECT_TRUE(tokens_eq(expand(display_inner, "enum E {}"), display_impl("match *self {}")));
 }
