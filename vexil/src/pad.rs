@@ -2,15 +2,19 @@
 //!
 //! `derive(Display)` on a variant whose text names fields prints
 //! `format_args!(text, fields)` as `str` prints: the caller's width, fill,
-//! alignment and precision apply to the whole text. The text is never
-//! collected: without a width or a precision it goes straight to the
-//! formatter; with one, it is formatted once to count its characters and
-//! once more to write it, cut at the precision, between the fill.
+//! alignment and precision apply to the whole text. Without a width or a
+//! precision the text goes straight to the formatter. With one, a text that
+//! fits in a buffer on the stack is collected there and padded as a `str`;
+//! a longer one is formatted once to count its characters and once more to
+//! write it, cut at the precision, between the fill.
 
 use core::fmt::{self, Alignment, Arguments, Formatter, Write};
 
 /// Writes `args` to `f` as `f.pad` writes a `str` holding the same text.
-#[inline]
+///
+/// Every arm of a derived `fmt` calls it: one call is cheaper there than a
+/// copy of the flag check in each arm.
+#[inline(never)]
 pub fn pad_args(f: &mut Formatter<'_>, args: Arguments<'_>) -> fmt::Result {
     if f.width().is_none() && f.precision().is_none() {
         return f.write_fmt(args);
@@ -18,8 +22,25 @@ pub fn pad_args(f: &mut Formatter<'_>, args: Arguments<'_>) -> fmt::Result {
     pad_slow(f, args)
 }
 
+/// The longest text collected on the stack.
+const STACK: usize = 256;
+
 #[cold]
 fn pad_slow(f: &mut Formatter<'_>, args: Arguments<'_>) -> fmt::Result {
+    let mut stack = Stack {
+        bytes: [0; STACK],
+        len: 0,
+        full: false,
+    };
+    match fmt::write(&mut stack, args) {
+        Ok(()) => {
+            // Whole `str`s were copied in, so the bytes are UTF-8.
+            let text = core::str::from_utf8(&stack.bytes[..stack.len]).map_err(|_| fmt::Error)?;
+            return f.pad(text);
+        }
+        Err(error) if !stack.full => return Err(error),
+        Err(_) => {}
+    }
     let mut count = Count(0);
     fmt::write(&mut count, args)?;
     let shown = match f.precision() {
@@ -45,6 +66,26 @@ fn pad_slow(f: &mut Formatter<'_>, args: Arguments<'_>) -> fmt::Result {
         f.write_char(fill)?;
     }
     Ok(())
+}
+
+/// Collects what is written to it, until it is full.
+struct Stack {
+    bytes: [u8; STACK],
+    len: usize,
+    full: bool,
+}
+
+impl Write for Stack {
+    fn write_str(&mut self, s: &str) -> fmt::Result {
+        let end = self.len + s.len();
+        let Some(room) = self.bytes.get_mut(self.len..end) else {
+            self.full = true;
+            return Err(fmt::Error);
+        };
+        room.copy_from_slice(s.as_bytes());
+        self.len = end;
+        Ok(())
+    }
 }
 
 /// Counts the characters written to it.

@@ -178,7 +178,7 @@ static ALLOCATOR: Counting = Counting;
 
 /// A fixed buffer, which writing to never allocates.
 struct Buffer {
-    bytes: [u8; 128],
+    bytes: [u8; 1024],
     len: usize,
 }
 
@@ -205,8 +205,15 @@ enum Sized {
 fn texts_with_fields_print_with_every_flag_as_a_padded_str_without_allocating() {
     // Each value with its text unpadded: with any flags it prints as that
     // text, held in a `str`, prints with the same flags.
-    let values: [(&dyn fmt::Display, &str); 5] = [
+    // Longer than what is padded on the stack.
+    let long_body = "é-".repeat(150);
+    let long_text = format!("wrote {long_body}");
+    let long = Message::Write {
+        body: long_body.as_str(),
+    };
+    let values: [(&dyn fmt::Display, &str); 6] = [
         (&Color::Purple { sat: 10 }, "purple with 10 saturation"),
+        (&long, &long_text),
         // The field's own flags stay its own.
         (&Color::Padded { sat: 10 }, "[   10]"),
         (&Color::Order { a: 1, b: 2, c: 3 }, "2 then 1 and 2"),
@@ -217,7 +224,7 @@ fn texts_with_fields_print_with_every_flag_as_a_padded_str_without_allocating() 
         ($($spec:literal),* $(,)?) => {$(
             for (value, text) in values {
                 let expected = format!($spec, text);
-                let mut buffer = Buffer { bytes: [0; 128], len: 0 };
+                let mut buffer = Buffer { bytes: [0; 1024], len: 0 };
                 let before = allocations();
                 write!(buffer, $spec, value).unwrap();
                 assert_eq!(allocations(), before, "{} with {}", text, $spec);
@@ -245,6 +252,8 @@ fn texts_with_fields_print_with_every_flag_as_a_padded_str_without_allocating() 
         "{:.5}",
         "{:.40}",
         "{:>12.9}",
+        "{:^500}",
+        "{:>480.470}",
         "{:-^12.8}",
         "{:+<4.2}",
         "{:#>+10}",
