@@ -96,9 +96,17 @@ Constructor constructor(const syntax::InputItem& item, const syntax::EnumVariant
   return ctor;
 }
 
-// Fewer map keys than this parse faster through the `match` (measured by
-// the runtime benchmark, bench/runtime).
-constexpr std::size_t kSmallestMap = 64;
+// Where the map parses faster than the `match`, as the runtime benchmark
+// (bench/runtime) measures it: from about 170 exact texts, or 64 texts that
+// ignore case (each a chain of comparisons the map mostly skips); an enum
+// with both kinds counts each text as the fraction of its kind's threshold.
+constexpr std::size_t kExactTextsForMap = 170;
+constexpr std::size_t kIgnoringCaseTextsForMap = 64;
+
+bool map_pays(std::size_t exact, std::size_t ignoring_case) {
+  return exact * kIgnoringCaseTextsForMap + ignoring_case * kExactTextsForMap >=
+         kExactTextsForMap * kIgnoringCaseTextsForMap;
+}
 
 char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -301,15 +309,15 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
     }
   }
 
-  // Below a few dozen keys a `match` is faster than any hashing, and it
-  // gives the same results.
+  // A small enum parses faster through the `match`, which gives the same
+  // results, as it does when no seed tried gives the map its tables.
   List<String> keys;
   List<const ParsedText*> key_texts;
-  if (type_props.use_phf) key_texts = map_keys(order, keys);
-  // A map without tables, which no seed tried gives, is parsed by the
-  // `match`.
   Optional<PerfectHash> tables;
-  if (keys.size() >= kSmallestMap) tables = perfect_hash(keys);
+  if (type_props.use_phf && map_pays(order.exact.size(), order.ignoring_case.size())) {
+    key_texts = map_keys(order, keys);
+    tables = perfect_hash(keys);
+  }
   const bool use_map = tables.has_value();
 
   // Whether a constructor that is written calls default_field_function.
