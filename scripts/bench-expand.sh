@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Expansion benchmark, in three parts.
+# Expansion benchmark, in four parts.
 #
 # 1. A generated crate of 50 enums of 20 unit variants, each deriving the
 #    sixteen derives of vexil that fit on one enum (odd and even enums
@@ -15,14 +15,18 @@
 #    enums), timed beside its written-out form and beside the floor: a
 #    derive crate without logic whose derives return the stored expansion
 #    of each enum, parsed from text, the least any derive can cost.
-# 3. The core's time per output token on one enum of 10, 100, 1,000 and
+# 3. One enum of 10,000 unit variants with `derive(EnumString)` and
+#    `use_phf`, beside the same without `use_phf` and beside a derive on
+#    syn 2 and phf (bench/phf-check/reference-phf, built from crates.io)
+#    that computes its `phf::Map` while it expands.
+# 4. The core's time per output token on one enum of 10, 100, 1,000 and
 #    10,000 variants: the driver in vexil_macros/core/bench, built with CMake
 #    at -O2 and run on one core.
 #
 # Usage: scripts/bench-expand.sh      (RUNS=n sets the number of runs; CPUS=a,b
 # pins to two other cores than 0 and 1, on a machine whose first cores are
-# busy; the driver runs on the first of them; LAYOUT=units or
-# LAYOUT=attributes runs only that crate, and skips the driver; WORK=dir
+# busy; the driver runs on the first of them; LAYOUT=units, attributes or
+# phf runs only that part, and skips the driver; WORK=dir
 # keeps the generated crates in dir)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -297,11 +301,76 @@ attributes_part() {
     "$(echo "scale=4; $dm / $hm" | bc)" "$(echo "scale=4; $fm / $hm" | bc)"
 }
 
-[ "$layout" = attributes ] || units_part
-[ "$layout" = units ] || {
+# The third layout: one enum of 10,000 unit variants parsed through a
+# perfect-hash map, `derive(EnumString)` with `use_phf` beside the derive in
+# bench/phf-check on syn 2 and phf, and beside `derive(EnumString)` without
+# the map.
+phf_variants=10000
+
+# `big_enum DERIVES [ATTRIBUTE]`: the enum, its names made of syllables.
+big_enum() {
+  local syllables=(ba ce di fo gu ha ke li mo nu pa re si to vu za) state=12345 i name k
+  echo "#![allow(warnings, clippy::all)]"
+  echo "#[derive($1)]"
+  [ $# -gt 1 ] && echo "$2"
+  echo "pub enum Big {"
+  for i in $(seq "$phf_variants"); do
+    state=$(((state * 1103515245 + 12345) % 2147483648))
+    name=V
+    for k in $(seq $((1 + state % 4))); do name+=${syllables[$(((state >> (4 * k)) % 16))]}; done
+    echo "    $name$i,"
+  done
+  echo "}"
+}
+
+phf_part() {
+  echo "one enum of $phf_variants unit variants parsed through a perfect-hash map"
+  local with_map=$work/phf_vexil without=$work/phf_match reference=$work/phf_reference
+  crate "$with_map" '"std", "derive"'
+  big_enum "Clone, Copy, vexil::EnumString" "#[vexil(use_phf)]" >"$with_map/src/lib.rs"
+  crate "$without" '"std", "derive"'
+  big_enum "Clone, Copy, vexil::EnumString" >"$without/src/lib.rs"
+  crate "$reference" '"std"'
+  sed -i "/^vexil = /a reference-phf = { path = \"$root/bench/phf-check/reference-phf\" }\nphf = \"0.11\"" \
+    "$reference/Cargo.toml"
+  big_enum "Clone, Copy, reference_phf::PhfFromStr" >"$reference/src/lib.rs"
+  local c
+  for c in "$with_map" "$without" "$reference"; do
+    (cd "$c" && CARGO_TARGET_DIR=$work/target cargo check -q)
+  done
+
+  echo
+  echo "touch src/lib.rs && cargo check, taskset -c $cpus, $runs runs each"
+  local m_times=() w_times=() r_times=() m w r run mm wm rmed
+  for run in $(seq "$runs"); do
+    m=$(check "$with_map")
+    w=$(check "$without")
+    r=$(check "$reference")
+    printf '  run %d: use_phf %6.2f s   match %6.2f s   syn and phf %6.2f s\n' "$run" "$m" "$w" "$r"
+    m_times+=("$m")
+    w_times+=("$w")
+    r_times+=("$r")
+  done
+  mm=$(median "${m_times[@]}")
+  wm=$(median "${w_times[@]}")
+  rmed=$(median "${r_times[@]}")
+  printf 'median: use_phf %.2f s, match %.2f s, syn and phf %.2f s\n' "$mm" "$wm" "$rmed"
+  printf 'ratios of use_phf: to the syn and phf derive %.2fx, to the match %.2fx\n' \
+    "$(echo "scale=4; $mm / $rmed" | bc)" "$(echo "scale=4; $mm / $wm" | bc)"
+}
+
+case $layout in
+units) units_part ;;
+attributes) attributes_part ;;
+phf) phf_part ;;
+*)
+  units_part
   echo
   attributes_part
-}
+  echo
+  phf_part
+  ;;
+esac
 
 [ "$layout" = all ] || exit 0
 echo
