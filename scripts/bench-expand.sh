@@ -18,7 +18,8 @@
 # 3. One enum of 10,000 unit variants with `derive(EnumString)` and
 #    `use_phf`, beside the same without `use_phf` and beside a derive on
 #    syn 2 and phf (bench/phf-check/reference-phf, built from crates.io)
-#    that computes its `phf::Map` while it expands.
+#    that computes its `phf::Map` while it expands; checked without
+#    incremental compilation, whose cache would keep a constant's value.
 # 4. The core's time per output token on one enum of 10, 100, 1,000 and
 #    10,000 variants: the driver in vexil_macros/core/bench, built with CMake
 #    at -O2 and run on one core.
@@ -97,11 +98,19 @@ enum_items() {
 }
 
 # Seconds, with two decimals, of `touch src/lib.rs && cargo check` in DIR.
+# With `full` as the second argument, without incremental compilation, in a
+# target directory of its own: a touch then checks the whole crate again,
+# where the incremental cache would keep what the last check computed (the
+# value of a constant, for one).
 check() {
   touch "$1/src/lib.rs"
-  local start end
+  local start end target=$work/target incremental=${CARGO_INCREMENTAL:-}
+  if [ "${2:-}" = full ]; then
+    target=$work/target-full
+    incremental=0
+  fi
   start=$(date +%s%N)
-  (cd "$1" && CARGO_TARGET_DIR=$work/target $pin cargo check -q)
+  (cd "$1" && CARGO_INCREMENTAL=$incremental CARGO_TARGET_DIR=$target $pin cargo check -q)
   end=$(date +%s%N)
   echo "scale=2; ($end - $start) / 1000000000" | bc
 }
@@ -336,16 +345,16 @@ phf_part() {
   big_enum "Clone, Copy, reference_phf::PhfFromStr" >"$reference/src/lib.rs"
   local c
   for c in "$with_map" "$without" "$reference"; do
-    (cd "$c" && CARGO_TARGET_DIR=$work/target cargo check -q)
+    check "$c" full >/dev/null
   done
 
   echo
-  echo "touch src/lib.rs && cargo check, taskset -c $cpus, $runs runs each"
+  echo "touch src/lib.rs && CARGO_INCREMENTAL=0 cargo check, taskset -c $cpus, $runs runs each"
   local m_times=() w_times=() r_times=() m w r run mm wm rmed
   for run in $(seq "$runs"); do
-    m=$(check "$with_map")
-    w=$(check "$without")
-    r=$(check "$reference")
+    m=$(check "$with_map" full)
+    w=$(check "$without" full)
+    r=$(check "$reference" full)
     printf '  run %d: use_phf %6.2f s   match %6.2f s   syn and phf %6.2f s\n' "$run" "$m" "$w" "$r"
     m_times+=("$m")
     w_times+=("$w")
