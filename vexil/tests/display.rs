@@ -221,19 +221,19 @@ fn texts_with_fields_print_with_every_flag_as_a_padded_str_without_allocating() 
         (&Sized::Size { n: 1.5 }, "größe 1.5 – ñ"),
     ];
     macro_rules! with_flags {
-        ($($spec:literal),* $(,)?) => {$(
+        ($($flags:literal),* $(,)?) => {$(
             for (value, text) in values {
-                let expected = format!($spec, text);
+                let expected = format!($flags, text);
                 let mut buffer = Buffer { bytes: [0; 1024], len: 0 };
                 let before = allocations();
-                write!(buffer, $spec, value).unwrap();
-                assert_eq!(allocations(), before, "{} with {}", text, $spec);
+                write!(buffer, $flags, value).unwrap();
+                assert_eq!(allocations(), before, "{} with {}", text, $flags);
                 assert_eq!(
                     std::str::from_utf8(&buffer.bytes[..buffer.len]).unwrap(),
                     expected,
                     "{} with {}",
                     text,
-                    $spec
+                    $flags
                 );
             }
         )*};
