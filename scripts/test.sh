@@ -221,18 +221,7 @@ no_std_build() {
     say "no target without std installed: building #![no_std] for the host"
   fi
   say "without an allocator:" && cargo "${args[@]}" &&
-    say "with alloc:" && cargo "${args[@]}" --features alloc || return 1
-  # A `{field}` text without alloc is the user's error, at the text.
-  local output
-  if output=$(cargo "${args[@]}" --features field_text_without_alloc 2>&1); then
-    say "a {field} text built without alloc"
-    return 1
-  fi
-  grep -A1 "needs vexil's \`alloc\` feature" <<<"$output" | grep -q 'src/lib.rs:[0-9]*:25' || {
-    say "$output"
-    say "no message naming the alloc feature at the text"
-    return 1
-  }
+    say "with alloc:" && cargo "${args[@]}" --features alloc
 }
 
 # vexil in a crate as users write them, with its own lock file: clippy's

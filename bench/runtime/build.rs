@@ -10,7 +10,10 @@ use std::collections::HashSet;
 use std::fmt::Write as _;
 use std::path::PathBuf;
 
-const SIZES: [usize; 3] = [10, 100, 1000];
+// 10, 100 and 1,000 as a rule; 60 and 170 just below and at the sizes from
+// which `use_phf` parses through its map (texts that ignore case, exact
+// texts), 300 between.
+const SIZES: [usize; 6] = [10, 60, 100, 170, 300, 1000];
 
 /// A small xorshift generator, so the names need no crate.
 struct Rng(u64);
@@ -159,6 +162,66 @@ impl core::fmt::Display for Hand {{
         names = name_match("Hand", variants)
     )
     .unwrap();
+    // Variants with a field, their text naming it: `Name { n }` prints as
+    // `Name=n`. By hand without flags, `write!`; with them, as a `str` is
+    // padded, which takes formatting into a `String` first.
+    let fields: String = variants
+        .iter()
+        .map(|v| format!("    #[vexil(to_string = \"{v}={{n}}\")]\n    {v} {{ n: u32 }},\n"))
+        .collect();
+    let plain: String = variants
+        .iter()
+        .map(|v| format!("HandFields::{v} {{ n }} => write!(f, \"{v}={{n}}\"), "))
+        .collect();
+    let padded: String = variants
+        .iter()
+        .map(|v| format!("HandFields::{v} {{ n }} => f.pad(&format!(\"{v}={{n}}\")), "))
+        .collect();
+    let fields_all = |name: &str| -> String {
+        let list: Vec<String> = variants
+            .iter()
+            .enumerate()
+            .map(|(i, v)| format!("{name}::{v} {{ n: {i} }}"))
+            .collect();
+        format!(
+            "pub const {}_ALL: [{name}; {}] = [{}];",
+            name.to_uppercase(),
+            variants.len(),
+            list.join(", ")
+        )
+    };
+    writeln!(
+        out,
+        r#"
+#[derive(Display)]
+pub enum DerivedFields {{
+{fields}}}
+{derived_all}
+
+pub enum HandFields {{
+{hand_fields}}}
+{hand_all}
+
+impl core::fmt::Display for HandFields {{
+    fn fmt(&self, f: &mut core::fmt::Formatter<'_>) -> core::fmt::Result {{
+        if f.width().is_none() && f.precision().is_none() {{
+            match *self {{ {plain} }}
+        }} else {{
+            match *self {{ {padded} }}
+        }}
+    }}
+}}
+"#,
+        fields = fields,
+        derived_all = fields_all("DerivedFields"),
+        hand_fields = variants
+            .iter()
+            .map(|v| format!("    {v} {{ n: u32 }},\n"))
+            .collect::<String>(),
+        hand_all = fields_all("HandFields"),
+    )
+    .unwrap();
+
     derived(&mut out, "", "HandToString", variants);
     writeln!(
         out,

@@ -11,35 +11,18 @@ extern crate std;
 
 use core::fmt;
 
-// What generated code reaches for allocation, by a path that resolves in a
-// `no_std` crate as well as in one with `std`.
-#[cfg(feature = "alloc")]
+// What generated code reaches in the runtime crate, by paths that resolve in a
+// `no_std` crate as well as in one with `std`: allocation with the `alloc`
+// feature, and padding a formatted text without it.
 #[doc(hidden)]
 pub mod __private {
-    pub use alloc::format;
+    #[cfg(feature = "alloc")]
     pub use alloc::string::{String, ToString};
+
+    pub use crate::pad::pad_args;
 }
 
-// Without an allocator, `Display` cannot format a `{field}` text into a
-// String: its generated call to `format!` stops the build at the text.
-#[cfg(not(feature = "alloc"))]
-#[doc(hidden)]
-pub mod __private {
-    pub use crate::__vexil_format_without_alloc as format;
-}
-
-#[cfg(not(feature = "alloc"))]
-#[doc(hidden)]
-#[macro_export]
-macro_rules! __vexil_format_without_alloc {
-    ($($tokens:tt)*) => {
-        ::core::compile_error! {
-            "a Display text that interpolates fields needs vexil's `alloc` feature, to format \
-into a String: enable it (`vexil = { ..., features = [\"alloc\"] }`) or use a \
-text without `{field}` placeholders"
-        }
-    };
-}
+mod pad;
 
 mod from_repr;
 pub use from_repr::{EnumRepr, TryFromReprError};

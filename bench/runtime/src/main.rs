@@ -257,6 +257,63 @@ macro_rules! bench_size {
             ],
         );
 
+        let fields_len: usize = NAMES.iter().map(|s| s.len()).sum::<usize>()
+            + (0..n).map(|i| i.to_string().len() + 1).sum::<usize>();
+        let mut buf3 = String::new();
+        let mut buf4 = String::new();
+        group(
+            config,
+            &format!("Display of a variant with a field, {{n}} in its text, {n} variants"),
+            n,
+            fields_len,
+            vec![
+                case("hand-written (write!)", || {
+                    let mut total = 0;
+                    for v in &HANDFIELDS_ALL {
+                        buf3.clear();
+                        write!(buf3, "{}", black_box(v)).unwrap();
+                        total += buf3.len();
+                    }
+                    total
+                }),
+                case("derive(Display)", || {
+                    let mut total = 0;
+                    for v in &DERIVEDFIELDS_ALL {
+                        buf4.clear();
+                        write!(buf4, "{}", black_box(v)).unwrap();
+                        total += buf4.len();
+                    }
+                    total
+                }),
+            ],
+        );
+        group(
+            config,
+            &format!("Display of a variant with a field, padded ({{:>40}}), {n} variants"),
+            n,
+            40 * n,
+            vec![
+                case("hand-written (f.pad of a format!)", || {
+                    let mut total = 0;
+                    for v in &HANDFIELDS_ALL {
+                        buf3.clear();
+                        write!(buf3, "{:>40}", black_box(v)).unwrap();
+                        total += buf3.len();
+                    }
+                    total
+                }),
+                case("derive(Display)", || {
+                    let mut total = 0;
+                    for v in &DERIVEDFIELDS_ALL {
+                        buf4.clear();
+                        write!(buf4, "{:>40}", black_box(v)).unwrap();
+                        total += buf4.len();
+                    }
+                    total
+                }),
+            ],
+        );
+
         // The strings go through `black_box` too, or the compiler may drop
         // an allocation whose only use is its length.
         let length = |s: String| black_box(s).len();
@@ -303,6 +360,9 @@ fn main() {
         config.batch.as_millis()
     );
     bench_size!(&config, v10);
+    bench_size!(&config, v60);
     bench_size!(&config, v100);
+    bench_size!(&config, v170);
+    bench_size!(&config, v300);
     bench_size!(&config, v1000);
 }

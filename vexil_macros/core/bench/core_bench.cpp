@@ -6,7 +6,12 @@
 // encoded output, every token tree at every depth. Each figure is the median
 // of repeated runs; it prints one line per size, summed over the derives.
 //
-// Usage: vexil_core_bench [MIN_SECONDS_PER_FIGURE]   (default 0.3)
+// Then the string derives, one by one, on one enum of 20 variants with the
+// attributes of the string-heavy crate of scripts/bench-expand.sh, with
+// parsing timed apart from generating.
+//
+// Usage: vexil_core_bench [MIN_SECONDS_PER_FIGURE] [attributes]
+// (default 0.3 s; `attributes` runs only the second part, for profiling)
 // VEXIL_DEBUG must be unset, or the frame prints every expansion.
 
 #include <algorithm>
@@ -47,6 +52,36 @@ std::string enum_source(std::size_t variants) {
       name += kSyllables[(state >> (8 * k + 8)) % 16];
     }
     text += "    " + name + std::to_string(i) + ",\n";
+  }
+  return text + "}\n";
+}
+
+// One enum of the attributes layout of scripts/bench-expand.sh: 20
+// variants, each with the attributes that layout gives it, the enum with a
+// case style and `ascii_case_insensitive`.
+std::string attribute_enum_source() {
+  std::string text =
+      "#[vexil(serialize_all = \"kebab-case\")]\n#[vexil(ascii_case_insensitive)]\n"
+      "#[derive(Clone, Copy, Debug, PartialEq)]\npub enum Enum1 {\n";
+  for (int v = 1; v <= 20; ++v) {
+    const std::string n = std::to_string(v);
+    switch (v % 4) {
+      case 0:
+        text += "    #[vexil(serialize = \"v1_" + n + "\", serialize = \"alias 1." + n + "\")]\n";
+        break;
+      case 1:
+        text += "    #[vexil(to_string = \"Variant " + n + " of 1\", message = \"the variant " + n +
+                "\")]\n";
+        break;
+      case 2:
+        text += "    #[vexil(message = \"m" + n + "\", detailed_message = \"in detail " + n +
+                "\", props(code = \"c" + n + "\", kind = \"k\"))]\n";
+        break;
+      default:
+        text += "    #[vexil(serialize = \"s" + n +
+                "\", ascii_case_insensitive = false, props(code = \"d" + n + "\"))]\n";
+    }
+    text += "    Variant1x" + n + ",\n";
   }
   return text + "}\n";
 }
@@ -92,14 +127,14 @@ double median(vexil::List<double> v) {
 }
 
 struct Figures {
-  double decode = 0, generate = 0, encode = 0, frame = 0;  // seconds
+  double decode = 0, parse = 0, generate = 0, encode = 0, frame = 0;  // seconds
   std::size_t tokens = 0;
 };
 
 // One derive on one input: the medians of its phases over repeated runs.
 Figures measure(vexil::Generator generate, const vexil::List<std::uint8_t>& input,
                 double min_seconds) {
-  vexil::List<double> decode, work, encode, frame;
+  vexil::List<double> decode, parse, work, encode, frame;
   Figures f;
   const auto start = Clock::now();
   auto seconds = [](Clock::time_point a, Clock::time_point b) {
@@ -109,19 +144,23 @@ Figures measure(vexil::Generator generate, const vexil::List<std::uint8_t>& inpu
     auto t0 = Clock::now();
     TokenStream tokens = vexil::syntax::decode(input.data(), input.size());
     auto t1 = Clock::now();
-    TokenStream output = generate(vexil::syntax::parse_item(tokens));
+    const vexil::syntax::InputItem item = vexil::syntax::parse_item(tokens);
+    auto t1p = Clock::now();
+    TokenStream output = generate(item);
     auto t2 = Clock::now();
     vexil::List<std::uint8_t> wire = vexil::syntax::encode(output);
     auto t3 = Clock::now();
     vexil::List<std::uint8_t> whole = vexil::run_frame(generate, input.data(), input.size());
     auto t4 = Clock::now();
     decode.push_back(seconds(t0, t1));
-    work.push_back(seconds(t1, t2));
+    parse.push_back(seconds(t1, t1p));
+    work.push_back(seconds(t1p, t2));
     encode.push_back(seconds(t2, t3));
     frame.push_back(seconds(t3, t4));
     if (f.tokens == 0) f.tokens = count_tokens(wire);
   }
   f.decode = median(decode);
+  f.parse = median(parse);
   f.generate = median(work);
   f.encode = median(encode);
   f.frame = median(frame);
@@ -151,7 +190,9 @@ int main(int argc, char** argv) {
   std::printf("%9s %11s %10s %10s %10s %10s   %s\n", "variants", "out tokens", "decode",
               "parse+gen", "encode", "frame", "per output token: parse+gen / wire / frame");
 
+  const bool only_attributes = argc > 2 && std::string_view(argv[2]) == "attributes";
   for (std::size_t variants : {10, 100, 1000, 10000}) {
+    if (only_attributes) break;
     vexil::syntax::SourceMap map;
     const vexil::List<std::uint8_t> input =
         vexil::syntax::encode(vexil::syntax::lex(enum_source(variants), map));
@@ -159,7 +200,7 @@ int main(int argc, char** argv) {
     for (const auto& d : derives) {
       const Figures f = measure(d.second, input, min_seconds / static_cast<double>(derives.size()));
       sum.decode += f.decode;
-      sum.generate += f.generate;
+      sum.generate += f.parse + f.generate;
       sum.encode += f.encode;
       sum.frame += f.frame;
       sum.tokens += f.tokens;
@@ -170,5 +211,33 @@ int main(int argc, char** argv) {
                 sum.frame * 1e3, sum.generate * per, (sum.decode + sum.encode) * per,
                 sum.frame * per);
   }
+
+  // The string derives of an odd enum of the attributes layout, each on its
+  // own: what one derive call of that crate costs in the core.
+  const char* const kStringDerives[] = {"EnumString",  "AsRefStr",    "IntoStaticStr",
+                                        "AsStaticStr", "EnumMessage", "EnumProperty",
+                                        "Display",     "VariantNames"};
+  std::printf(
+      "\none enum of the attributes layout (20 variants with attributes), per derive call\n");
+  std::printf("%14s %11s %10s %10s %10s %10s %10s\n", "derive", "out tokens", "decode", "parse",
+              "generate", "encode", "frame");
+  vexil::syntax::SourceMap map;
+  const vexil::List<std::uint8_t> input =
+      vexil::syntax::encode(vexil::syntax::lex(attribute_enum_source(), map));
+  Figures sum;
+  for (const char* name : kStringDerives) {
+    const Figures f = measure(vexil::find_generator(name), input, min_seconds / 8);
+    std::printf("%14s %11zu %7.1f us %7.1f us %7.1f us %7.1f us %7.1f us\n", name, f.tokens,
+                f.decode * 1e6, f.parse * 1e6, f.generate * 1e6, f.encode * 1e6, f.frame * 1e6);
+    sum.decode += f.decode;
+    sum.parse += f.parse;
+    sum.generate += f.generate;
+    sum.encode += f.encode;
+    sum.frame += f.frame;
+    sum.tokens += f.tokens;
+  }
+  std::printf("%14s %11zu %7.1f us %7.1f us %7.1f us %7.1f us %7.1f us\n", "all eight", sum.tokens,
+              sum.decode * 1e6, sum.parse * 1e6, sum.generate * 1e6, sum.encode * 1e6,
+              sum.frame * 1e6);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <utility>
 
 #include "base/error.h"
 #include "base/list.h"
@@ -15,6 +16,7 @@
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/item.h"
+#include "syntax/item_cache.h"
 #include "syntax/print.h"
 #include "syntax/wire.h"
 #include "text/unicode_xid.h"
@@ -65,18 +67,12 @@ void debug_print_generated(const InputItem& item, const TokenStream& tokens) {
   }
 }
 
-// Parse, generate, render failures, offer to the debug print. The mistakes
-// a derive reported and carried on past come first, then its output: that
+// Generate, render failures, offer to the debug print. The mistakes a
+// derive reported and carried on past come first, then its output: that
 // output is complete (a faulty attribute counts as absent), so the user sees
 // each mistake and nothing that follows from it. A thrown Diagnostic ends
 // the derive, and only the diagnostics are returned.
-TokenStream run_derive(Generator generate, const TokenStream& input) {
-  InputItem item;
-  try {
-    item = syntax::parse_item(input);
-  } catch (const Diagnostic& d) {
-    return d.render();
-  }
+TokenStream run_generator(Generator generate, const InputItem& item) {
   TokenStream output;
   syntax::ReportedDiagnostics reported;
   try {
@@ -134,6 +130,14 @@ Generator find_generator(StringView derive) {
 
 List<std::uint8_t> run_frame(Generator generate, const std::uint8_t* input, std::size_t len) {
   try {
+    // The next derive of a list reuses the item the one before parsed.
+    if (generate != nullptr) {
+      if (const InputItem* item = syntax::remembered_item(input, len)) {
+        TokenStream output = run_generator(generate, *item);
+        check_identifiers(output);
+        return syntax::encode(output);
+      }
+    }
     TokenStream tokens;
     try {
       tokens = syntax::decode(input, len);
@@ -142,7 +146,16 @@ List<std::uint8_t> run_frame(Generator generate, const std::uint8_t* input, std:
       return syntax::encode(d.render());
     }
     if (generate == nullptr) return syntax::encode(tokens);
-    TokenStream output = run_derive(generate, tokens);
+    InputItem item;
+    TokenStream output;
+    try {
+      item = syntax::parse_item(tokens);
+    } catch (const Diagnostic& d) {
+      output = d.render();
+    }
+    if (output.empty()) {
+      output = run_generator(generate, syntax::remember_item(input, len, std::move(item)));
+    }
     check_identifiers(output);
     return syntax::encode(output);
   } catch (const std::exception& e) {

@@ -23,12 +23,12 @@ const syntax::TokenTree* find_ident(const syntax::TokenStream& tokens, StringVie
 }
 
 TEST(Display, AFormattedTextIsFormattedByACallAtTheText) {
-  // So that a runtime without an allocator can refuse the call there.
+  // So that the compiler's complaints about the text point there.
   syntax::SourceMap map;
   const syntax::InputItem item =
       testing::parse("enum E {\n  #[vexil(to_string = \"r={r}\")] C { r: u8 } }", map);
   const syntax::TokenStream out = display_inner(item);
-  for (StringView name : {"__private", "format"}) {
+  for (StringView name : {"format_args"}) {
     const syntax::TokenTree* token = find_ident(out, name);
     ASSERT_NE(token, nullptr) << name;
     const syntax::SourceRange at = map.range(token->span());

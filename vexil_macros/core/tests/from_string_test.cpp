@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "macros/strings/perfect_hash.h"
 #include "test_support.h"
 
 namespace vexil::macros {
@@ -56,10 +57,10 @@ TEST(EnumString, GenericsAndCratePath) {
   EXPECT_TRUE(testing::expands_as_file(from_string_inner, "enum_string/generics_and_crate_path"));
 }
 
-// `#[vexil(use_phf)] enum E«generics» { V0, ..., V«n-1» }` with every
+// `#[vexil(use_phf)] enum E { V0, ..., V«n-1» }` with every
 // `every`-th variant ignoring case (none for 0).
-String numbered_enum(std::size_t n, std::size_t every, const String& generics = "") {
-  String source = "#[vexil(use_phf)] enum E" + generics + " { ";
+String numbered_enum(std::size_t n, std::size_t every) {
+  String source = "#[vexil(use_phf)] enum E { ";
   for (std::size_t i = 0; i < n; ++i) {
     if (every != 0 && i % every == 0) source += "#[vexil(ascii_case_insensitive)] ";
     source += "V" + decimal(i) + ", ";
@@ -68,33 +69,52 @@ String numbered_enum(std::size_t n, std::size_t every, const String& generics = 
 }
 
 TEST(EnumString, UsePhfMapsEveryKeyOnceToTheNumberOfItsVariant) {
-  // V0 and V32 ignore case: their keys come after the exact ones, in the
+  // V0 and V85 ignore case: their keys come after the exact ones, in the
   // spellings as written and lowercase (the uppercase one is the same).
-  String entries;
+  List<String> keys;
+  List<std::size_t> numbers;
   String arms;
-  std::size_t slot = 0;
+  std::size_t number = 0;  // of the next variant in the map's `match`
   const auto key = [&](const String& text, std::size_t variant, bool first) {
-    entries += "\"" + text + "\" => " + decimal(slot - (first ? 0 : 1)) + "usize, ";
-    if (!first) return;
-    arms += (variant == 32 ? String("_") : decimal(slot) + "usize") + " => E::V" +
-            decimal(variant) + (variant == 32 ? "" : ", ");
-    ++slot;
+    keys.push_back(text);
+    if (!first) {
+      numbers.push_back(numbers.back());
+      return;
+    }
+    arms += (variant == 85 ? String("_") : decimal(number) + "usize") + " => E::V" +
+            decimal(variant) + (variant == 85 ? "" : ", ");
+    numbers.push_back(number++);
   };
-  for (std::size_t i = 1; i < 64; ++i) {
-    if (i != 32) key("V" + decimal(i), i, true);
+  for (std::size_t i = 1; i < 170; ++i) {
+    if (i != 85) key("V" + decimal(i), i, true);
   }
-  for (std::size_t i : {0, 32}) {
+  for (std::size_t i : {0, 85}) {
     key("V" + decimal(i), i, true);
     key("v" + decimal(i), i, false);
   }
-  entries = entries.substr(0, entries.size() - 2);  // no comma after the last
+  // The tables as the map's own tests check them, written out in slot order.
+  const Optional<PerfectHash> tables = perfect_hash(keys);
+  ASSERT_TRUE(tables);
+  const auto joined = [](const auto& items, const auto& write) {
+    String out;
+    for (const auto& item : items) out += (out.empty() ? "" : ", ") + write(item);
+    return out;
+  };
+  const String displacements =
+      joined(tables->displacements, [](std::uint32_t d) { return decimal(d); });
+  const String slot_keys =
+      joined(tables->slots, [&](std::size_t k) { return "\"" + keys[k] + "\""; });
+  const String slot_values =
+      joined(tables->slots, [&](std::size_t k) { return decimal(numbers[k]); });
   EXPECT_TRUE(tokens_eq(
-      expand(from_string_inner, numbered_enum(64, 32)),
+      expand(from_string_inner, numbered_enum(170, 85)),
       from_str_impl(
           "E", R"(static __VEXIL_PHF: ::vexil::_private_phf_reexport_for_macro_if_phf_feature::Map<
               &'static ::core::primitive::str, ::core::primitive::usize> =
-              ::vexil::_private_phf_reexport_for_macro_if_phf_feature::phf_map! { )" +
-                   entries + R"( };
+              ::vexil::_private_phf_reexport_for_macro_if_phf_feature::Map {
+                  seed: )" +
+                   decimal(tables->seed) + ", displacements: &[" + displacements + "], keys: &[" +
+                   slot_keys + "], values: &[" + slot_values + R"(], };
           if let ::core::option::Option::Some(__vexil_index) =
               ::vexil::_private_phf_reexport_for_macro_if_phf_feature::Map::get(&__VEXIL_PHF, __vexil_s) {
               return ::core::result::Result::Ok(match *__vexil_index { )" +
@@ -102,47 +122,42 @@ TEST(EnumString, UsePhfMapsEveryKeyOnceToTheNumberOfItsVariant) {
           }
           ::core::result::Result::Ok(match __vexil_s {
               _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "V0") => E::V0,
-              _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "V32") => E::V32,
+              _ if <::core::primitive::str>::eq_ignore_ascii_case(__vexil_s, "V85") => E::V85,
               _ => return )" +
                    kNotFound + ", })")));
 }
 
-TEST(EnumString, UsePhfBuildsTheMapFromSixtyFourKeysWhateverTheGenerics) {
+TEST(EnumString, UsePhfBuildsTheMapWhereItIsFasterWhateverTheGenerics) {
+  // From 170 exact texts or 64 that ignore case; between them, each text
+  // counts as that fraction.
   struct Boundary {
-    std::size_t variants;
+    std::size_t exact;
+    std::size_t ignoring_case;
     const char* generics;
     bool map;
   } cases[] = {
-      {.variants = 63, .generics = "", .map = false},
-      {.variants = 64, .generics = "", .map = true},
-      {.variants = 65, .generics = "", .map = true},
-      {.variants = 63, .generics = "<T>", .map = false},
-      {.variants = 64, .generics = "<'a, T: Copy, const N: usize>", .map = true},
+      {.exact = 169, .ignoring_case = 0, .generics = "", .map = false},
+      {.exact = 170, .ignoring_case = 0, .generics = "", .map = true},
+      {.exact = 0, .ignoring_case = 63, .generics = "", .map = false},
+      {.exact = 0, .ignoring_case = 64, .generics = "", .map = true},
+      {.exact = 84, .ignoring_case = 32, .generics = "", .map = false},
+      {.exact = 85, .ignoring_case = 32, .generics = "", .map = true},
+      {.exact = 169, .ignoring_case = 0, .generics = "<T>", .map = false},
+      {.exact = 170, .ignoring_case = 0, .generics = "<'a, T: Copy, const N: usize>", .map = true},
   };
   for (const Boundary& c : cases) {
-    const String out =
-        syntax::to_source(expand(from_string_inner, numbered_enum(c.variants, 0, c.generics)));
-    EXPECT_EQ(out.find("__VEXIL_PHF") != String::npos, c.map) << c.variants << c.generics;
+    String source = "#[vexil(use_phf)] enum E" + String(c.generics) + " { ";
+    for (std::size_t i = 0; i < c.exact + c.ignoring_case; ++i) {
+      if (i >= c.exact) source += "#[vexil(ascii_case_insensitive)] ";
+      source += "V" + decimal(i) + ", ";
+    }
+    const String out = syntax::to_source(expand(from_string_inner, source + "}"));
+    EXPECT_EQ(out.find("__VEXIL_PHF") != String::npos, c.map)
+        << c.exact << " " << c.ignoring_case << c.generics;
     // The last variant parses either way: as a key or as a `match` arm.
-    const String last = "\"V" + decimal(c.variants - 1) + "\" => ";
+    const String last = "\"V" + decimal(c.exact + c.ignoring_case - 1) + "\"";
     EXPECT_NE(out.find(last), String::npos) << out;
   }
-}
-
-TEST(EnumString, UsePhfBeyondWhatTheCompilerBuildsIsRefused) {
-  // `n` variants that all ignore case, with three spellings each.
-  const auto ignoring_case = [](std::size_t n) {
-    String source = "#[vexil(use_phf, ascii_case_insensitive)] enum E { ";
-    for (std::size_t i = 0; i < n; ++i) source += "Va" + decimal(i) + ", ";
-    return source + "}";
-  };
-  syntax::SourceMap map;
-  const String too_many = ignoring_case(33334);
-  EXPECT_EQ(
-      testing::diagnostic_of([&] { from_string_inner(testing::parse(too_many, map)); }, map),
-      "0:0: #[vexil(use_phf)] would build a map of 100002 texts (an ignoring-case text counts "
-      "once per spelling: as written, lowercase and uppercase), more than the 100000 the "
-      "compiler can build as one constant: remove `use_phf` for this enum");
 }
 
 TEST(EnumString, TryFromReturnTypeClosesWithOneShiftToken) {

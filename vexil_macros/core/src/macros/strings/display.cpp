@@ -96,13 +96,12 @@ TokenStream at_span(const TokenStream& tokens, syntax::Span span) {
   return out;
 }
 
-// `format!(text, args)` through the runtime, the whole call at the text: a
-// runtime without an allocator stops the build there, saying so.
-TokenStream format_call(const helpers::ItemContext& ctx, const syntax::Literal& text,
-                        TokenStream args) {
-  return at_span(quote("#krate::__private::format!(#text, #args)", ctx.shared(),
-                       {{"text", text}, {"args", std::move(args)}}),
-                 text.span);
+// `format_args!(text, args)`, the whole call at the text, so that the
+// compiler's complaints about the text point there.
+TokenStream format_call(const syntax::Literal& text, TokenStream args) {
+  return at_span(
+      quote("::core::format_args!(#text, #args)", {{"text", text}, {"args", std::move(args)}}),
+      text.span);
 }
 
 }  // namespace
@@ -135,8 +134,8 @@ TokenStream display_inner(const syntax::InputItem& item) {
   const helpers::VexilTypeProperties& type_props = prelude.type();
   const helpers::ItemContext& ctx = prelude.ctx();
 
-  // Most arms only choose the text, which is then padded once; an arm that
-  // formats by itself returns its result.
+  // Most arms only choose the text, which is then padded by one call; an arm
+  // that formats by itself returns its result.
   helpers::TextArms arms;
   arms.any_disabled = prelude.any_disabled();
   for (const helpers::VariantRecord& record : prelude.variants()) {
@@ -162,10 +161,11 @@ TokenStream display_inner(const syntax::InputItem& item) {
       arms.add_text(std::move(pattern), lit);
       continue;
     }
-    arms.add_result(
-        quote("#[allow(unused_variables)] #pattern", {{"pattern", std::move(pattern)}}),
-        quote("::core::fmt::Display::fmt(&#format, __vexil_f)",
-              {{"format", format_call(ctx, lit, format_arguments(variant, captured))}}));
+    // Written straight into the formatter, padded like a `str` when the
+    // caller asks for a width or a precision.
+    arms.add_result(quote("#[allow(unused_variables)] #pattern", {{"pattern", std::move(pattern)}}),
+                    quote("#krate::__private::pad_args(__vexil_f, #format)", ctx.shared(),
+                          {{"format", format_call(lit, format_arguments(variant, captured))}}));
   }
 
   return quote(
@@ -179,7 +179,7 @@ TokenStream display_inner(const syntax::InputItem& item) {
       }
   )",
       ctx.shared(),
-      {{"body", arms.finish(quote("::core::fmt::Display::fmt(__vexil_text, __vexil_f)"),
+      {{"body", arms.finish(quote("::core::fmt::Formatter::pad(__vexil_f, __vexil_text)"),
                             quote(R"(::core::panic!("fmt() called on disabled variant."))"))}});
 }
 

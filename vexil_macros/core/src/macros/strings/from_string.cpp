@@ -14,6 +14,7 @@
 #include "helpers/prelude.h"
 #include "helpers/type_props.h"
 #include "helpers/variant_props.h"
+#include "macros/strings/perfect_hash.h"
 #include "syntax/diagnostic.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"
@@ -103,19 +104,16 @@ Constructor constructor(const syntax::InputItem& item, const syntax::EnumVariant
   return ctor;
 }
 
-// Fewer map keys than this parse faster through the `match`.
-constexpr std::size_t kSmallestMap = 64;
-// The compiler builds the map as one constant within a fixed budget of
-// evaluation steps; this many keys stay well inside it.
-constexpr std::size_t kLargestMap = 100000;
+// Where the map parses faster than the `match`, as the runtime benchmark
+// (bench/runtime) measures it: from about 170 exact texts, or 64 texts that
+// ignore case (each a chain of comparisons the map mostly skips); an enum
+// with both kinds counts each text as the fraction of its kind's threshold.
+constexpr std::size_t kExactTextsForMap = 170;
+constexpr std::size_t kIgnoringCaseTextsForMap = 64;
 
-syntax::Diagnostic map_too_large(std::size_t keys) {
-  return Diagnostic(syntax::Span::call_site(),
-                    "#[vexil(use_phf)] would build a map of " + decimal(keys) +
-                        " texts (an ignoring-case text counts once per spelling: as written, "
-                        "lowercase and uppercase), more than the " +
-                        decimal(kLargestMap) +
-                        " the compiler can build as one constant: remove `use_phf` for this enum");
+bool map_pays(std::size_t exact, std::size_t ignoring_case) {
+  return exact * kIgnoringCaseTextsForMap + ignoring_case * kExactTextsForMap >=
+         kExactTextsForMap * kIgnoringCaseTextsForMap;
 }
 
 char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -240,16 +238,27 @@ List<const ParsedText*> map_keys(const ParseOrder& order, List<String>& keys) {
   return texts;
 }
 
+// `a, b, c` of the given literals, as one stream.
+TokenStream comma_separated(List<Literal> literals) {
+  TokenStream out;
+  out.reserve(literals.size() * 2);
+  for (Literal& literal : literals) {
+    if (!out.empty()) out.push_back(syntax::Punct{',', syntax::Spacing::Alone, {}});
+    out.push_back(std::move(literal));
+  }
+  return out;
+}
+
 // The `use_phf` lookup: a map from every key to the number of its variant
-// in a `match` that builds the variant. The map holds only numbers, so it
-// asks nothing of the enum: neither `Clone`, nor constant constructors,
-// nor the absence of generic parameters.
+// in a `match` that builds the variant, its tables written out as data. The
+// map holds only numbers, so it asks nothing of the enum: neither `Clone`,
+// nor constant constructors, nor the absence of generic parameters.
 TokenStream map_lookup(const helpers::ItemContext& ctx, const List<Constructor>& ctors,
                        const List<String>& keys, const List<const ParsedText*>& texts,
-                       bool& uses_default) {
+                       const PerfectHash& tables, bool& uses_default) {
   List<std::size_t> slot_of_ctor(ctors.size(), ctors.size());
-  List<TokenStream> built;  // the constructors the map names, by slot
-  List<TokenStream> entries;
+  List<TokenStream> built;  // the constructors the map names, by number
+  List<std::size_t> number_of_key(keys.size(), 0);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     std::size_t& slot = slot_of_ctor[texts[i]->ctor];
     if (slot == ctors.size()) {
@@ -257,9 +266,20 @@ TokenStream map_lookup(const helpers::ItemContext& ctx, const List<Constructor>&
       built.push_back(ctors[texts[i]->ctor].tokens);
       uses_default = uses_default || ctors[texts[i]->ctor].uses_default;
     }
-    entries.push_back(quote("#key => #slot",
-                            {{"key", syntax::string_literal(keys[i], texts[i]->name.literal.span)},
-                             {"slot", syntax::usize_literal(slot)}}));
+    number_of_key[i] = slot;
+  }
+  List<Literal> displacements;
+  displacements.reserve(tables.displacements.size());
+  for (std::uint32_t d : tables.displacements) {
+    displacements.push_back(syntax::unsuffixed_literal(d));
+  }
+  List<Literal> slot_keys;
+  List<Literal> slot_values;
+  slot_keys.reserve(keys.size());
+  slot_values.reserve(keys.size());
+  for (std::size_t key : tables.slots) {
+    slot_keys.push_back(syntax::string_literal(keys[key], texts[key]->name.literal.span));
+    slot_values.push_back(syntax::unsuffixed_literal(number_of_key[key]));
   }
   List<TokenStream> arms;
   for (std::size_t slot = 0; slot < built.size(); ++slot) {
@@ -271,13 +291,23 @@ TokenStream map_lookup(const helpers::ItemContext& ctx, const List<Constructor>&
   return quote(R"(
       static __VEXIL_PHF: #krate::_private_phf_reexport_for_macro_if_phf_feature::Map<
           &'static ::core::primitive::str, ::core::primitive::usize> =
-          #krate::_private_phf_reexport_for_macro_if_phf_feature::phf_map! { #(#entries),* };
+          #krate::_private_phf_reexport_for_macro_if_phf_feature::Map {
+              seed: #seed,
+              displacements: &[#displacements],
+              keys: &[#keys],
+              values: &[#values],
+          };
       if let ::core::option::Option::Some(__vexil_index) =
           #krate::_private_phf_reexport_for_macro_if_phf_feature::Map::get(&__VEXIL_PHF, __vexil_s) {
           return ::core::result::Result::Ok(match *__vexil_index { #(#arms),* });
       }
   )",
-               ctx.shared(), {{"entries", std::move(entries)}, {"arms", std::move(arms)}});
+               ctx.shared(),
+               {{"seed", syntax::unsuffixed_literal(tables.seed)},
+                {"displacements", comma_separated(std::move(displacements))},
+                {"keys", comma_separated(std::move(slot_keys))},
+                {"values", comma_separated(std::move(slot_values))},
+                {"arms", std::move(arms)}});
 }
 
 }  // namespace
@@ -320,13 +350,16 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
     }
   }
 
-  // Below a few dozen keys a `match` is faster than any hashing, and it
-  // gives the same results.
+  // A small enum parses faster through the `match`, which gives the same
+  // results, as it does when no seed tried gives the map its tables.
   List<String> keys;
   List<const ParsedText*> key_texts;
-  if (type_props.use_phf) key_texts = map_keys(order, keys);
-  const bool use_map = keys.size() >= kSmallestMap;
-  if (use_map && keys.size() > kLargestMap) throw map_too_large(keys.size());
+  Optional<PerfectHash> tables;
+  if (type_props.use_phf && map_pays(order.exact.size(), order.ignoring_case.size())) {
+    key_texts = map_keys(order, keys);
+    tables = perfect_hash(keys);
+  }
+  const bool use_map = tables.has_value();
 
   // Whether a constructor that is written calls default_field_function.
   bool uses_default = false;
@@ -346,7 +379,7 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
   List<TokenStream> arms;
   for (const ParsedText& t : order.declared) arms.push_back(arm_of(t));
   if (use_map) {
-    map_part = map_lookup(ctx, ctors, keys, key_texts, uses_default);
+    map_part = map_lookup(ctx, ctors, keys, key_texts, *tables, uses_default);
   } else {
     for (const ParsedText& t : order.exact) arms.push_back(arm_of(t));
   }

@@ -27,7 +27,7 @@ impl ::core::fmt::Display for E {
     fn fmt(&self, __vexil_f: &mut ::core::fmt::Formatter) -> ::core::result::Result<(), ::core::fmt::Error> {
         let __vexil_text: &::core::primitive::str = match *self {
             #[allow(unused_variables)]
-            E::Purple { ref sat, ref other } => return ::core::fmt::Display::fmt(&::vexil::__private::format!("p:purple with {sat} saturation", sat = sat), __vexil_f),
+            E::Purple { ref sat, ref other } => return ::vexil::__private::pad_args(__vexil_f, ::core::format_args!("p:purple with {sat} saturation", sat = sat)),
             E::Tuple(..) => "p:tuple {sat}",
             E::Escaped { ref sat } => "p:{{sat}}",
             E::RedGreen => "p:red_green",
@@ -35,6 +35,6 @@ impl ::core::fmt::Display for E {
             E::Named(..) => "p:other",
             _ => ::core::panic!("fmt() called on disabled variant.")
         };
-        ::core::fmt::Display::fmt(__vexil_text, __vexil_f)
+        ::core::fmt::Formatter::pad(__vexil_f, __vexil_text)
     }
 }

@@ -21,9 +21,9 @@ impl ::core::fmt::Display for E {
                 ref a,
                 ref b,
                 ref c
-            } => ::core::fmt::Display::fmt(
-                &::vexil::__private::format!("{b} {a:>5} {b} {missing}", a = a, b = b),
-                __vexil_f
+            } => ::vexil::__private::pad_args(
+                __vexil_f,
+                ::core::format_args!("{b} {a:>5} {b} {missing}", a = a, b = b)
             )
         }
     }

@@ -14,7 +14,7 @@ impl ::core::fmt::Display for E {
     fn fmt(&self, __vexil_f: &mut ::core::fmt::Formatter) -> ::core::result::Result<(), ::core::fmt::Error> {
         match *self {
             #[allow(unused_variables)]
-            E::V { ref a } => ::core::fmt::Display::fmt(&::vexil::__private::format!("{missing}",), __vexil_f)
+            E::V { ref a } => ::vexil::__private::pad_args(__vexil_f, ::core::format_args!("{missing}",))
         }
     }
 }
