@@ -1,19 +1,15 @@
-//! Compiles the C++ core into one object linked into the macro crate.
-//!
-//! One generated file includes every source under `core/src`, and one run of
-//! the compiler builds it: the standard headers and the templates the sources
-//! share are parsed and instantiated once, and the script never runs more
-//! than that one compiler at a time, in the job slot cargo gave it.
+//! Compiles the C++ core into one object linked into the macro crate: one
+//! generated file includes every source under `core/src`, so one run of the
+//! compiler, in the job slot cargo gave this script, builds it all.
 //!
 //! On Unix-like hosts the compiler is run directly, found as the `cc` crate
-//! finds it for a build for the host: the first set of `CXX_<target>`,
+//! finds it for the host: the first set of `CXX_<target>`,
 //! `CXX_<target_with_underscores>`, `HOST_CXX` and `CXX`, else `c++`; the
 //! `CXXFLAGS` forms in the same order; `CXXSTDLIB`, else the platform's C++
 //! standard library. Elsewhere (MSVC above all) the `cc` crate compiles it.
 //!
-//! The Rust compiler loads the macro as a shared library, on the host. Flags
-//! that cannot make one (link-time optimisation, sanitizers, code that is not
-//! position-independent) are turned off after the user's, and the object is
+//! The Rust compiler loads the macro as a shared library, on the host: flags
+//! that cannot make one are turned off after the user's, and the object is
 //! checked, so that an unforeseen flag stops this build with a message, not
 //! the build of each crate that uses the macro.
 
@@ -37,32 +33,25 @@ const PROBE: &str = r#"#if (defined(_MSVC_LANG) ? _MSVC_LANG : __cplusplus) <= 2
 #if !defined(__cpp_lib_starts_ends_with)
 #error "the standard library lacks C++20's starts_with"
 #endif
-struct Probe {
-  template <unsigned long N> consteval Probe(const char (&)[N]) {}
-};
+struct Probe { template <unsigned long N> consteval Probe(const char (&)[N]) {} };
 constexpr Probe probe("vexil");
 "#;
 
-#[derive(Clone, Copy, PartialEq)]
-enum Family {
-    Gnu,
-    Clang,
-    Other,
-}
-
-/// The optimisation, whatever the profile (cargo builds proc-macro crates at
-/// opt-level 0), then what makes a loadable macro, after the user's flags:
-/// plain position-independent machine code that needs no sanitizer's runtime
-/// and no linker plugin.
+/// For a compiler with GCC's command line (g++, clang++): the optimisation,
+/// whatever the profile (cargo builds proc-macro crates at opt-level 0), and
+/// after the user's flags what makes a loadable macro: position-independent
+/// machine code that needs no sanitizer's runtime and no linker plugin.
 ///
-/// The whole core, one core, wall time: g++ 12 at -O0 1.26 s, -Og 2.02 s,
-/// -O1 3.51 s; clang 14 at -O0 0.63 s, -O1 4.70 s. -Og runs the derives about
-/// five times as fast, which saves a tenth of a second in a crate deriving
-/// sixteen traits on each of 50 enums: less than it costs every clean build.
-fn flags(family: Family) -> (&'static [&'static str], &'static [&'static str]) {
-    match family {
-        Family::Gnu | Family::Clang => (&["-O0"], &["-fPIC", "-fno-lto", "-fno-sanitize=all"]),
-        Family::Other => (&[], &[]),
+/// The whole core, one CPU, wall time: g++ 12 -O0 1.10 s, -Og 1.9 s, -O1
+/// 3.5 s; clang 14 -O0 0.63 s, -O1 4.7 s. A `cargo check` of 50 enums each
+/// deriving sixteen traits took 0.96 s with the core at -O0 and 0.86 s at
+/// -Og (0.72 s with the expansions written out): -Og saves less there than it
+/// costs every clean build.
+fn flags(gnu_like: bool) -> (&'static [&'static str], &'static [&'static str]) {
+    if gnu_like {
+        (&["-O0"], &["-fPIC", "-fno-lto", "-fno-sanitize=all"])
+    } else {
+        (&[], &[])
     }
 }
 
@@ -112,14 +101,13 @@ fn host_var(name: &str) -> Option<(String, String)> {
 
 /// The compiler and the variables set, for a message.
 fn said(name: &str, from: &[(String, String)]) -> String {
-    let mut set: Vec<String> = from.iter().map(|(k, v)| format!("{k}=`{v}`")).collect();
-    if !from.iter().any(|(k, _)| !k.contains("FLAGS")) {
-        set.insert(0, format!("`{name}`"));
-    }
-    if set.len() == 1 && !set[0].contains('=') {
-        set.push("no CXXFLAGS set".into());
-    }
-    set.join(", ")
+    let set: Vec<String> = from.iter().map(|(k, v)| format!("{k}=`{v}`")).collect();
+    let set = if set.is_empty() {
+        "no CXX or CXXFLAGS set".into()
+    } else {
+        set.join(", ")
+    };
+    format!("`{name}` ({set})")
 }
 
 #[cfg(unix)]
@@ -143,23 +131,17 @@ fn main() {
         cmd.args(&cxx[1..]);
         cmd
     };
-    // Which compiler it is, from the macros it predefines.
-    let names = write(
-        &out.join("vexil_family.cpp"),
-        "vexil_family __clang__ __GNUC__\n",
-    );
+    // Whether it has GCC's command line, from the macros it predefines.
+    let names = write(&out.join("vexil_family.cpp"), "vexil_family __GNUC__\n");
     let mut preprocess = compiler();
     preprocess.arg("-E").arg(names).stderr(Stdio::null());
     let output = match preprocess.output() {
         Ok(output) => String::from_utf8_lossy(&output.stdout).into_owned(),
         Err(e) => needs_compiler(&format!("{} could not be run ({e})", said(&cxx[0], &from))),
     };
-    let family = match output.lines().find_map(|l| l.strip_prefix("vexil_family ")) {
-        Some(names) if !names.starts_with("__clang__") => Family::Clang,
-        Some(names) if !names.ends_with("__GNUC__") => Family::Gnu,
-        _ => Family::Other,
-    };
-    let (optimisation, loadable) = flags(family);
+    let names = output.lines().find_map(|l| l.strip_prefix("vexil_family "));
+    let gnu_like = names.is_some_and(|names| names != "__GNUC__");
+    let (optimisation, loadable) = flags(gnu_like);
     let user_flags = host_var("CXXFLAGS");
     let user = user_flags.iter().flat_map(|f| f.1.split_ascii_whitespace());
     let args: Vec<&str> = ["-std=c++20", "-I", CORE]
@@ -180,7 +162,11 @@ fn main() {
         let file = write(&out.join("vexil_probe.cpp"), PROBE);
         probe.args(&args).arg("-fsyntax-only").arg(file);
         if let Err(why) = run(&mut probe, &out.join("vexil_probe.log")) {
-            let why = first_error(&why);
+            let line = why
+                .lines()
+                .find(|l| l.contains("error"))
+                .or(why.lines().next());
+            let why = line.unwrap_or("it gave no message").trim();
             needs_compiler(&format!("{said} does not compile C++20 ({why})"));
         }
         stop(&format!(
@@ -199,17 +185,18 @@ fn main() {
     let host = env::current_exe().ok().and_then(|exe| header(&exe));
     if header(&object).is_none() || header(&object) != host {
         stop(&format!(
-            "vexil's C++ core, compiled with {said}, is not a machine-code object for the host ({}), where \
-             the macro runs inside the Rust compiler.\nIn a cross build, CXX and CXXFLAGS may be \
-             meant for the target: set HOST_CXX and HOST_CXXFLAGS (even empty) for the host; \
-             they take precedence here.",
+            "vexil's C++ core, compiled with {said}, is not a machine-code object for the host \
+             ({}), where the macro runs inside the Rust compiler.\nIn a cross build, CXX and \
+             CXXFLAGS may be meant for the target: set HOST_CXX and HOST_CXXFLAGS (even empty) \
+             for the host; they take precedence here.",
             env::var("HOST").unwrap_or_default()
         ));
     }
 
-    // Linked into a shared library as the Rust compiler links it, without
-    // the user's flags, nothing may stay undefined but what the C++ standard
-    // library defines, and the core's entry points must be defined.
+    // Linked into a shared library as the Rust compiler links it (without
+    // the user's flags), nothing may stay undefined but what the C++ standard
+    // library defines, and the core's entry points must be defined. Checked
+    // where the linkers' options are known.
     let os = env::var("CARGO_CFG_TARGET_OS").unwrap_or_default();
     let apple = env::var("CARGO_CFG_TARGET_VENDOR").as_deref() == Ok("apple");
     let stdlib = match host_var("CXXSTDLIB") {
@@ -219,7 +206,7 @@ fn main() {
         None if os == "android" => "c++_shared".into(),
         None => "stdc++".into(),
     };
-    if family != Family::Other {
+    if gnu_like && (os == "linux" || apple) {
         let mut link = compiler();
         link.args(["-shared", "-fno-lto"]).arg(&object);
         let (defs, require) = match apple {
@@ -275,9 +262,8 @@ fn main() {
     println!("cargo:rerun-if-changed={CORE}");
     let unit = write_unit(&out);
     let from: Vec<_> = ["CXX", "CXXFLAGS"]
-        .map(host_var)
-        .into_iter()
-        .flatten()
+        .iter()
+        .flat_map(|v| host_var(v))
         .collect();
     let build = |file: &Path| {
         let mut build = cc::Build::new();
@@ -287,21 +273,10 @@ fn main() {
         build.debug(false).warnings(false);
         let tool = build.try_get_compiler();
         let tool = tool.unwrap_or_else(|e| needs_compiler(&format!("no compiler was found ({e})")));
-        let family = match (
-            tool.is_like_msvc(),
-            tool.is_like_clang(),
-            tool.is_like_gnu(),
-        ) {
-            (false, true, _) => Family::Clang,
-            (false, false, true) => Family::Gnu,
-            _ => Family::Other,
-        };
-        build.flag(if tool.is_like_msvc() {
-            "/std:c++20"
-        } else {
-            "-std=c++20"
-        });
-        let (optimisation, loadable) = flags(family);
+        let msvc = tool.is_like_msvc();
+        let gnu_like = !msvc && (tool.is_like_gnu() || tool.is_like_clang());
+        build.flag(if msvc { "/std:c++20" } else { "-std=c++20" });
+        let (optimisation, loadable) = flags(gnu_like);
         for flag in optimisation.iter().chain(loadable) {
             build.flag(flag);
         }
@@ -332,17 +307,6 @@ fn run(cmd: &mut Command, log: &Path) -> Result<(), String> {
         Ok(_) => Err(fs::read_to_string(log).unwrap_or_default()),
         Err(e) => Err(format!("it could not be run ({e})\n")),
     }
-}
-
-/// The first line of a compiler's output that mentions an error, else its
-/// first line.
-#[cfg(unix)]
-fn first_error(said: &str) -> &str {
-    let line = said
-        .lines()
-        .find(|l| l.contains("error"))
-        .or(said.lines().next());
-    line.unwrap_or("it gave no message").trim()
 }
 
 /// Stops the build with one message that says what is missing and what to do.
