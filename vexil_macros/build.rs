@@ -16,7 +16,9 @@
 use std::env;
 use std::fs;
 use std::path::{Path, PathBuf};
-use std::process::{self, Command, Stdio};
+use std::process;
+#[cfg(unix)]
+use std::process::{Command, Stdio};
 
 const CORE: &str = "core/src";
 
@@ -162,11 +164,8 @@ fn main() {
         let file = write(&out.join("vexil_probe.cpp"), PROBE);
         probe.args(&args).arg("-fsyntax-only").arg(file);
         if let Err(why) = run(&mut probe, &out.join("vexil_probe.log")) {
-            let line = why
-                .lines()
-                .find(|l| l.contains("error"))
-                .or(why.lines().next());
-            let why = line.unwrap_or("it gave no message").trim();
+            let first = why.lines().find(|l| l.contains("error"));
+            let why = first.or(why.lines().next()).unwrap_or("no message").trim();
             needs_compiler(&format!("{said} does not compile C++20 ({why})"));
         }
         stop(&format!(
@@ -209,12 +208,13 @@ fn main() {
     if gnu_like && (os == "linux" || apple) {
         let mut link = compiler();
         link.args(["-shared", "-fno-lto"]).arg(&object);
-        let (defs, require) = match apple {
-            true => ("-Wl,-undefined,error", "-Wl,-u,_"),
-            false => ("-Wl,-z,defs", "-Wl,--require-defined="),
+        let (defs, require) = if apple {
+            ("-Wl,-undefined,error", "-Wl,-u,_")
+        } else {
+            ("-Wl,-z,defs", "-Wl,--require-defined=")
         };
-        link.arg(defs)
-            .args(ENTRY_POINTS.map(|entry| format!("{require}{entry}")));
+        link.arg(defs);
+        link.args(ENTRY_POINTS.map(|entry| format!("{require}{entry}")));
         if !stdlib.is_empty() {
             link.arg(format!("-l{stdlib}"));
         }
@@ -238,15 +238,13 @@ fn main() {
         println!("cargo:rustc-link-lib=static:+verbatim=vexil_core.o");
     } else {
         let ar = host_var("AR").map_or("ar".into(), |(_, ar)| ar);
+        let lib = out.join("libvexil_core.a");
+        let _ = fs::remove_file(&lib);
         let mut archive = Command::new(&ar);
-        archive
-            .arg("crs")
-            .arg(out.join("libvexil_core.a"))
-            .arg(&object);
-        let _ = fs::remove_file(out.join("libvexil_core.a"));
+        archive.arg("crs").arg(&lib).arg(&object);
         if let Err(why) = run(&mut archive, &out.join("vexil_ar.log")) {
             stop(&format!(
-                "{why}vexil's C++ core could not be archived with `{ar}`: set AR."
+                "{why}vexil's C++ core could not be archived: set AR."
             ));
         }
         println!("cargo:rustc-link-lib=static=vexil_core");
