@@ -15,6 +15,7 @@
 
 use std::env;
 use std::fs;
+use std::io;
 use std::path::{Path, PathBuf};
 use std::process;
 #[cfg(unix)]
@@ -62,10 +63,9 @@ fn write_unit(out: &Path) -> PathBuf {
     let root = PathBuf::from(env::var_os("CARGO_MANIFEST_DIR").expect("cargo sets it"));
     let (mut dirs, mut sources) = (vec![root.join(CORE)], Vec::new());
     while let Some(dir) = dirs.pop() {
-        for entry in fs::read_dir(&dir).unwrap_or_else(|e| panic!("reading {dir:?}: {e}")) {
-            let path = entry
-                .unwrap_or_else(|e| panic!("reading {dir:?}: {e}"))
-                .path();
+        let entries: io::Result<Vec<_>> = fs::read_dir(&dir).and_then(|d| d.collect());
+        for entry in entries.unwrap_or_else(|e| panic!("reading {dir:?}: {e}")) {
+            let path = entry.path();
             if path.is_dir() {
                 dirs.push(path);
             } else if path.extension().is_some_and(|e| e == "cpp") {
@@ -103,13 +103,8 @@ fn host_var(name: &str) -> Option<(String, String)> {
 
 /// The compiler and the variables set, for a message.
 fn said(name: &str, from: &[(String, String)]) -> String {
-    let set: Vec<String> = from.iter().map(|(k, v)| format!("{k}=`{v}`")).collect();
-    let set = if set.is_empty() {
-        "no CXX or CXXFLAGS set".into()
-    } else {
-        set.join(", ")
-    };
-    format!("`{name}` ({set})")
+    let set: String = from.iter().map(|(k, v)| format!(", {k}=`{v}`")).collect();
+    format!("`{name}`{set}")
 }
 
 #[cfg(unix)]
@@ -120,14 +115,13 @@ fn main() {
     // `CXX` may hold a program and its first arguments (`ccache g++`), or a
     // path with spaces in it.
     let mut from: Vec<_> = host_var("CXX").into_iter().collect();
-    let mut cxx: Vec<String> = match from.first() {
+    let cxx: Vec<String> = match from.first() {
         Some((_, value)) if Path::new(value).is_file() => vec![value.clone()],
-        Some((_, value)) => value.split_ascii_whitespace().map(Into::into).collect(),
-        None => vec![],
+        Some((_, value)) if !value.trim().is_empty() => {
+            value.split_ascii_whitespace().map(Into::into).collect()
+        }
+        _ => vec!["c++".into()],
     };
-    if cxx.is_empty() {
-        cxx.push("c++".into());
-    }
     let compiler = || {
         let mut cmd = Command::new(&cxx[0]);
         cmd.args(&cxx[1..]);
@@ -146,12 +140,10 @@ fn main() {
     let (optimisation, loadable) = flags(gnu_like);
     let user_flags = host_var("CXXFLAGS");
     let user = user_flags.iter().flat_map(|f| f.1.split_ascii_whitespace());
-    let args: Vec<&str> = ["-std=c++20", "-I", CORE]
-        .into_iter()
-        .chain(optimisation.iter().copied())
-        .chain(user)
-        .chain(loadable.iter().copied())
-        .collect();
+    let mut args = vec!["-std=c++20", "-I", CORE];
+    args.extend(optimisation);
+    args.extend(user);
+    args.extend(loadable);
     from.extend(user_flags.clone());
     let said = said(&cxx[0], &from);
 
@@ -259,10 +251,8 @@ fn main() {
     let out = PathBuf::from(env::var_os("OUT_DIR").expect("cargo sets OUT_DIR"));
     println!("cargo:rerun-if-changed={CORE}");
     let unit = write_unit(&out);
-    let from: Vec<_> = ["CXX", "CXXFLAGS"]
-        .iter()
-        .flat_map(|v| host_var(v))
-        .collect();
+    let vars = ["CXX", "CXXFLAGS"].into_iter();
+    let from: Vec<_> = vars.filter_map(host_var).collect();
     let build = |file: &Path| {
         let mut build = cc::Build::new();
         // Debug information nearly doubles the compile and only helps someone
