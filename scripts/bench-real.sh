@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # Build cost where users live: what vexil adds to the clean build of a
 # project that already builds serde (with `derive`) and thiserror, next to
-# what a minimal derive crate on syn 2 (`features = ["full"]`) adds. The
-# project is bench/real (its own workspace, with its lock file): built
-# without features (the baseline), with `--features vexil` and with
-# `--features reference-derive`, each a clean build in an empty target
-# directory with `-jCORES`, pinned to cores 0..CORES-1, in interleaved
-# rounds whose order rotates. It prints every time, then per build the
-# median and the spread (lowest and highest), the extra time of vexil and
-# of the syn derive over the baseline (medians of each round's difference),
-# and the ratio of the two extras.
+# what other derives add. The project is bench/real (its own workspace and
+# lock file, serde and thiserror pinned). Its builds:
 #
-# All builds run with CARGO_INCREMENTAL=0, as a registry dependency is
-# always built (vexil is a path dependency here).
+#   baseline         no feature
+#   vexil            EnumString, Display and EnumIter on one enum
+#   syn derive       a minimal derive crate on syn with `full`, on the syn
+#                    major the baseline already builds (checked: if it adds
+#                    a second syn, the script stops)
+#   iterator-more    enum-iterator + derive_more (display, from_str)
+#   parse-display    parse-display + enum-iterator
 #
-# Usage: scripts/bench-real.sh [CORES]   (default 2; RUNS=n rounds, default
-# 7; CPUS=list pins to other cores, as taskset -c reads it)
+# each a clean build in an empty target directory, `-jN` with N the number of
+# CPUs given, pinned to them with taskset, CARGO_INCREMENTAL=0 (a registry
+# dependency is never built incrementally; vexil is a path dependency here),
+# in interleaved rounds whose order rotates. It prints every round, then per
+# build its extra over the baseline (the difference within each round): the
+# median with the lowest and highest, and the ratio of the medians to the syn
+# derive's.
+#
+# Usage: scripts/bench-real.sh [CPUS]
+#   CPUS    as taskset -c reads it (`0,1`, `4-7`); default: the CPUs this
+#           shell may run on
+#   RUNS=n  rounds (default 7); PEERS=0 leaves out the last two builds
 #
 # The dependencies come from crates.io: the first run fetches them (before
 # any timing).
@@ -25,69 +33,72 @@ script_name=bench-real.sh
 # shellcheck source=scripts/common.sh
 . scripts/common.sh
 project=$PWD/bench/real
-cores=${1:-2}
+cpus=${1:-$(taskset -pc $$ | sed 's/.*: //')}
+# The number of CPUs in the list: each range a-b counts b-a+1.
+jobs=$(tr ',' '\n' <<<"$cpus" | awk -F- '{ n += (NF == 2 ? $2 - $1 + 1 : 1) } END { print n }')
 runs=${RUNS:-7}
-cpus=${CPUS:-0-$((cores - 1))}
 work=$(mktemp -d /tmp/vexil-bench-real.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+
+names=(baseline vexil "syn derive" iterator-more parse-display)
+features=("" vexil reference-derive iterator-more parse-display)
+[ "${PEERS:-1}" = 0 ] && builds=3 || builds=${#names[@]}
 
 echo "fetching dependencies (not timed)"
 (cd "$project" && cargo fetch -q)
 
-names=(baseline vexil syn)
-features=("" "--features=vexil" "--features=reference-derive")
+# The syn majors a build compiles, one per line.
+syn_majors() {
+  (cd "$project" && cargo tree -q -e normal,build --prefix none --format '{p}' ${1:+--features "$1"}) |
+    sed -n 's/^syn v\([0-9]*\)\..*/\1/p' | sort -u
+}
+base_syn=$(syn_majors "")
+ref_syn=$(syn_majors reference-derive)
+[ "$base_syn" = "$ref_syn" ] ||
+  fail "the syn derive builds syn $(tr '\n' ' ' <<<"$ref_syn")where the baseline builds syn $base_syn: give bench/real/reference-derive the baseline's syn major"
+echo "the baseline builds syn $base_syn, as the syn derive does"
 
-# Seconds, with two decimals, of one clean build with feature flag $1.
+# Seconds, with two decimals, of one clean build with feature $1 (or none).
 build() {
-  local target=$work/target
+  local target=$work/target start end
   rm -rf "$target"
-  local start end
   start=$(date +%s%N)
-  # $1 unquoted: the baseline has no feature flag at all.
-  # shellcheck disable=SC2086
   (cd "$project" && CARGO_INCREMENTAL=0 CARGO_TARGET_DIR=$target \
-    taskset -c "$cpus" cargo build -q --offline "-j$cores" $1)
+    taskset -c "$cpus" cargo build -q --offline "-j$jobs" ${1:+--features "$1"})
   end=$(date +%s%N)
   echo "scale=2; ($end - $start) / 1000000000" | bc
 }
 
-echo "clean builds on $cores cores (taskset -c $cpus), $runs rounds, interleaved"
+echo "clean builds on $jobs CPUs (taskset -c $cpus), $runs rounds, interleaved"
 declare -A times
 for run in $(seq "$runs"); do
   line="  round $run:"
-  for k in 0 1 2; do
-    i=$(((k + run) % 3))
-    t=$(build "${features[$i]}")
-    times[$i,$run]=$t
+  for k in $(seq 0 $((builds - 1))); do
+    i=$(((k + run) % builds))
+    times[$i,$run]=$(build "${features[$i]}")
   done
-  for i in 0 1 2; do
-    line+=$(printf '  %s %6.2f s' "${names[$i]}" "${times[$i,$run]}")
+  for i in $(seq 0 $((builds - 1))); do
+    line+=$(printf '  %s %.2f' "${names[$i]}" "${times[$i,$run]}")
   done
   echo "$line"
 done
 
-column() {
-  local i=$1 run
-  for run in $(seq "$runs"); do echo "${times[$i,$run]}"; done
-}
-extra() {
-  local i=$1 run
+# The extras of build $1 over the baseline, one per round, sorted.
+extras() {
+  local run
   for run in $(seq "$runs"); do
-    echo "${times[$i,$run]} - ${times[0,$run]}" | bc
-  done
+    echo "${times[$1,$run]} - ${times[0,$run]}" | bc
+  done | sort -n
 }
-for i in 0 1 2; do
-  values=$(column "$i" | sort -n)
-  printf '%-9s median %6.2f s   spread %.2f .. %.2f s\n' "${names[$i]}" \
-    "$(median $values)" "$(head -1 <<<"$values")" "$(tail -1 <<<"$values")"
+# shellcheck disable=SC2046
+printf '%-14s median %6.2f s\n' baseline "$(median $(for r in $(seq "$runs"); do echo "${times[0,$r]}"; done))"
+ref=$(median $(extras 2))
+for i in $(seq 1 $((builds - 1))); do
+  values=$(extras "$i")
+  # shellcheck disable=SC2086
+  m=$(median $values)
+  ratio="-"
+  [ "$(echo "$ref > 0" | bc)" -eq 1 ] && ratio=$(printf '%.2f' "$(echo "scale=4; $m / $ref" | bc)")
+  printf '%-14s extra %+6.2f s (%+.2f .. %+.2f)   x syn derive: %s\n' "${names[$i]}" "$m" \
+    "$(head -1 <<<"$values")" "$(tail -1 <<<"$values")" "$ratio"
 done
-# shellcheck disable=SC2046
-ev=$(median $(extra 1))
-# shellcheck disable=SC2046
-es=$(median $(extra 2))
-printf 'extra over the baseline (median of the rounds): vexil %+.2f s, syn 2 derive %+.2f s\n' "$ev" "$es"
-if [ "$(echo "$es > 0 && $ev > 0" | bc)" -eq 1 ]; then
-  printf 'ratio of the extras (vexil / syn 2 derive): %.2f\n' "$(echo "scale=4; $ev / $es" | bc)"
-else
-  echo "no ratio: an extra is not above zero (within the noise of the baseline)"
-fi

@@ -272,6 +272,23 @@ missing_compiler() {
   fi
 }
 
+# Flags users set for their own C++ code (link-time optimisation, a
+# sanitizer) must give a macro the compiler loads, or stop vexil_macros's
+# build with a message naming the variable: never a build that passes and a
+# crate that then cannot find the macro.
+cxxflags_loadable() {
+  local flags output
+  for flags in -flto -fsanitize=address; do
+    say "CXXFLAGS=$flags"
+    output=$(CXXFLAGS=$flags cargo test -p vexil --test bridge --target-dir "$build_root/cxxflags" 2>&1) ||
+      grep -q "CXXFLAGS=\`$flags\`" <<<"$output" || {
+      say "$output"
+      say "CXXFLAGS=$flags: neither a working macro nor vexil_macros's message naming CXXFLAGS"
+      return 1
+    }
+  done
+}
+
 # --- main --------------------------------------------------------------------
 
 # The cargo of a rustup install counts even when its directory is not on PATH.
@@ -306,6 +323,7 @@ run_phase cargo-fmt "cargo fmt --check" cargo fmt --all --check -- --color never
 run_phase cargo-doc "cargo doc" env RUSTDOCFLAGS="-D warnings" cargo doc --workspace --no-deps
 run_phase no-std "no_std crate using every derive" no_std_build
 run_phase no-cxx "build without a C++ compiler" missing_compiler
+run_phase cxxflags "CXXFLAGS with -flto or -fsanitize=address" cxxflags_loadable
 
 if command -v rustup >/dev/null; then
   run_phase minimum-rust "Rust $(minimum_rust_version): every derive, std and no_std" minimum_rust

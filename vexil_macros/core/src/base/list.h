@@ -54,6 +54,19 @@ inline void list_relocate(void* fresh, void* old, std::size_t bytes, std::size_t
   list_free(old, align);
 }
 
+// The capacity a list of `size` elements of `size_of` bytes grows to for
+// `extra` more: at least double, so that appending one by one stays linear;
+// std::bad_alloc beyond list_max_size. Shared by every element type, as are
+// the functions above: each function a template instantiates is compiled
+// again for every element type.
+inline std::size_t list_grown(std::size_t size, std::size_t capacity, std::size_t extra,
+                              std::size_t size_of) {
+  if (extra > list_max_size(size_of) - size) throw std::bad_alloc();
+  const std::size_t needed = size + extra;
+  const std::size_t doubled = capacity == 0 ? 4 : 2 * capacity;
+  return needed > doubled ? needed : doubled;
+}
+
 template <class T>
 class List {
  public:
@@ -69,10 +82,11 @@ class List {
   }
   List(const T* first, const T* last) : List() { append(first, last); }
   List(const List& other) : List() { append(other.begin(), other.end()); }
-  List(List&& other) noexcept
-      : data_(std::exchange(other.data_, nullptr)),
-        size_(std::exchange(other.size_, 0)),
-        capacity_(std::exchange(other.capacity_, 0)) {}
+  List(List&& other) noexcept : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+    other.data_ = nullptr;
+    other.size_ = 0;
+    other.capacity_ = 0;
+  }
   List& operator=(const List& other) {
     if (this != &other) {
       List copy(other);
@@ -86,7 +100,9 @@ class List {
     return *this;
   }
   ~List() {
-    if constexpr (!std::is_trivially_destructible_v<T>) destroy_from(0);
+    if constexpr (!std::is_trivially_destructible_v<T>) {
+      while (size_ > 0) data_[--size_].~T();
+    }
     list_free(data_, alignof(T));
   }
 
@@ -127,32 +143,45 @@ class List {
   }
 
   void reserve(std::size_t capacity) {
-    if (capacity > capacity_) move_to(allocate(capacity), capacity);
+    if (capacity > capacity_)
+      move_to(static_cast<T*>(list_allocate(capacity, sizeof(T), alignof(T))), capacity);
   }
 
   // Not through emplace_back, which would be one more function to compile
   // for each element type. The size counts the new element once it exists.
+  // When the list is full, the new element is made first, as `item` or
+  // `args` may refer into the list, and the storage grows by one function
+  // per element type, grow(), whatever the arguments.
   void push_back(const T& item) {
     if (size_ == capacity_) {
-      grow_and_emplace(item);
+      T made(item);
+      grow(1);
+      ::new (static_cast<void*>(data_ + size_)) T(std::move(made));
     } else {
       ::new (static_cast<void*>(data_ + size_)) T(item);
-      ++size_;
     }
+    ++size_;
   }
   void push_back(T&& item) {
     if (size_ == capacity_) {
-      grow_and_emplace(std::move(item));
+      T made(std::move(item));
+      grow(1);
+      ::new (static_cast<void*>(data_ + size_)) T(std::move(made));
     } else {
       ::new (static_cast<void*>(data_ + size_)) T(std::move(item));
-      ++size_;
     }
+    ++size_;
   }
 
   template <class... Args>
   T& emplace_back(Args&&... args) {
-    if (size_ == capacity_) return grow_and_emplace(std::forward<Args>(args)...);
-    ::new (static_cast<void*>(data_ + size_)) T(std::forward<Args>(args)...);
+    if (size_ == capacity_) {
+      T made(std::forward<Args>(args)...);
+      grow(1);
+      ::new (static_cast<void*>(data_ + size_)) T(std::move(made));
+    } else {
+      ::new (static_cast<void*>(data_ + size_)) T(std::forward<Args>(args)...);
+    }
     return data_[size_++];
   }
 
@@ -165,10 +194,7 @@ class List {
   // one capacity check for a whole record of bytes, say.
   T* grow_by(std::size_t n) {
     static_assert(std::is_trivially_copyable_v<T>, "grow_by leaves the elements unwritten");
-    if (n > capacity_ - size_) {
-      const std::size_t capacity = grown(size_after(n));
-      move_to(allocate(capacity), capacity);
-    }
+    if (n > capacity_ - size_) grow(n);
     T* at = data_ + size_;
     size_ += n;
     return at;
@@ -181,8 +207,8 @@ class List {
     if (count <= capacity_ - size_) {
       copy_into(data_ + size_, first, count);
     } else {
-      const std::size_t capacity = grown(size_after(count));
-      T* fresh = allocate(capacity);
+      const std::size_t capacity = list_grown(size_, capacity_, count, sizeof(T));
+      T* fresh = static_cast<T*>(list_allocate(capacity, sizeof(T), alignof(T)));
       try {
         copy_into(fresh + size_, first, count);
       } catch (...) {
@@ -204,9 +230,14 @@ class List {
   }
 
   void swap(List& other) noexcept {
-    std::swap(data_, other.data_);
-    std::swap(size_, other.size_);
-    std::swap(capacity_, other.capacity_);
+    T* data = data_;
+    const std::size_t size = size_, capacity = capacity_;
+    data_ = other.data_;
+    size_ = other.size_;
+    capacity_ = other.capacity_;
+    other.data_ = data;
+    other.size_ = size;
+    other.capacity_ = capacity;
   }
 
   friend bool operator==(const List& a, const List& b) {
@@ -218,36 +249,10 @@ class List {
   }
 
  private:
-  static T* allocate(std::size_t capacity) {
-    return static_cast<T*>(list_allocate(capacity, sizeof(T), alignof(T)));
-  }
-
-  // size() + `extra`, or std::bad_alloc when that is more than max_size().
-  std::size_t size_after(std::size_t extra) const {
-    if (extra > max_size() - size_) throw std::bad_alloc();
-    return size_ + extra;
-  }
-
-  // The capacity to grow to for room for `needed` elements: at least
-  // double, so that appending one by one stays linear.
-  std::size_t grown(std::size_t needed) const {
-    return needed > 2 * capacity_ ? needed : 2 * capacity_;
-  }
-
-  // `args` may refer into the list: the new element is constructed before
-  // the old ones move.
-  template <class... Args>
-  T& grow_and_emplace(Args&&... args) {
-    const std::size_t capacity = capacity_ == 0 ? 4 : 2 * capacity_;
-    T* fresh = allocate(capacity);
-    try {
-      ::new (static_cast<void*>(fresh + size_)) T(std::forward<Args>(args)...);
-    } catch (...) {
-      list_free(fresh, alignof(T));
-      throw;
-    }
-    move_to(fresh, capacity);
-    return data_[size_++];
+  // Room for `extra` more elements.
+  void grow(std::size_t extra) {
+    const std::size_t capacity = list_grown(size_, capacity_, extra, sizeof(T));
+    move_to(static_cast<T*>(list_allocate(capacity, sizeof(T), alignof(T))), capacity);
   }
 
   // Copies `count` items from `first` to `to`, none if one copy fails.
@@ -278,10 +283,6 @@ class List {
     }
     data_ = fresh;
     capacity_ = capacity;
-  }
-
-  void destroy_from(std::size_t size) noexcept {
-    while (size_ > size) data_[--size_].~T();
   }
 
   T* data_ = nullptr;
