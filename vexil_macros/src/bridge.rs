@@ -54,21 +54,30 @@ extern "C" {
 }
 
 /// The deepest nesting of groups that the core runs with on the compiler's
-/// thread. The compiler calls a derive with about 7.4 MiB of its 8 MiB
-/// thread left (measured at the top level, in nested modules, function
-/// bodies and macro expansions alike), and keeps at least 100 KiB free
-/// wherever it recurses. The core's stack grows only with the nesting of
-/// groups (not with the number of tokens, nor with `<...>`); measured over
-/// all eighteen derives, it needs at most 8 KiB plus 190 bytes a level with
-/// g++ and 13 KiB plus 370 bytes a level with clang++ at -O0. At 64 levels
-/// that is 37 KiB at most, within the 100 KiB even for a compiler whose
-/// frames are twice as large; almost no item nests more than ten.
+/// thread. The compiler calls a derive with all but about 600 KiB of its
+/// thread's stack left (7.4 MiB of 8 MiB; 1.4 MiB of 2 MiB under
+/// `RUST_MIN_STACK=2097152`), measured at the top level, in nested modules,
+/// function bodies and macro expansions alike, and keeps at least 100 KiB
+/// free wherever it recurses. The core's stack grows only with the nesting
+/// of groups (not with the number of tokens, nor with `<...>`); measured
+/// over all eighteen derives, it needs at most 8 KiB plus 290 bytes a level
+/// with g++ and 14 KiB plus 530 bytes a level with clang++ at -O0
+/// (`FromRepr` on a field's type; elsewhere 190 and 370 bytes). At 64
+/// levels it needs 39 KiB at most, within the 100 KiB even for a compiler
+/// whose frames are twice as large; almost no item nests more than ten.
+///
+/// Deeper input needs the other thread: an item a macro makes without
+/// lexing it (a helper attribute nested 4,300 deep, say) reaches a derive
+/// on a 2 MiB stack, and the core built by clang++ at -O0 needs 1.6 MiB for
+/// it (tests/deep_nesting.rs). From source text the compiler's own lexer
+/// and parser stop first.
 const DEEPEST_ON_CALLER: usize = 64;
 
 /// The stack of the thread that runs the core for deeper input. The deepest
-/// input the core accepts (16,384 nested groups) needs about 3 MiB with g++
-/// and 6 MiB with clang++ at -O0; ten times that leaves room for compilers
-/// with larger frames, and costs only address space until touched.
+/// input the core accepts (16,384 nested groups) needs about 4.6 MiB with
+/// g++ and 8.5 MiB with clang++ at -O0; more than seven times that leaves
+/// room for compilers with larger frames, and costs only address space until
+/// touched.
 const CORE_STACK_SIZE: usize = 64 << 20;
 
 const TAG_GROUP_OPEN: u8 = 0;

@@ -9,6 +9,7 @@
 #include "syntax/diagnostic.h"
 #include "syntax/lex.h"
 #include "syntax/literal.h"
+#include "type_grammar.h"
 
 namespace vexil::fuzz {
 namespace {
@@ -86,22 +87,6 @@ bool is_never_identifier_char(char32_t c) {
   };
   for (const Range& r : kNever) {
     if (c >= r.first && c <= r.last) return true;
-  }
-  return false;
-}
-
-// Keywords of every edition, strict and reserved.
-bool is_keyword_of_every_edition(StringView text) {
-  static constexpr StringView kKeywords[] = {
-      "as",    "break",    "const",  "continue", "crate",   "else",    "enum",   "extern",
-      "false", "fn",       "for",    "if",       "impl",    "in",      "let",    "loop",
-      "match", "mod",      "move",   "mut",      "pub",     "ref",     "return", "self",
-      "Self",  "static",   "struct", "super",    "trait",   "true",    "type",   "unsafe",
-      "use",   "where",    "while",  "abstract", "become",  "box",     "do",     "final",
-      "macro", "override", "priv",   "typeof",   "unsized", "virtual", "yield",
-  };
-  for (StringView k : kKeywords) {
-    if (k == text) return true;
   }
   return false;
 }

@@ -3,10 +3,12 @@
 // The text is lexed with numbered spans and handed to the frame as the
 // compiler would hand it over: as the item when it parses as one, otherwise
 // wrapped as the variants of `enum Fuzz { ... }` (and once as it is, for the
-// parser's errors). Whatever the derive answers, expansion or compile error,
-// it is never the internal error, holds only identifiers and literals the
-// compiler accepts, and points only at spans of the input; by
-// VEXIL_FUZZ_HYGIENE, its generated tokens are hygienic (checks.h).
+// parser's errors). An item the core's parser takes but the compiler would
+// not have parsed, for a field type that is not a type and the like
+// (type_grammar.h), is left out: the compiler never hands a derive one. Whatever the derive
+// answers, expansion or compile error, it is never the internal error, holds only identifiers and
+// literals the compiler accepts, and points only at spans of the input; by VEXIL_FUZZ_HYGIENE, its
+// generated tokens are hygienic (checks.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +25,7 @@
 #include "syntax/lex.h"
 #include "syntax/print.h"
 #include "syntax/wire.h"
+#include "type_grammar.h"
 
 namespace {
 
@@ -46,12 +49,22 @@ const vexil::List<Generator>& generators() {
   return all;
 }
 
-bool parses(const TokenStream& tokens) {
+// What the core's parser makes of `tokens`: Parsed, or NotAnItem when it
+// refuses them; NeverHandedOver when it takes them but the compiler would
+// not have (a field type that is not a type, say: type_grammar.h).
+enum class Parse { Parsed, NotAnItem, NeverHandedOver };
+
+Parse parse(const TokenStream& tokens) {
+  // VEXIL_FUZZ_PRINT=1 says why an input is left out (for replaying by hand).
+  static const bool print = std::getenv("VEXIL_FUZZ_PRINT") != nullptr;
   try {
-    (void)syntax::parse_item(tokens);
-    return true;
+    const syntax::InputItem item = syntax::parse_item(tokens);
+    const String fault = fuzz::item_syntax_fault(item);
+    if (fault.empty()) return Parse::Parsed;
+    if (print) std::printf("left out, not what the compiler hands over: %s\n", fault.c_str());
+    return Parse::NeverHandedOver;
   } catch (const syntax::Diagnostic&) {
-    return false;
+    return Parse::NotAnItem;
   }
 }
 
@@ -101,11 +114,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   rules.spans = &spans;
   rules.idents = &idents;
   rules.hygiene = hygiene;
-  if (!parses(tokens)) {
+  Parse parsed = parse(tokens);
+  if (parsed == Parse::NotAnItem) {
+    TokenStream wrapped = as_variants(tokens);
+    parsed = parse(wrapped);
+    // Variants the compiler would not parse: left out, and out of the
+    // corpus.
+    if (parsed == Parse::NeverHandedOver) return -1;
     // Every derive parses first, so one of them shows the parser's error.
     run(fuzz::kDerives[0], generators()[0], tokens, rules, input);
-    tokens = as_variants(std::move(tokens));
+    tokens = std::move(wrapped);
   }
+  if (parsed == Parse::NeverHandedOver) return -1;
   for (std::size_t i = 0; i < generators().size(); ++i) {
     run(fuzz::kDerives[i], generators()[i], tokens, rules, input);
   }

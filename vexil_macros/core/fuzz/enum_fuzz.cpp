@@ -22,6 +22,7 @@
 #include "syntax/item.h"
 #include "syntax/print.h"
 #include "syntax/wire.h"
+#include "type_grammar.h"
 
 namespace {
 
@@ -53,10 +54,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (in.parses) {
     // An item the compiler parses is one the core parses: every refusal
     // of a derive is its own diagnostic, never the parser's.
+    // And its types are types to derive_fuzz's grammar of them, which
+    // decides what that target runs.
+    syntax::InputItem item;
     try {
-      (void)syntax::parse_item(syntax::decode(in.wire.data(), in.wire.size()));
+      item = syntax::parse_item(syntax::decode(in.wire.data(), in.wire.size()));
     } catch (const syntax::Diagnostic& d) {
       fuzz::fail("an item the compiler parses is refused: " + d.messages().front().text,
+                 StringView(in.source));
+    }
+    if (const String fault = fuzz::item_syntax_fault(item); !fault.empty()) {
+      fuzz::fail("the type grammar refuses an item the compiler parses: " + fault,
                  StringView(in.source));
     }
   }

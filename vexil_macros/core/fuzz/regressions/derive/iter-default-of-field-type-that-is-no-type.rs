@@ -1,0 +1,1 @@
+Xair(u8{x}64gen(), &mut)
