@@ -75,10 +75,10 @@ TokenStream enum_try_as_inner(const syntax::InputItem& item) {
             }
         }
     )",
-        {{"doc_value", syntax::string_literal("Returns " + what + path + otherwise)},
-         {"doc_ref", syntax::string_literal("Returns references to " + what + path + otherwise)},
+        {{"doc_value", syntax::string_literal({"Returns ", what, path, otherwise})},
+         {"doc_ref", syntax::string_literal({"Returns references to ", what, path, otherwise})},
          {"doc_mut",
-          syntax::string_literal("Returns mutable references to " + what + path + otherwise)},
+          syntax::string_literal({"Returns mutable references to ", what, path, otherwise})},
          {"try_name", syntax::make_ident("try_as_" + snake)},
          {"ref_name", syntax::make_ident("try_as_" + snake + "_ref")},
          {"mut_name", syntax::make_ident("try_as_" + snake + "_mut")},
