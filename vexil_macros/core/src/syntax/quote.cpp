@@ -264,20 +264,22 @@ class Filler {
             append(out, b.stream());
           }
           break;
+        // Each kind through push_back(TokenTree&&), which every stream
+        // compiles anyway, rather than one emplace_back per kind.
         case Binding::Kind::Token:
           out.push_back(b.token());
           break;
         case Binding::Kind::Ident:
-          out.emplace_back(b.ident());
+          out.push_back(TokenTree(b.ident()));
           break;
         case Binding::Kind::Literal:
-          out.emplace_back(b.literal());
+          out.push_back(TokenTree(b.literal()));
           break;
         case Binding::Kind::Punct:
-          out.emplace_back(b.punct());
+          out.push_back(TokenTree(b.punct()));
           break;
         case Binding::Kind::Group:
-          out.emplace_back(b.group());
+          out.push_back(TokenTree(b.group()));
           break;
         case Binding::Kind::List:
           if (!iteration) template_error(text_, "list #" + node.name + " is outside a repetition");
@@ -301,7 +303,7 @@ class Filler {
     count_lists(node.children, length);
     if (!length) template_error(text_, "repetition iterates no list");
     for (std::size_t i = 0; i < *length; ++i) {
-      if (i > 0 && node.separator) out.emplace_back(*node.separator);
+      if (i > 0 && node.separator) out.push_back(TokenTree(*node.separator));
       fill_into(node.children, out, i);
     }
   }
