@@ -12,16 +12,18 @@
 namespace vexil::syntax {
 namespace {
 
-// A lexed template: literal tokens, groups, placeholders and repetitions.
+// A lexed template: runs of literal tokens, groups, placeholders and
+// repetitions.
 struct Node {
-  enum class Kind : std::uint8_t { Token, Group, Placeholder, Repetition };
+  enum class Kind : std::uint8_t { Tokens, Group, Placeholder, Repetition };
   explicit Node(Kind k) : kind(k) {}
-  Kind kind = Kind::Token;
-  Optional<TokenTree> token;  // Token
-  Delimiter delimiter{};      // Group
-  List<Node> children;        // Group contents, Repetition body
-  String name;                // Placeholder
-  Optional<Punct> separator;  // Repetition
+  Kind kind = Kind::Tokens;
+  TokenStream tokens;     // Tokens: one or more, none of them a group
+  Delimiter delimiter{};  // Group
+  List<Node> children;    // Group contents, Repetition body
+  String name;            // Placeholder
+  Punct separator;        // Repetition, when `separated`
+  bool separated = false;
   // Placeholder: how often the template uses this name; a use that is the
   // only one may move owned tokens instead of copying them.
   std::size_t uses = 0;
@@ -68,9 +70,9 @@ class Compiler {
           std::size_t star = i + 2;
           if (star < tokens.size() && tokens[star].punct() != nullptr &&
               !tokens[star].is_punct('*')) {
-            Punct separator = *tokens[star].punct();
-            separator.spacing = Spacing::Alone;
-            node.separator = separator;
+            node.separator = *tokens[star].punct();
+            node.separator.spacing = Spacing::Alone;
+            node.separated = true;
             ++star;
           }
           if (star >= tokens.size() || !tokens[star].is_punct('*')) {
@@ -94,17 +96,18 @@ class Compiler {
         out.push_back(std::move(node));
         continue;
       }
-      Node node(Node::Kind::Token);
-      node.token = t;
-      out.push_back(std::move(node));
+      if (out.empty() || out.back().kind != Node::Kind::Tokens) {
+        out.push_back(Node(Node::Kind::Tokens));
+      }
+      out.back().tokens.push_back(t);
     }
     // Punctuation before a placeholder or repetition was lexed as joined
     // to the `#`; a placeholder is a token boundary, so it stands alone.
     for (std::size_t k = 0; k + 1 < out.size(); ++k) {
       const bool before_slot =
           out[k + 1].kind == Node::Kind::Placeholder || out[k + 1].kind == Node::Kind::Repetition;
-      if (out[k].kind != Node::Kind::Token || !before_slot) continue;
-      if (auto* p = out[k].token->punct()) {
+      if (out[k].kind != Node::Kind::Tokens || !before_slot) continue;
+      if (auto* p = out[k].tokens.back().punct()) {
         p->spacing = Spacing::Alone;
       }
     }
@@ -229,8 +232,8 @@ class Filler {
   void fill_into(const List<Node>& nodes, TokenStream& out, Optional<std::size_t> iteration) {
     for (const Node& node : nodes) {
       switch (node.kind) {
-        case Node::Kind::Token:
-          out.push_back(*node.token);
+        case Node::Kind::Tokens:
+          append(out, node.tokens);
           break;
         case Node::Kind::Group: {
           Group group;
@@ -303,7 +306,7 @@ class Filler {
     count_lists(node.children, length);
     if (!length) template_error(text_, "repetition iterates no list");
     for (std::size_t i = 0; i < *length; ++i) {
-      if (i > 0 && node.separator) out.push_back(TokenTree(*node.separator));
+      if (i > 0 && node.separated) out.push_back(TokenTree(node.separator));
       fill_into(node.children, out, i);
     }
   }
