@@ -11,7 +11,7 @@ using syntax::quote;
 using syntax::TokenStream;
 
 void TextArms::add_text(TokenStream pattern, const syntax::Literal& text) {
-  arms_.push_back(Arm{std::move(pattern), TokenStream{text}, true});
+  arms_.push_back(Arm{std::move(pattern), syntax::to_tokens(text), true});
 }
 
 void TextArms::add_result(TokenStream pattern, TokenStream result) {

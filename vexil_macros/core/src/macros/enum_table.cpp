@@ -138,11 +138,12 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
     // from every snake form.
     const String snake = helpers::snakify(syntax::unraw(variant.name));
     const std::size_t position = fields.size();
-    fields.push_back(
-        {unique_ident("_" + (snake.empty() ? String(syntax::unraw(variant.name)) : snake), position,
-                      field_names)});
-    params.push_back({unique_ident(table_parameter(variant, snake), position, param_names)});
-    locals.push_back({syntax::make_ident("__vexil_" + decimal(locals.size()))});
+    fields.push_back(syntax::to_tokens(
+        unique_ident("_" + (snake.empty() ? String(syntax::unraw(variant.name)) : snake), position,
+                     field_names)));
+    params.push_back(
+        syntax::to_tokens(unique_ident(table_parameter(variant, snake), position, param_names)));
+    locals.push_back(syntax::to_tokens(syntax::make_ident("__vexil_" + decimal(locals.size()))));
     variants.push_back(helpers::variant_path(item, variant));
   }
   if (fields.empty()) {

@@ -35,7 +35,8 @@ TokenStream enum_try_as_inner(const syntax::InputItem& item) {
     List<TokenStream> bindings;
     for (const syntax::VariantField& field : variant.fields) {
       types.push_back(helpers::as_written(field.ty));
-      bindings.push_back(TokenStream{syntax::make_ident("__vexil_" + decimal(bindings.size()))});
+      bindings.push_back(
+          syntax::to_tokens(syntax::make_ident("__vexil_" + decimal(bindings.size()))));
     }
     const String path =
         String(syntax::unraw(item.name)) + "::" + String(syntax::unraw(variant.name));

@@ -59,7 +59,8 @@ Optional<syntax::Ident> placeholder_ident(StringView text, syntax::Span span) {
 TokenStream bind_fields(const syntax::EnumVariant& variant) {
   if (variant.shape != syntax::FieldShape::Named) return helpers::ignore_fields(variant.shape);
   List<TokenStream> fields;
-  for (const syntax::VariantField& field : variant.fields) fields.push_back({*field.name});
+  for (const syntax::VariantField& field : variant.fields)
+    fields.push_back(syntax::to_tokens(*field.name));
   return quote("{ #(ref #fields),* }", {{"fields", std::move(fields)}});
 }
 
