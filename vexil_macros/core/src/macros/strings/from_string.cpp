@@ -270,7 +270,7 @@ TokenStream map_lookup(const helpers::ItemContext& ctx, const List<Constructor>&
   }
   List<Literal> displacements;
   displacements.reserve(tables.displacements.size());
-  for (std::uint32_t d : tables.displacements) {
+  for (std::uint64_t d : tables.displacements) {
     displacements.push_back(syntax::unsuffixed_literal(d));
   }
   List<Literal> slot_keys;

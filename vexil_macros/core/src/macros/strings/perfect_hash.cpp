@@ -81,7 +81,7 @@ Optional<PerfectHash> perfect_hash(const List<String>& keys) {
   const std::size_t buckets = n < 4 ? 1 : (n + 3) / 4;
   List<std::uint64_t> hashes(n, 0);
   List<std::size_t> slot_key(n, 0);
-  List<std::uint32_t> claimed(n, 0);
+  List<std::size_t> claimed(n, 0);
   List<std::size_t> bucket_start(buckets + 1, 0);
   List<std::size_t> bucket_keys(n, 0);
   List<std::size_t> by_size(buckets, 0);
@@ -130,8 +130,8 @@ Optional<PerfectHash> perfect_hash(const List<String>& keys) {
 
     PerfectHash tables;
     tables.seed = seed;
-    tables.displacements = List<std::uint32_t>(buckets, 0);
-    for (std::uint32_t& c : claimed) c = 0;
+    tables.displacements = List<std::uint64_t>(buckets, 0);
+    for (std::size_t& c : claimed) c = 0;
     // A bucket's keys claim their slots with the bucket's number plus one.
     std::uint64_t budget = 1024 * static_cast<std::uint64_t>(n) + 65536;
     bool placed = true;
@@ -153,7 +153,7 @@ Optional<PerfectHash> perfect_hash(const List<String>& keys) {
         }
         if (!free) continue;
         for (std::size_t k = 0; k < count; ++k) {
-          claimed[at[k]] = static_cast<std::uint32_t>(b + 1);
+          claimed[at[k]] = b + 1;
           slot_key[at[k]] = bucket_keys[first + k];
         }
         tables.displacements[b] = d;
