@@ -333,9 +333,37 @@ class Filler {
 
 }  // namespace
 
+Shared::Shared(std::initializer_list<Binding> bindings) {
+  for (const Binding& b : bindings) {
+    names_.push_back(b.name());
+    switch (b.kind()) {
+      case Binding::Kind::Stream:
+        streams_.push_back(b.stream());
+        break;
+      case Binding::Kind::Token:
+        streams_.push_back(to_tokens(b.token()));
+        break;
+      case Binding::Kind::Ident:
+        streams_.push_back(to_tokens(b.ident()));
+        break;
+      case Binding::Kind::Literal:
+        streams_.push_back(to_tokens(b.literal()));
+        break;
+      case Binding::Kind::Punct:
+        streams_.push_back(to_tokens(b.punct()));
+        break;
+      case Binding::Kind::Group:
+        streams_.push_back(to_tokens(b.group()));
+        break;
+      case Binding::Kind::List:
+        throw InternalError("shared binding #" + String(b.name()) + " is a list");
+    }
+  }
+}
+
 const TokenStream* Shared::find(StringView name) const {
-  for (const auto& [bound, tokens] : bindings_) {
-    if (bound == name) return &tokens;
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (names_[i] == name) return &streams_[i];
   }
   return nullptr;
 }

@@ -22,7 +22,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <utility>
 
 #include "base/list.h"
 #include "base/str.h"
@@ -108,14 +107,17 @@ class Binding {
 class Shared {
  public:
   Shared() = default;
-  Shared(std::initializer_list<std::pair<StringView, TokenStream>> bindings)
-      : bindings_(bindings) {}
+  // Copies the tokens of each binding, which is not a list.
+  Shared(std::initializer_list<Binding> bindings);
 
   // The tokens bound to `name`, or null.
   const TokenStream* find(StringView name) const;
 
  private:
-  List<std::pair<StringView, TokenStream>> bindings_;
+  // Names and streams side by side: list types every generator compiles
+  // anyway, where a list of pairs would be one more.
+  List<StringView> names_;
+  List<TokenStream> streams_;
 };
 
 // Expands the template with its own bindings.
