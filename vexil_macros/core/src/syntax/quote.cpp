@@ -114,35 +114,24 @@ class Compiler {
     return out;
   }
 
-  // A template has a handful of names, so a list searched from the front
-  // serves as the tally.
-  using Uses = List<std::pair<StringView, std::size_t>>;
+  void count_uses(List<Node>& nodes) { assign(nodes, nodes); }
 
-  void count_uses(List<Node>& nodes) {
-    Uses uses;
-    tally(nodes, uses, false);
-    assign(nodes, uses);
-  }
-
-  static std::size_t& uses_of(Uses& uses, StringView name) {
-    for (auto& [used, count] : uses) {
-      if (used == name) return count;
-    }
-    return uses.emplace_back(name, 0).second;
-  }
-
-  static void tally(const List<Node>& nodes, Uses& uses, bool in_repetition) {
+  // How often `nodes` use `name`. A use inside a repetition counts as many,
+  // unless it iterates a list. A template has a handful of names, so
+  // counting each from the start costs nothing worth a table.
+  static std::size_t uses_of(const List<Node>& nodes, StringView name, bool in_repetition) {
+    std::size_t uses = 0;
     for (const Node& node : nodes) {
-      // A use inside a repetition counts as many, unless it iterates a list.
-      if (node.kind == Node::Kind::Placeholder) uses_of(uses, node.name) += in_repetition ? 2 : 1;
-      tally(node.children, uses, in_repetition || node.kind == Node::Kind::Repetition);
+      if (node.kind == Node::Kind::Placeholder && node.name == name) uses += in_repetition ? 2 : 1;
+      uses += uses_of(node.children, name, in_repetition || node.kind == Node::Kind::Repetition);
     }
+    return uses;
   }
 
-  static void assign(List<Node>& nodes, Uses& uses) {
+  static void assign(const List<Node>& all, List<Node>& nodes) {
     for (Node& node : nodes) {
-      if (node.kind == Node::Kind::Placeholder) node.uses = uses_of(uses, node.name);
-      assign(node.children, uses);
+      if (node.kind == Node::Kind::Placeholder) node.uses = uses_of(all, node.name, false);
+      assign(all, node.children);
     }
   }
 
