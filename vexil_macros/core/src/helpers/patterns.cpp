@@ -25,6 +25,11 @@ syntax::TokenStream variant_path(const syntax::InputItem& item, const syntax::En
       {{"name", item.name}, {"variant", variant.name}, {"fields", std::move(fields)}});
 }
 
+syntax::TokenStream variant_pattern(const syntax::InputItem& item,
+                                    const syntax::EnumVariant& variant) {
+  return variant_path(item, variant, ignore_fields(variant.shape));
+}
+
 namespace {
 
 // `tokens` with every `Self` written as `self_type`, inside groups too; as

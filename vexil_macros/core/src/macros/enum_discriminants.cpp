@@ -113,11 +113,10 @@ TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
         quote("#attrs #variant #discriminant", {{"attrs", syntax::concat(std::move(attrs))},
                                                 {"variant", variant.name},
                                                 {"discriminant", discriminant}}));
-    arms.push_back(quote(
-        "#pattern => #disc::#variant",
-        {{"pattern", helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape))},
-         {"disc", disc},
-         {"variant", variant.name}}));
+    arms.push_back(
+        quote("#pattern => #disc::#variant", {{"pattern", helpers::variant_pattern(item, variant)},
+                                              {"disc", disc},
+                                              {"variant", variant.name}}));
   }
 
   const TokenStream lifetime = syntax::fresh_lifetime(item.generics);

@@ -73,8 +73,7 @@ TokenStream enum_message_inner(const syntax::InputItem& item) {
   for (const helpers::VariantRecord& record : prelude.variants()) {
     const syntax::EnumVariant& variant = *record.variant;
     const helpers::VexilVariantProperties& props = record.props;
-    const TokenStream pattern =
-        helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape));
+    const TokenStream pattern = helpers::variant_pattern(item, variant);
 
     // Disabled variants too: they still have their strings.
     const List<helpers::AttrText> serializations = props.get_serializations(type_props.case_style);

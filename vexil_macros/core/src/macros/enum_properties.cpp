@@ -48,8 +48,7 @@ TokenStream enum_properties_inner(const syntax::InputItem& item) {
             }
         }
     )",
-        {{"pattern", helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape))},
-         {"key_arms", std::move(key_arms)}}));
+        {{"pattern", helpers::variant_pattern(item, variant)}, {"key_arms", std::move(key_arms)}}));
   }
   if (any_disabled) variant_arms.push_back(quote("_ => ::core::option::Option::None"));
 

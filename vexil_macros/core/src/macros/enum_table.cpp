@@ -122,10 +122,9 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
     const syntax::EnumVariant& variant = *record.variant;
     if (record.props.disabled) {
       // Only ever matched, never built: a disabled variant may have fields.
-      panics.push_back(quote(
-          "#pattern => ::core::panic!(#message),",
-          {{"pattern", helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape))},
-           {"message", disabled_variant_message(variant, table)}}));
+      panics.push_back(quote("#pattern => ::core::panic!(#message),",
+                             {{"pattern", helpers::variant_pattern(item, variant)},
+                              {"message", disabled_variant_message(variant, table)}}));
       disabled_list += "\n\n- `" + name + "::" + String(syntax::unraw(variant.name)) + "`";
       continue;
     }
