@@ -351,12 +351,17 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
   // results, as it does when no seed tried gives the map its tables.
   List<String> keys;
   List<const ParsedText*> key_texts;
-  Optional<PerfectHash> tables;
+  // Moved out of the optional at once: g++ -O2 takes an optional that lives
+  // on to the lookup for one that may be read uninitialised.
+  PerfectHash tables;
+  bool use_map = false;
   if (type_props.use_phf && map_pays(order.exact.size(), order.ignoring_case.size())) {
     key_texts = map_keys(order, keys);
-    tables = perfect_hash(keys);
+    if (Optional<PerfectHash> found = perfect_hash(keys)) {
+      tables = std::move(*found);
+      use_map = true;
+    }
   }
-  const bool use_map = tables.has_value();
 
   // Whether a constructor that is written calls default_field_function.
   bool uses_default = false;
@@ -376,7 +381,7 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
   List<TokenStream> arms;
   for (const ParsedText& t : order.declared) arms.push_back(arm_of(t));
   if (use_map) {
-    map_part = map_lookup(ctx, ctors, keys, key_texts, *tables, uses_default);
+    map_part = map_lookup(ctx, ctors, keys, key_texts, tables, uses_default);
   } else {
     for (const ParsedText& t : order.exact) arms.push_back(arm_of(t));
   }
