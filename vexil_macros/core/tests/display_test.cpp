@@ -80,7 +80,9 @@ TEST(Display, CaptureFormatStringIdents) {
     const helpers::AttrText text = helpers::make_text(c.text, tokens[0].span());
     try {
       vexil::List<String> names;
-      for (const syntax::Ident& ident : capture_format_string_idents(text)) {
+      for (const syntax::TokenTree& token : capture_format_string_idents(text)) {
+        ASSERT_NE(token.ident(), nullptr) << c.text;
+        const syntax::Ident& ident = *token.ident();
         names.push_back(ident.text);
         EXPECT_EQ(ident.span, text.literal.span) << c.text;
       }

@@ -114,6 +114,10 @@ TEST(Quote, SharedBindingsMayGoUnused) {
                         "impl ::vexil::T for Color { x }"));
   EXPECT_TRUE(tokens_eq(quote("struct #name;", shared), "struct Color;"));
   EXPECT_THROW(quote("#name", shared, {{"unused", lex("x")}}), InternalError);
+  // Shared bindings keep copies of single tokens too; a list cannot be shared.
+  const Ident name{"Shade", Span::call_site()};
+  EXPECT_TRUE(tokens_eq(quote("struct #name;", Shared{{"name", name}}), "struct Shade;"));
+  EXPECT_THROW(Shared({{"names", vexil::List<TokenStream>{lex("A")}}}), InternalError);
 }
 
 TEST(Quote, OwnedBindingsAreMovedAndReferencedOnesKept) {

@@ -25,6 +25,11 @@ syntax::TokenStream variant_path(const syntax::InputItem& item, const syntax::En
       {{"name", item.name}, {"variant", variant.name}, {"fields", std::move(fields)}});
 }
 
+syntax::TokenStream variant_pattern(const syntax::InputItem& item,
+                                    const syntax::EnumVariant& variant) {
+  return variant_path(item, variant, ignore_fields(variant.shape));
+}
+
 namespace {
 
 // `tokens` with every `Self` written as `self_type`, inside groups too; as
@@ -49,14 +54,18 @@ syntax::TokenStream with_self_type(const syntax::TokenStream& tokens,
   return out;
 }
 
-// The field part of a constructor, each field's value built by `value`
-// from the field's type.
-template <class Value>
+// The field part of a constructor, each field's value `value` with the
+// field's type bound to `#ty` and, given one, `function` to `#function`.
+// One function for both forms rather than a template per form.
 syntax::TokenStream fields_built_by(const syntax::EnumVariant& variant,
-                                    const syntax::TokenStream& self_type, Value value) {
+                                    const syntax::TokenStream& self_type, syntax::Template value,
+                                    const syntax::Ident* function) {
   List<syntax::TokenStream> fields;
   for (const syntax::VariantField& field : variant.fields) {
-    syntax::TokenStream built = value(as_written(with_self_type(field.ty, self_type)));
+    syntax::TokenStream ty = as_written(with_self_type(field.ty, self_type));
+    syntax::TokenStream built =
+        function != nullptr ? syntax::quote(value, {{"function", *function}, {"ty", std::move(ty)}})
+                            : syntax::quote(value, {{"ty", std::move(ty)}});
     fields.push_back(field.name ? syntax::quote("#field: #value", {{"field", *field.name},
                                                                    {"value", std::move(built)}})
                                 : std::move(built));
@@ -78,17 +87,14 @@ syntax::TokenStream default_fields(const syntax::EnumVariant& variant,
                                    const syntax::TokenStream& self_type) {
   // Named through the field's own type, so that a type without `Default`
   // is reported at that type rather than at the derive.
-  return fields_built_by(variant, self_type, [](syntax::TokenStream ty) {
-    return syntax::quote("<#ty as ::core::default::Default>::default()", {{"ty", std::move(ty)}});
-  });
+  return fields_built_by(variant, self_type, "<#ty as ::core::default::Default>::default()",
+                         nullptr);
 }
 
 syntax::TokenStream default_fields(const syntax::EnumVariant& variant,
                                    const syntax::TokenStream& self_type,
                                    const syntax::Ident& function) {
-  return fields_built_by(variant, self_type, [&](syntax::TokenStream ty) {
-    return syntax::quote("#function::<#ty>()", {{"function", function}, {"ty", std::move(ty)}});
-  });
+  return fields_built_by(variant, self_type, "#function::<#ty>()", &function);
 }
 
 bool is_newtype(const syntax::EnumVariant& variant) {

@@ -15,6 +15,11 @@ syntax::TokenStream ignore_fields(syntax::FieldShape shape);
 syntax::TokenStream variant_path(const syntax::InputItem& item, const syntax::EnumVariant& variant,
                                  syntax::TokenStream fields = {});
 
+// `Name::Variant «ignored fields»`: a pattern matching the variant whatever
+// its fields hold (variant_path with ignore_fields).
+syntax::TokenStream variant_pattern(const syntax::InputItem& item,
+                                    const syntax::EnumVariant& variant);
+
 // The field part of a constructor that sets every field to its default:
 // `(d, d)`, `{ a: d, b: d }` or nothing, `d` being
 // `<«field type» as ::core::default::Default>::default()`. `Self` in a

@@ -11,24 +11,28 @@ using syntax::quote;
 using syntax::TokenStream;
 
 void TextArms::add_text(TokenStream pattern, const syntax::Literal& text) {
-  arms_.push_back(Arm{std::move(pattern), TokenStream{text}, true});
+  patterns_.push_back(std::move(pattern));
+  values_.push_back(syntax::to_tokens(text));
+  is_text_.push_back(1);
 }
 
 void TextArms::add_result(TokenStream pattern, TokenStream result) {
-  arms_.push_back(Arm{std::move(pattern), std::move(result), false});
+  patterns_.push_back(std::move(pattern));
+  values_.push_back(std::move(result));
+  is_text_.push_back(0);
 }
 
 TokenStream TextArms::finish(TokenStream use_text, TokenStream disabled) {
   bool picks_text = false;
-  for (const Arm& arm : arms_) picks_text = picks_text || arm.is_text;
+  for (std::size_t is_text : is_text_) picks_text = picks_text || is_text == 1;
   List<TokenStream> arms;
-  arms.reserve(arms_.size() + 1);
-  for (Arm& arm : arms_) {
-    arms.push_back(picks_text && !arm.is_text
-                       ? quote("#pattern => return #value", {{"pattern", std::move(arm.pattern)},
-                                                             {"value", std::move(arm.value)}})
-                       : quote("#pattern => #value", {{"pattern", std::move(arm.pattern)},
-                                                      {"value", std::move(arm.value)}}));
+  arms.reserve(patterns_.size() + 1);
+  for (std::size_t i = 0; i < patterns_.size(); ++i) {
+    arms.push_back(picks_text && is_text_[i] == 0
+                       ? quote("#pattern => return #value", {{"pattern", std::move(patterns_[i])},
+                                                             {"value", std::move(values_[i])}})
+                       : quote("#pattern => #value", {{"pattern", std::move(patterns_[i])},
+                                                      {"value", std::move(values_[i])}}));
   }
   if (any_disabled) arms.push_back(quote("_ => #disabled", {{"disabled", std::move(disabled)}}));
   if (!picks_text) return quote("match *self { #(#arms),* }", {{"arms", std::move(arms)}});

@@ -3,6 +3,8 @@
 // written once rather than in every arm.
 #pragma once
 
+#include <cstddef>
+
 #include "base/list.h"
 #include "syntax/token.h"
 
@@ -26,12 +28,11 @@ class TextArms {
   syntax::TokenStream finish(syntax::TokenStream use_text, syntax::TokenStream disabled);
 
  private:
-  struct Arm {
-    syntax::TokenStream pattern;
-    syntax::TokenStream value;
-    bool is_text = false;
-  };
-  List<Arm> arms_;
+  // Per arm, side by side: its pattern, its value, and 1 when the value is a
+  // text, 0 when it is a result (lists of types the core compiles anyway).
+  List<syntax::TokenStream> patterns_;
+  List<syntax::TokenStream> values_;
+  List<std::size_t> is_text_;
 };
 
 }  // namespace vexil::helpers

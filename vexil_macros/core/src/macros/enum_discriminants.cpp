@@ -23,7 +23,8 @@ namespace {
 
 // Variant attributes the companion's variant carries as written.
 bool companion_keeps_as_written(const syntax::Attribute& attr) {
-  for (StringView name : {"doc", "cfg", "allow", "deny"}) {
+  static constexpr StringView kKept[] = {"doc", "cfg", "allow", "deny"};
+  for (StringView name : kKept) {
     if (syntax::path_is(attr, name)) return true;
   }
   return false;
@@ -62,10 +63,11 @@ TokenStream companion_repr(const TokenStream& written) {
   const auto is_hint = [](const TokenStream& item, StringView name) {
     return item.size() == 1 && item[0].is_ident(name);
   };
+  static constexpr StringView kIntegers[] = {"u8", "u16", "u32", "u64", "u128", "usize",
+                                             "i8", "i16", "i32", "i64", "i128", "isize"};
   bool integer = false;
   for (const TokenStream& item : items) {
-    for (StringView name :
-         {"u8", "u16", "u32", "u64", "u128", "usize", "i8", "i16", "i32", "i64", "i128", "isize"}) {
+    for (StringView name : kIntegers) {
       integer = integer || is_hint(item, name);
     }
   }
@@ -111,11 +113,10 @@ TokenStream enum_discriminants_inner(const syntax::InputItem& item) {
         quote("#attrs #variant #discriminant", {{"attrs", syntax::concat(std::move(attrs))},
                                                 {"variant", variant.name},
                                                 {"discriminant", discriminant}}));
-    arms.push_back(quote(
-        "#pattern => #disc::#variant",
-        {{"pattern", helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape))},
-         {"disc", disc},
-         {"variant", variant.name}}));
+    arms.push_back(
+        quote("#pattern => #disc::#variant", {{"pattern", helpers::variant_pattern(item, variant)},
+                                              {"disc", disc},
+                                              {"variant", variant.name}}));
   }
 
   const TokenStream lifetime = syntax::fresh_lifetime(item.generics);

@@ -29,8 +29,8 @@ TokenStream enum_is_inner(const syntax::InputItem& item) {
     const syntax::EnumVariant& variant = *record.variant;
     const syntax::Ident is_name = syntax::make_ident("is_" + helpers::snakify(variant.name.text));
     const syntax::Literal doc =
-        syntax::string_literal("Returns [true] if the enum is [" + item.name.text +
-                               "::" + variant.name.text + "] otherwise [false]");
+        syntax::string_literal({"Returns [true] if the enum is [", item.name.text,
+                                "::", variant.name.text, "] otherwise [false]"});
     methods.push_back(quote(
         R"(
         #[must_use]

@@ -21,7 +21,7 @@ TokenStream enum_iter_inner(const syntax::InputItem& item) {
   const helpers::EnumPrelude prelude(item,
                                      {.reject_lifetimes = true, .attributes_before_checks = true});
   const syntax::Literal doc =
-      syntax::string_literal("An iterator over the variants of [" + item.name.text + "]");
+      syntax::string_literal({"An iterator over the variants of [", item.name.text, "]"});
 
   // The marker stands for every type parameter, so that the iterator has
   // the enum's generics; each is wrapped in a marker of its own, which is

@@ -33,9 +33,9 @@ Literal doc_line(const helpers::AttrText& doc) {
 // The variant's documentation: a single line as it is, several lines each
 // followed by a newline.
 TokenStream documentation_text(const List<helpers::AttrText>& docs) {
-  if (docs.size() == 1) return {doc_line(docs.front())};
+  if (docs.size() == 1) return syntax::to_tokens(doc_line(docs.front()));
   List<TokenStream> lines;
-  for (const helpers::AttrText& doc : docs) lines.push_back({doc_line(doc)});
+  for (const helpers::AttrText& doc : docs) lines.push_back(syntax::to_tokens(doc_line(doc)));
   return quote(R"(::core::concat!(#(::core::concat!(#lines, "\n")),*))",
                {{"lines", std::move(lines)}});
 }
@@ -48,7 +48,7 @@ TokenStream message_arm(const TokenStream& pattern, const TokenStream& text) {
 
 List<TokenStream> serialization_streams(const List<helpers::AttrText>& texts) {
   List<TokenStream> list;
-  for (const helpers::AttrText& text : texts) list.push_back({text.literal});
+  for (const helpers::AttrText& text : texts) list.push_back(syntax::to_tokens(text.literal));
   return list;
 }
 
@@ -73,8 +73,7 @@ TokenStream enum_message_inner(const syntax::InputItem& item) {
   for (const helpers::VariantRecord& record : prelude.variants()) {
     const syntax::EnumVariant& variant = *record.variant;
     const helpers::VexilVariantProperties& props = record.props;
-    const TokenStream pattern =
-        helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape));
+    const TokenStream pattern = helpers::variant_pattern(item, variant);
 
     // Disabled variants too: they still have their strings.
     const List<helpers::AttrText> serializations = props.get_serializations(type_props.case_style);
@@ -89,7 +88,7 @@ TokenStream enum_message_inner(const syntax::InputItem& item) {
     }
 
     if (props.message) {
-      message_arms.push_back(message_arm(pattern, TokenStream{props.message->literal}));
+      message_arms.push_back(message_arm(pattern, syntax::to_tokens(props.message->literal)));
     } else {
       message_missing = true;
     }
@@ -97,7 +96,7 @@ TokenStream enum_message_inner(const syntax::InputItem& item) {
     const Optional<helpers::AttrText>& detailed =
         props.detailed_message ? props.detailed_message : props.message;
     if (detailed) {
-      detailed_arms.push_back(message_arm(pattern, TokenStream{detailed->literal}));
+      detailed_arms.push_back(message_arm(pattern, syntax::to_tokens(detailed->literal)));
     } else {
       detailed_missing = true;
     }

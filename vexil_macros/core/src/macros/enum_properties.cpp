@@ -30,12 +30,12 @@ TokenStream enum_properties_inner(const syntax::InputItem& item) {
     // Of a repeated key the first value answers; the later arms would be
     // unreachable patterns in the user's crate, so they are not written.
     List<TokenStream> key_arms;
-    List<const String*> keys;
+    List<StringView> keys;
     for (const auto& [key, value] : props.string_props) {
       bool repeated = false;
-      for (const String* earlier : keys) repeated = repeated || *earlier == key.text;
+      for (StringView earlier : keys) repeated = repeated || earlier == key.text;
       if (repeated) continue;
-      keys.push_back(&key.text);
+      keys.push_back(key.text);
       key_arms.push_back(quote("#key => ::core::option::Option::Some(#value)",
                                {{"key", key.literal}, {"value", value.literal}}));
     }
@@ -48,8 +48,7 @@ TokenStream enum_properties_inner(const syntax::InputItem& item) {
             }
         }
     )",
-        {{"pattern", helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape))},
-         {"key_arms", std::move(key_arms)}}));
+        {{"pattern", helpers::variant_pattern(item, variant)}, {"key_arms", std::move(key_arms)}}));
   }
   if (any_disabled) variant_arms.push_back(quote("_ => ::core::option::Option::None"));
 

@@ -25,8 +25,8 @@ namespace {
 // variant panics with.
 syntax::Literal disabled_variant_message(const syntax::EnumVariant& variant,
                                          const syntax::Ident& table) {
-  return syntax::string_literal("Can't use `" + variant.name.text + "` with `" + table.text +
-                                "` - variant is disabled for Vexil features");
+  return syntax::string_literal({"Can't use `", variant.name.text, "` with `", table.text,
+                                 "` - variant is disabled for Vexil features"});
 }
 
 // Picks the generic parameter names of the table: each the preferred letter
@@ -122,10 +122,9 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
     const syntax::EnumVariant& variant = *record.variant;
     if (record.props.disabled) {
       // Only ever matched, never built: a disabled variant may have fields.
-      panics.push_back(quote(
-          "#pattern => ::core::panic!(#message),",
-          {{"pattern", helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape))},
-           {"message", disabled_variant_message(variant, table)}}));
+      panics.push_back(quote("#pattern => ::core::panic!(#message),",
+                             {{"pattern", helpers::variant_pattern(item, variant)},
+                              {"message", disabled_variant_message(variant, table)}}));
       disabled_list += "\n\n- `" + name + "::" + String(syntax::unraw(variant.name)) + "`";
       continue;
     }
@@ -138,11 +137,12 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
     // from every snake form.
     const String snake = helpers::snakify(syntax::unraw(variant.name));
     const std::size_t position = fields.size();
-    fields.push_back(
-        {unique_ident("_" + (snake.empty() ? String(syntax::unraw(variant.name)) : snake), position,
-                      field_names)});
-    params.push_back({unique_ident(table_parameter(variant, snake), position, param_names)});
-    locals.push_back({syntax::make_ident("__vexil_" + decimal(locals.size()))});
+    fields.push_back(syntax::to_tokens(
+        unique_ident("_" + (snake.empty() ? String(syntax::unraw(variant.name)) : snake), position,
+                     field_names)));
+    params.push_back(
+        syntax::to_tokens(unique_ident(table_parameter(variant, snake), position, param_names)));
+    locals.push_back(syntax::to_tokens(syntax::make_ident("__vexil_" + decimal(locals.size()))));
     variants.push_back(helpers::variant_path(item, variant));
   }
   if (fields.empty()) {
@@ -273,26 +273,26 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
        {"locals", std::move(locals)},
        {"variants", variants},
        {"panics", std::move(panics)},
-       {"doc_filled", syntax::string_literal("Create a new `" + table_name +
-                                             "` with the same value in each field.")},
-       {"doc_new", syntax::string_literal("Create a new " + table_name +
-                                          " with a value for each variant of " + name)},
+       {"doc_filled", syntax::string_literal(
+                          {"Create a new `", table_name, "` with the same value in each field."})},
+       {"doc_new", syntax::string_literal(
+                       {"Create a new ", table_name, " with a value for each variant of ", name})},
        {"doc_from_closure",
-        syntax::string_literal("Create a new " + table_name +
-                               " by running a function on each variant of `" + name + "`")},
+        syntax::string_literal({"Create a new ", table_name,
+                                " by running a function on each variant of `", name, "`"})},
        {"doc_transform",
-        syntax::string_literal("Create a new `" + table_name + "` by running a function on " +
-                               "each variant of `" + name + "` and the corresponding value in " +
-                               "the current `" + table_name + "`")},
-       {"doc_all", syntax::string_literal("Converts `" + table_name + "<Option<" + t_name +
-                                          ">>` into `Option<" + table_name + "<" + t_name +
-                                          ">>`. Returns `Some` if all fields are `Some`, " +
-                                          "otherwise returns `None`.")},
+        syntax::string_literal({"Create a new `", table_name, "` by running a function on ",
+                                "each variant of `", name, "` and the corresponding value in ",
+                                "the current `", table_name, "`"})},
+       {"doc_all", syntax::string_literal({"Converts `", table_name, "<Option<", t_name,
+                                           ">>` into `Option<", table_name, "<", t_name,
+                                           ">>`. Returns `Some` if all fields are `Some`, ",
+                                           "otherwise returns `None`."})},
        {"doc_all_ok",
-        syntax::string_literal("Converts `" + table_name + "<Result<" + t_name + ", " + e_name +
-                               ">>` into `Result<" + table_name + "<" + t_name + ">, " + e_name +
-                               ">`. Returns `Ok` if all fields are `Ok`, otherwise returns " +
-                               "`Err`.")}});
+        syntax::string_literal({"Converts `", table_name, "<Result<", t_name, ", ", e_name,
+                                ">>` into `Result<", table_name, "<", t_name, ">, ", e_name,
+                                ">`. Returns `Ok` if all fields are `Ok`, otherwise returns ",
+                                "`Err`."})}});
 
   // Iteration: each value with its variant, in declaration order, through
   // arrays of the variants and of the values (by reference or moved out),
@@ -391,23 +391,21 @@ TokenStream enum_table_inner(const syntax::InputItem& item) {
            {"count", count},
            {"fields", std::move(fields)},
            {"variants", std::move(variants)},
-           {"doc_len", syntax::string_literal("The number of values in the table: one for each "
-                                              "variant of `" +
-                                              name + "` that is not disabled.")},
-           {"doc_iter", syntax::string_literal("An iterator over the variants of `" + name +
-                                               "`, each with a reference to its value, in "
-                                               "declaration order.")},
-           {"doc_iter_mut", syntax::string_literal("An iterator over the variants of `" + name +
-                                                   "`, each with a mutable reference to its value, "
-                                                   "in declaration order.")},
+           {"doc_len", syntax::string_literal({"The number of values in the table: one for each ",
+                                               "variant of `", name, "` that is not disabled."})},
+           {"doc_iter", syntax::string_literal({"An iterator over the variants of `", name,
+                                                "`, each with a reference to its value, in ",
+                                                "declaration order."})},
+           {"doc_iter_mut",
+            syntax::string_literal({"An iterator over the variants of `", name,
+                                    "`, each with a mutable reference to its value, ",
+                                    "in declaration order."})},
            {"doc_values",
-            syntax::string_literal("An iterator over references to the values, in the "
-                                   "declaration order of the variants of `" +
-                                   name + "`.")},
+            syntax::string_literal({"An iterator over references to the values, in the ",
+                                    "declaration order of the variants of `", name, "`."})},
            {"doc_values_mut",
-            syntax::string_literal("An iterator over mutable references to the values, in the "
-                                   "declaration order of the variants of `" +
-                                   name + "`.")}}));
+            syntax::string_literal({"An iterator over mutable references to the values, in the ",
+                                    "declaration order of the variants of `", name, "`."})}}));
   return out;
 }
 

@@ -35,7 +35,8 @@ TokenStream enum_try_as_inner(const syntax::InputItem& item) {
     List<TokenStream> bindings;
     for (const syntax::VariantField& field : variant.fields) {
       types.push_back(helpers::as_written(field.ty));
-      bindings.push_back(TokenStream{syntax::make_ident("__vexil_" + decimal(bindings.size()))});
+      bindings.push_back(
+          syntax::to_tokens(syntax::make_ident("__vexil_" + decimal(bindings.size()))));
     }
     const String path =
         String(syntax::unraw(item.name)) + "::" + String(syntax::unraw(variant.name));
@@ -75,10 +76,10 @@ TokenStream enum_try_as_inner(const syntax::InputItem& item) {
             }
         }
     )",
-        {{"doc_value", syntax::string_literal("Returns " + what + path + otherwise)},
-         {"doc_ref", syntax::string_literal("Returns references to " + what + path + otherwise)},
+        {{"doc_value", syntax::string_literal({"Returns ", what, path, otherwise})},
+         {"doc_ref", syntax::string_literal({"Returns references to ", what, path, otherwise})},
          {"doc_mut",
-          syntax::string_literal("Returns mutable references to " + what + path + otherwise)},
+          syntax::string_literal({"Returns mutable references to ", what, path, otherwise})},
          {"try_name", syntax::make_ident("try_as_" + snake)},
          {"ref_name", syntax::make_ident("try_as_" + snake + "_ref")},
          {"mut_name", syntax::make_ident("try_as_" + snake + "_mut")},

@@ -157,13 +157,13 @@ bool Cursor::peek_path_sep() const {
 }
 
 Punct Cursor::parse_punct(char ch) {
-  if (!peek_punct(ch)) throw error(String("expected `") + ch + "`");
+  if (!peek_punct(ch)) fail(String("expected `") + ch + "`");
   enter_invisible();
   return *next().punct();
 }
 
 TokenStream Cursor::parse_path_sep() {
-  if (!peek_path_sep()) throw error("expected `::`");
+  if (!peek_path_sep()) fail("expected `::`");
   enter_invisible();
   TokenStream out;
   out.push_back(next());
@@ -174,34 +174,34 @@ TokenStream Cursor::parse_path_sep() {
 Ident Cursor::parse_ident() {
   const TokenTree* t = peek();
   const Ident* ident = t != nullptr ? t->ident() : nullptr;
-  if (ident == nullptr || ident->text == "_") throw error("expected identifier");
+  if (ident == nullptr || ident->text == "_") fail("expected identifier");
   if (is_keyword(ident->text) && !is_edition_keyword(ident->text)) {
-    throw error("expected identifier, found keyword `" + ident->text + "`");
+    fail("expected identifier, found keyword `" + ident->text + "`");
   }
   enter_invisible();
   return *next().ident();
 }
 
 Ident Cursor::parse_any_ident() {
-  if (!peek_any_ident()) throw error("expected identifier");
+  if (!peek_any_ident()) fail("expected identifier");
   enter_invisible();
   return *next().ident();
 }
 
 Ident Cursor::parse_keyword(StringView kw) {
-  if (!peek_ident(kw)) throw error("expected `" + String(kw) + "`");
+  if (!peek_ident(kw)) fail("expected `" + String(kw) + "`");
   enter_invisible();
   return *next().ident();
 }
 
 Literal Cursor::parse_lit_str() {
-  if (!peek_lit_str()) throw error("expected string literal");
+  if (!peek_lit_str()) fail("expected string literal");
   enter_invisible();
   return *next().literal();
 }
 
 bool Cursor::parse_lit_bool() {
-  if (!peek_lit_bool()) throw error("expected boolean literal");
+  if (!peek_lit_bool()) fail("expected boolean literal");
   enter_invisible();
   return next().is_ident("true");
 }
@@ -209,7 +209,7 @@ bool Cursor::parse_lit_bool() {
 const Group& Cursor::parse_group(Delimiter delimiter) {
   const TokenTree* r = raw();
   if (r == nullptr || !r->is_group(delimiter)) {
-    if (!peek_group(delimiter)) throw error("expected " + group_name(delimiter));
+    if (!peek_group(delimiter)) fail("expected " + group_name(delimiter));
     enter_invisible();
   }
   return *next().group();
@@ -219,7 +219,7 @@ void Cursor::take_angle_args(TokenStream& out) {
   enter_invisible();
   out.push_back(next());  // `<`
   append(out, parse_until([](const TokenTree&) { return false; }));
-  if (raw() == nullptr) throw error("expected `>`");
+  if (raw() == nullptr) fail("expected `>`");
   out.push_back(next());
 }
 
@@ -296,7 +296,7 @@ TokenStream Cursor::parse_type() {
   const TokenTree* first = peek();
   if (first == nullptr || first->is_punct(',') || first->is_punct(';') || first->is_punct('=') ||
       first->is_punct('>')) {
-    throw error("expected type");
+    fail("expected type");
   }
   return detached(parse_until(
       [](const TokenTree& t) { return t.is_punct(',') || t.is_punct(';') || t.is_punct('='); }));
@@ -307,7 +307,7 @@ TokenStream Cursor::parse_lifetime() {
   bool ok = loc.tokens != nullptr && loc.index + 1 < loc.tokens->size() &&
             (*loc.tokens)[loc.index].is_punct('\'') &&
             (*loc.tokens)[loc.index + 1].ident() != nullptr;
-  if (!ok) throw error("expected lifetime");
+  if (!ok) fail("expected lifetime");
   enter_invisible();
   TokenStream out;
   out.push_back(next());
@@ -330,13 +330,15 @@ TokenStream Cursor::tokens_since(Mark mark) const {
 }
 
 void Cursor::expect_end() const {
-  if (!at_end()) throw error("unexpected token");
+  if (!at_end()) fail("unexpected token");
 }
 
 Diagnostic Cursor::error(StringView message) const {
   if (at_end()) return Diagnostic(end_span_, "unexpected end of input, " + String(message));
   return Diagnostic(span(), String(message));
 }
+
+void Cursor::fail(StringView message) const { throw error(message); }
 
 Span Cursor::span() const {
   const TokenTree* t = peek();
@@ -380,6 +382,8 @@ bool Lookahead::peek_group(Delimiter delimiter) {
   note(expected_, group_name(delimiter));
   return cursor_.peek_group(delimiter);
 }
+
+void Lookahead::fail() const { throw error(); }
 
 Diagnostic Lookahead::error() const {
   if (expected_.empty()) return cursor_.error("unexpected token");

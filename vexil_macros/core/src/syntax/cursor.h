@@ -97,6 +97,9 @@ class Cursor {
   // A Diagnostic with `message` at the next token, or with "unexpected end
   // of input, «message»" at the end span.
   Diagnostic error(StringView message) const;
+  // Throws error(message): one call where `throw error(...)` would build,
+  // copy and throw the Diagnostic at every place that fails.
+  [[noreturn]] void fail(StringView message) const;
 
   // The span of the next token, or the end span.
   Span span() const;
@@ -156,6 +159,8 @@ class Lookahead {
 
   // The Diagnostic for a choice that matched nothing.
   Diagnostic error() const;
+  // Throws error().
+  [[noreturn]] void fail() const;
 
  private:
   const Cursor& cursor_;

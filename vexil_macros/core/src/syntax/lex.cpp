@@ -171,8 +171,9 @@ class Lexer {
     return map_->add(SourceRange{start, locator_.at(end)});
   }
 
-  [[noreturn]] void fail(std::size_t begin, std::size_t end, String message) {
-    throw Diagnostic(span(begin, end), std::move(message));
+  // The message as a view, so that a fixed text costs its caller no string.
+  [[noreturn]] void fail(std::size_t begin, std::size_t end, StringView message) {
+    throw Diagnostic(span(begin, end), String(message));
   }
 
   void check_utf8() {

@@ -233,6 +233,12 @@ Literal string_literal(StringView value, Span span) {
   return Literal{std::move(text), span};
 }
 
+Literal string_literal(std::initializer_list<StringView> pieces, Span span) {
+  String value;
+  for (StringView piece : pieces) value += piece;
+  return string_literal(value, span);
+}
+
 Literal usize_literal(std::uint64_t n) { return Literal{decimal(n) + "usize", Span::call_site()}; }
 
 Literal unsuffixed_literal(std::uint64_t n) { return Literal{decimal(n), Span::call_site()}; }

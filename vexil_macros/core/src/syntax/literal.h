@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "base/optional.h"
 #include "base/str.h"
@@ -19,6 +20,10 @@ Optional<String> string_value(const Literal& literal);
 // and control characters escaped, other characters kept as UTF-8. A value
 // that is not UTF-8 is a programming error (InternalError).
 Literal string_literal(StringView value, Span span = Span::call_site());
+
+// A string literal whose value is the pieces one after another: one call
+// where a chain of `+` would build and destroy a string per piece.
+Literal string_literal(std::initializer_list<StringView> pieces, Span span = Span::call_site());
 
 // `n` written with the `usize` suffix (`3usize`), at the call site.
 Literal usize_literal(std::uint64_t n);

@@ -21,7 +21,7 @@ Attribute parse_attribute(Cursor& c) {
   Punct pound = c.parse_punct('#');
   // Inner attributes belong to the enclosing module or block, never to a
   // derive input.
-  if (c.peek_punct('!')) throw c.error("unexpected inner attribute");
+  if (c.peek_punct('!')) c.fail("unexpected inner attribute");
   const Group& body = c.parse_group(Delimiter::Bracket);
   attr.tokens = {TokenTree(pound), TokenTree(body)};
   // `#[$m]` with a `meta` fragment arrives as one invisible group.
@@ -35,7 +35,7 @@ Attribute parse_attribute(Cursor& c) {
   if (in.peek_punct('=')) {
     attr.style = AttrStyle::NameValue;
     attr.eq = in.parse_punct('=');
-    if (in.at_end()) throw in.error("expected expression");
+    if (in.at_end()) in.fail("expected expression");
     attr.value = in.parse_rest();
   } else if (t != nullptr && t->group() != nullptr && t->group()->delimiter != Delimiter::None) {
     attr.style = AttrStyle::List;
@@ -74,7 +74,7 @@ List<GenericParam> parse_generic_params(Cursor& c) {
       if (c.peek_punct('=')) {
         c.parse_punct('=');
         p.default_value = take_until(c, is_comma);
-        if (p.default_value.empty()) throw c.error("expected expression");
+        if (p.default_value.empty()) c.fail("expected expression");
       }
     } else {
       p.kind = GenericParamKind::Type;
@@ -95,7 +95,7 @@ List<GenericParam> parse_generic_params(Cursor& c) {
       continue;
     }
     Lookahead la(c);
-    if (!la.peek_punct(',') && !la.peek_punct('>')) throw la.error();
+    if (!la.peek_punct(',') && !la.peek_punct('>')) la.fail();
   }
   c.parse_punct('>');
   return params;
@@ -111,7 +111,7 @@ void parse_where_clause(Cursor& c, Generics& generics) {
   };
   while (!c.at_end() && !c.peek_punct(';') && !c.peek_group(Delimiter::Brace)) {
     TokenStream predicate = take_until(c, ends_predicate);
-    if (predicate.empty()) throw c.error("expected where predicate");
+    if (predicate.empty()) c.fail("expected where predicate");
     generics.where_predicates.push_back(std::move(predicate));
     if (!c.peek_punct(',')) break;
     c.parse_punct(',');
@@ -201,7 +201,7 @@ TokenStream parse_discriminant(Cursor& c) {
     }
     out.push_back(c.next());
   }
-  if (out.empty()) throw c.error("expected expression");
+  if (out.empty()) c.fail("expected expression");
   return detached(std::move(out));
 }
 
@@ -255,7 +255,7 @@ void parse_struct_body(Cursor& c, InputItem& item) {
   } else if (la.peek_punct(';')) {
     c.parse_punct(';');
   } else {
-    throw la.error();
+    la.fail();
   }
 }
 
@@ -276,7 +276,7 @@ InputItem parse_item(const TokenStream& tokens) {
   } else if (la.peek_ident("union", "`union`")) {
     item.kind = ItemKind::Union;
   } else {
-    throw la.error();
+    la.fail();
   }
   c.parse_any_ident();
   item.name = c.parse_ident();

@@ -12,16 +12,18 @@
 namespace vexil::syntax {
 namespace {
 
-// A lexed template: literal tokens, groups, placeholders and repetitions.
+// A lexed template: runs of literal tokens, groups, placeholders and
+// repetitions.
 struct Node {
-  enum class Kind : std::uint8_t { Token, Group, Placeholder, Repetition };
+  enum class Kind : std::uint8_t { Tokens, Group, Placeholder, Repetition };
   explicit Node(Kind k) : kind(k) {}
-  Kind kind = Kind::Token;
-  Optional<TokenTree> token;  // Token
-  Delimiter delimiter{};      // Group
-  List<Node> children;        // Group contents, Repetition body
-  String name;                // Placeholder
-  Optional<Punct> separator;  // Repetition
+  Kind kind = Kind::Tokens;
+  TokenStream tokens;     // Tokens: one or more, none of them a group
+  Delimiter delimiter{};  // Group
+  List<Node> children;    // Group contents, Repetition body
+  String name;            // Placeholder
+  Punct separator;        // Repetition, when `separated`
+  bool separated = false;
   // Placeholder: how often the template uses this name; a use that is the
   // only one may move owned tokens instead of copying them.
   std::size_t uses = 0;
@@ -68,9 +70,9 @@ class Compiler {
           std::size_t star = i + 2;
           if (star < tokens.size() && tokens[star].punct() != nullptr &&
               !tokens[star].is_punct('*')) {
-            Punct separator = *tokens[star].punct();
-            separator.spacing = Spacing::Alone;
-            node.separator = separator;
+            node.separator = *tokens[star].punct();
+            node.separator.spacing = Spacing::Alone;
+            node.separated = true;
             ++star;
           }
           if (star >= tokens.size() || !tokens[star].is_punct('*')) {
@@ -94,52 +96,42 @@ class Compiler {
         out.push_back(std::move(node));
         continue;
       }
-      Node node(Node::Kind::Token);
-      node.token = t;
-      out.push_back(std::move(node));
+      if (out.empty() || out.back().kind != Node::Kind::Tokens) {
+        out.push_back(Node(Node::Kind::Tokens));
+      }
+      out.back().tokens.push_back(t);
     }
     // Punctuation before a placeholder or repetition was lexed as joined
     // to the `#`; a placeholder is a token boundary, so it stands alone.
     for (std::size_t k = 0; k + 1 < out.size(); ++k) {
       const bool before_slot =
           out[k + 1].kind == Node::Kind::Placeholder || out[k + 1].kind == Node::Kind::Repetition;
-      if (out[k].kind != Node::Kind::Token || !before_slot) continue;
-      if (auto* p = out[k].token->punct()) {
+      if (out[k].kind != Node::Kind::Tokens || !before_slot) continue;
+      if (auto* p = out[k].tokens.back().punct()) {
         p->spacing = Spacing::Alone;
       }
     }
     return out;
   }
 
-  // A template has a handful of names, so a list searched from the front
-  // serves as the tally.
-  using Uses = List<std::pair<StringView, std::size_t>>;
+  void count_uses(List<Node>& nodes) { assign(nodes, nodes); }
 
-  void count_uses(List<Node>& nodes) {
-    Uses uses;
-    tally(nodes, uses, false);
-    assign(nodes, uses);
-  }
-
-  static std::size_t& uses_of(Uses& uses, StringView name) {
-    for (auto& [used, count] : uses) {
-      if (used == name) return count;
-    }
-    return uses.emplace_back(name, 0).second;
-  }
-
-  static void tally(const List<Node>& nodes, Uses& uses, bool in_repetition) {
+  // How often `nodes` use `name`. A use inside a repetition counts as many,
+  // unless it iterates a list. A template has a handful of names, so
+  // counting each from the start costs nothing worth a table.
+  static std::size_t uses_of(const List<Node>& nodes, StringView name, bool in_repetition) {
+    std::size_t uses = 0;
     for (const Node& node : nodes) {
-      // A use inside a repetition counts as many, unless it iterates a list.
-      if (node.kind == Node::Kind::Placeholder) uses_of(uses, node.name) += in_repetition ? 2 : 1;
-      tally(node.children, uses, in_repetition || node.kind == Node::Kind::Repetition);
+      if (node.kind == Node::Kind::Placeholder && node.name == name) uses += in_repetition ? 2 : 1;
+      uses += uses_of(node.children, name, in_repetition || node.kind == Node::Kind::Repetition);
     }
+    return uses;
   }
 
-  static void assign(List<Node>& nodes, Uses& uses) {
+  static void assign(const List<Node>& all, List<Node>& nodes) {
     for (Node& node : nodes) {
-      if (node.kind == Node::Kind::Placeholder) node.uses = uses_of(uses, node.name);
-      assign(node.children, uses);
+      if (node.kind == Node::Kind::Placeholder) node.uses = uses_of(all, node.name, false);
+      assign(all, node.children);
     }
   }
 
@@ -229,8 +221,8 @@ class Filler {
   void fill_into(const List<Node>& nodes, TokenStream& out, Optional<std::size_t> iteration) {
     for (const Node& node : nodes) {
       switch (node.kind) {
-        case Node::Kind::Token:
-          out.push_back(*node.token);
+        case Node::Kind::Tokens:
+          append(out, node.tokens);
           break;
         case Node::Kind::Group: {
           Group group;
@@ -264,20 +256,22 @@ class Filler {
             append(out, b.stream());
           }
           break;
+        // Each kind through push_back(TokenTree&&), which every stream
+        // compiles anyway, rather than one emplace_back per kind.
         case Binding::Kind::Token:
           out.push_back(b.token());
           break;
         case Binding::Kind::Ident:
-          out.emplace_back(b.ident());
+          out.push_back(TokenTree(b.ident()));
           break;
         case Binding::Kind::Literal:
-          out.emplace_back(b.literal());
+          out.push_back(TokenTree(b.literal()));
           break;
         case Binding::Kind::Punct:
-          out.emplace_back(b.punct());
+          out.push_back(TokenTree(b.punct()));
           break;
         case Binding::Kind::Group:
-          out.emplace_back(b.group());
+          out.push_back(TokenTree(b.group()));
           break;
         case Binding::Kind::List:
           if (!iteration) template_error(text_, "list #" + node.name + " is outside a repetition");
@@ -301,7 +295,7 @@ class Filler {
     count_lists(node.children, length);
     if (!length) template_error(text_, "repetition iterates no list");
     for (std::size_t i = 0; i < *length; ++i) {
-      if (i > 0 && node.separator) out.emplace_back(*node.separator);
+      if (i > 0 && node.separated) out.push_back(TokenTree(node.separator));
       fill_into(node.children, out, i);
     }
   }
@@ -328,9 +322,37 @@ class Filler {
 
 }  // namespace
 
+Shared::Shared(std::initializer_list<Binding> bindings) {
+  for (const Binding& b : bindings) {
+    names_.push_back(b.name());
+    switch (b.kind()) {
+      case Binding::Kind::Stream:
+        streams_.push_back(b.stream());
+        break;
+      case Binding::Kind::Token:
+        streams_.push_back(to_tokens(b.token()));
+        break;
+      case Binding::Kind::Ident:
+        streams_.push_back(to_tokens(b.ident()));
+        break;
+      case Binding::Kind::Literal:
+        streams_.push_back(to_tokens(b.literal()));
+        break;
+      case Binding::Kind::Punct:
+        streams_.push_back(to_tokens(b.punct()));
+        break;
+      case Binding::Kind::Group:
+        streams_.push_back(to_tokens(b.group()));
+        break;
+      case Binding::Kind::List:
+        throw InternalError("shared binding #" + String(b.name()) + " is a list");
+    }
+  }
+}
+
 const TokenStream* Shared::find(StringView name) const {
-  for (const auto& [bound, tokens] : bindings_) {
-    if (bound == name) return &tokens;
+  for (std::size_t i = 0; i < names_.size(); ++i) {
+    if (names_[i] == name) return &streams_[i];
   }
   return nullptr;
 }

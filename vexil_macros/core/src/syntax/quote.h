@@ -22,7 +22,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <utility>
 
 #include "base/list.h"
 #include "base/str.h"
@@ -46,24 +45,26 @@ class Template {
 // repetition. A binding only refers to what it is given, so it costs no copy
 // and nothing to destroy; it lives in the initializer list of one quote()
 // call, and every argument of that call, temporaries included, outlives it.
-// Streams and lists given as rvalues are the template's to move from.
+// Streams and lists given as rvalues are the template's to move from. The
+// name is a string literal, measured only when the template looks it up, so
+// that a call site passes one pointer for it.
 class Binding {
  public:
   enum class Kind : std::uint8_t { Stream, Token, Ident, Literal, Punct, Group, List };
 
-  Binding(StringView name, const TokenStream& tokens)
+  Binding(const char* name, const TokenStream& tokens)
       : name_(name), kind_(Kind::Stream), stream_(&tokens) {}
-  Binding(StringView name, TokenStream&& tokens)
+  Binding(const char* name, TokenStream&& tokens)
       : name_(name), kind_(Kind::Stream), movable_(true), stream_(&tokens) {}
-  Binding(StringView name, const TokenTree& token)
+  Binding(const char* name, const TokenTree& token)
       : name_(name), kind_(Kind::Token), token_(&token) {}
-  Binding(StringView name, const Ident& i) : name_(name), kind_(Kind::Ident), ident_(&i) {}
-  Binding(StringView name, const Literal& l) : name_(name), kind_(Kind::Literal), literal_(&l) {}
-  Binding(StringView name, const Punct& p) : name_(name), kind_(Kind::Punct), punct_(&p) {}
-  Binding(StringView name, const Group& g) : name_(name), kind_(Kind::Group), group_(&g) {}
-  Binding(StringView name, const List<TokenStream>& list)
+  Binding(const char* name, const Ident& i) : name_(name), kind_(Kind::Ident), ident_(&i) {}
+  Binding(const char* name, const Literal& l) : name_(name), kind_(Kind::Literal), literal_(&l) {}
+  Binding(const char* name, const Punct& p) : name_(name), kind_(Kind::Punct), punct_(&p) {}
+  Binding(const char* name, const Group& g) : name_(name), kind_(Kind::Group), group_(&g) {}
+  Binding(const char* name, const List<TokenStream>& list)
       : name_(name), kind_(Kind::List), list_(&list) {}
-  Binding(StringView name, List<TokenStream>&& list)
+  Binding(const char* name, List<TokenStream>&& list)
       : name_(name), kind_(Kind::List), movable_(true), list_(&list) {}
 
   StringView name() const { return name_; }
@@ -86,7 +87,7 @@ class Binding {
   List<TokenStream>& movable_list() const { return const_cast<List<TokenStream>&>(*list_); }
 
  private:
-  StringView name_;
+  const char* name_;
   Kind kind_;
   bool movable_ = false;
   union {
@@ -106,14 +107,17 @@ class Binding {
 class Shared {
  public:
   Shared() = default;
-  Shared(std::initializer_list<std::pair<StringView, TokenStream>> bindings)
-      : bindings_(bindings) {}
+  // Copies the tokens of each binding, which is not a list.
+  Shared(std::initializer_list<Binding> bindings);
 
   // The tokens bound to `name`, or null.
   const TokenStream* find(StringView name) const;
 
  private:
-  List<std::pair<StringView, TokenStream>> bindings_;
+  // Names and streams side by side: list types every generator compiles
+  // anyway, where a list of pairs would be one more.
+  List<StringView> names_;
+  List<TokenStream> streams_;
 };
 
 // Expands the template with its own bindings.

@@ -28,7 +28,7 @@ List<TokenStream> get_arms(const helpers::EnumPrelude& prelude) {
     const helpers::VexilVariantProperties& props = record.props;
     arms.push_back(quote(
         "#pattern => #lit",
-        {{"pattern", helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape))},
+        {{"pattern", helpers::variant_pattern(item, variant)},
          {"lit", props.get_preferred_name(type_props.case_style, type_props.prefix).literal}}));
   }
   if (any_disabled) {

@@ -59,17 +59,17 @@ Optional<syntax::Ident> placeholder_ident(StringView text, syntax::Span span) {
 TokenStream bind_fields(const syntax::EnumVariant& variant) {
   if (variant.shape != syntax::FieldShape::Named) return helpers::ignore_fields(variant.shape);
   List<TokenStream> fields;
-  for (const syntax::VariantField& field : variant.fields) fields.push_back({*field.name});
+  for (const syntax::VariantField& field : variant.fields)
+    fields.push_back(syntax::to_tokens(*field.name));
   return quote("{ #(ref #fields),* }", {{"fields", std::move(fields)}});
 }
 
 // `field = field` for every field named by a placeholder, in field order.
-TokenStream format_arguments(const syntax::EnumVariant& variant,
-                             const List<syntax::Ident>& captured) {
+TokenStream format_arguments(const syntax::EnumVariant& variant, const TokenStream& captured) {
   List<TokenStream> arguments;
   for (const syntax::VariantField& field : variant.fields) {
-    for (const syntax::Ident& name : captured) {
-      if (name.text == field.name->text) {
+    for (const syntax::TokenTree& name : captured) {
+      if (name.ident()->text == field.name->text) {
         arguments.push_back(quote("#field = #field", {{"field", *field.name}}));
         break;
       }
@@ -106,11 +106,11 @@ TokenStream format_call(const syntax::Literal& text, TokenStream args) {
 
 }  // namespace
 
-List<syntax::Ident> capture_format_string_idents(const helpers::AttrText& format) {
+TokenStream capture_format_string_idents(const helpers::AttrText& format) {
   const String text = without_pairs(without_pairs(format.text, "{{"), "}}");
   const syntax::Literal& literal = format.literal;
 
-  List<syntax::Ident> captured;
+  TokenStream captured;
   Optional<std::size_t> open;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '{') {
@@ -123,7 +123,7 @@ List<syntax::Ident> capture_format_string_idents(const helpers::AttrText& format
       inside = inside.substr(0, inside.find(':'));
       Optional<syntax::Ident> ident = placeholder_ident(inside, literal.span);
       if (!ident) throw Diagnostic(literal.span, "Invalid identifier inside format string bracket");
-      captured.push_back(*ident);
+      captured.push_back(syntax::TokenTree(*ident));
     }
   }
   return captured;
@@ -153,9 +153,9 @@ TokenStream display_inner(const syntax::InputItem& item) {
                       quote("::core::fmt::Display::fmt(__vexil_value, __vexil_f)"));
       continue;
     }
-    const List<syntax::Ident> captured = variant.shape == syntax::FieldShape::Named
-                                             ? capture_format_string_idents(name)
-                                             : List<syntax::Ident>{};
+    const TokenStream captured = variant.shape == syntax::FieldShape::Named
+                                     ? capture_format_string_idents(name)
+                                     : TokenStream{};
     TokenStream pattern = helpers::variant_path(item, variant, bind_fields(variant));
     if (captured.empty()) {
       arms.add_text(std::move(pattern), lit);

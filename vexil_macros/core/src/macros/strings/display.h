@@ -13,6 +13,7 @@ syntax::TokenStream display_inner(const syntax::InputItem& item);
 // The identifiers named by the `{name}` placeholders of a format text (after
 // dropping `{{` and `}}`), in order, repeats kept. Throws at the literal's
 // span for an unbalanced brace or a placeholder that is not one identifier.
-List<syntax::Ident> capture_format_string_idents(const helpers::AttrText& format);
+// Each is an identifier token of the stream.
+syntax::TokenStream capture_format_string_idents(const helpers::AttrText& format);
 
 }  // namespace vexil::macros

@@ -238,15 +238,11 @@ List<const ParsedText*> map_keys(const ParseOrder& order, List<String>& keys) {
   return texts;
 }
 
-// `a, b, c` of the given literals, as one stream.
-TokenStream comma_separated(List<Literal> literals) {
-  TokenStream out;
-  out.reserve(literals.size() * 2);
-  for (Literal& literal : literals) {
-    if (!out.empty()) out.push_back(syntax::Punct{',', syntax::Spacing::Alone, {}});
-    out.push_back(std::move(literal));
-  }
-  return out;
+// Adds `literal` to the comma-separated literals `list` (`a, b, c`), built
+// as one stream.
+void add_comma_separated(TokenStream& list, Literal literal) {
+  if (!list.empty()) list.push_back(syntax::Punct{',', syntax::Spacing::Alone, {}});
+  list.push_back(std::move(literal));
 }
 
 // The `use_phf` lookup: a map from every key to the number of its variant
@@ -268,18 +264,19 @@ TokenStream map_lookup(const helpers::ItemContext& ctx, const List<Constructor>&
     }
     number_of_key[i] = slot;
   }
-  List<Literal> displacements;
-  displacements.reserve(tables.displacements.size());
-  for (std::uint32_t d : tables.displacements) {
-    displacements.push_back(syntax::unsuffixed_literal(d));
+  TokenStream displacements;
+  displacements.reserve(tables.displacements.size() * 2);
+  for (std::uint64_t d : tables.displacements) {
+    add_comma_separated(displacements, syntax::unsuffixed_literal(d));
   }
-  List<Literal> slot_keys;
-  List<Literal> slot_values;
-  slot_keys.reserve(keys.size());
-  slot_values.reserve(keys.size());
+  TokenStream slot_keys;
+  TokenStream slot_values;
+  slot_keys.reserve(keys.size() * 2);
+  slot_values.reserve(keys.size() * 2);
   for (std::size_t key : tables.slots) {
-    slot_keys.push_back(syntax::string_literal(keys[key], texts[key]->name.literal.span));
-    slot_values.push_back(syntax::unsuffixed_literal(number_of_key[key]));
+    add_comma_separated(slot_keys,
+                        syntax::string_literal(keys[key], texts[key]->name.literal.span));
+    add_comma_separated(slot_values, syntax::unsuffixed_literal(number_of_key[key]));
   }
   List<TokenStream> arms;
   for (std::size_t slot = 0; slot < built.size(); ++slot) {
@@ -304,9 +301,9 @@ TokenStream map_lookup(const helpers::ItemContext& ctx, const List<Constructor>&
   )",
                ctx.shared(),
                {{"seed", syntax::unsuffixed_literal(tables.seed)},
-                {"displacements", comma_separated(std::move(displacements))},
-                {"keys", comma_separated(std::move(slot_keys))},
-                {"values", comma_separated(std::move(slot_values))},
+                {"displacements", std::move(displacements)},
+                {"keys", std::move(slot_keys)},
+                {"values", std::move(slot_values)},
                 {"arms", std::move(arms)}});
 }
 
@@ -354,6 +351,8 @@ TokenStream from_string_inner(const syntax::InputItem& item) {
   // results, as it does when no seed tried gives the map its tables.
   List<String> keys;
   List<const ParsedText*> key_texts;
+  // Moved out of the optional at once: g++ -O2 takes an optional that lives
+  // on to the lookup for one that may be read uninitialised.
   PerfectHash tables;
   bool use_map = false;
   if (type_props.use_phf && map_pays(order.exact.size(), order.ignoring_case.size())) {

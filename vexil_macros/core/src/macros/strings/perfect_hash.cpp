@@ -1,7 +1,5 @@
 #include "macros/strings/perfect_hash.h"
 
-#include <algorithm>
-
 namespace vexil::macros {
 
 namespace {
@@ -80,24 +78,24 @@ std::size_t phf_slot(std::uint64_t hash, std::uint32_t displacement, std::size_t
 
 Optional<PerfectHash> perfect_hash(const List<String>& keys) {
   const std::size_t n = keys.size();
-  const std::size_t buckets = std::max<std::size_t>(1, (n + 3) / 4);
+  const std::size_t buckets = n < 4 ? 1 : (n + 3) / 4;
   List<std::uint64_t> hashes(n, 0);
-  List<std::uint64_t> sorted(n, 0);
   List<std::size_t> slot_key(n, 0);
-  List<std::uint32_t> claimed(n, 0);
+  List<std::size_t> claimed(n, 0);
   List<std::size_t> bucket_start(buckets + 1, 0);
   List<std::size_t> bucket_keys(n, 0);
   List<std::size_t> by_size(buckets, 0);
+  // How many buckets have more keys than a given count, for ordering them.
+  List<std::size_t> larger;
   // The slots a bucket's keys would take under one displacement.
   List<std::size_t> at;
   for (std::uint64_t attempt = 0; attempt < kSeeds; ++attempt) {
     const std::uint64_t seed = (attempt + 1) * 0x9E3779B97F4A7C15u;
-    for (std::size_t i = 0; i < n; ++i) sorted[i] = hashes[i] = phf_hash(seed, keys[i]);
-    // Two keys with one hash share every slot: no displacement parts them.
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) continue;
+    for (std::size_t i = 0; i < n; ++i) hashes[i] = phf_hash(seed, keys[i]);
 
-    // The keys of each bucket, buckets with more keys first.
+    // The keys of each bucket, buckets with more keys first. (Written out
+    // rather than with <algorithm>'s sorts, whose instantiations would be
+    // most of this file's machine code.)
     for (std::size_t& start : bucket_start) start = 0;
     for (std::size_t i = 0; i < n; ++i) ++bucket_start[phf_bucket(hashes[i], buckets) + 1];
     for (std::size_t b = 0; b < buckets; ++b) bucket_start[b + 1] += bucket_start[b];
@@ -105,20 +103,35 @@ Optional<PerfectHash> perfect_hash(const List<String>& keys) {
       List<std::size_t> fill(bucket_start.begin(), bucket_start.end() - 1);
       for (std::size_t i = 0; i < n; ++i) bucket_keys[fill[phf_bucket(hashes[i], buckets)]++] = i;
     }
+    // Two keys with one hash share a bucket and every slot: no displacement
+    // parts them.
+    bool distinct = true;
     std::size_t largest = 0;
-    for (std::size_t b = 0; b < buckets; ++b) {
-      by_size[b] = b;
-      largest = std::max(largest, bucket_start[b + 1] - bucket_start[b]);
+    for (std::size_t b = 0; b < buckets && distinct; ++b) {
+      const std::size_t first = bucket_start[b], last = bucket_start[b + 1];
+      if (last - first > largest) largest = last - first;
+      for (std::size_t i = first; i < last && distinct; ++i) {
+        for (std::size_t j = first; j < i && distinct; ++j) {
+          distinct = hashes[bucket_keys[i]] != hashes[bucket_keys[j]];
+        }
+      }
     }
+    if (!distinct) continue;
     if (at.size() < largest) at = List<std::size_t>(largest, 0);
-    std::stable_sort(by_size.begin(), by_size.end(), [&](std::size_t x, std::size_t y) {
-      return bucket_start[x + 1] - bucket_start[x] > bucket_start[y + 1] - bucket_start[y];
-    });
+    // Larger buckets first, in bucket order among equals: each bucket's
+    // place is the number of larger buckets plus the earlier ones of its
+    // size.
+    larger = List<std::size_t>(largest + 2, 0);
+    for (std::size_t b = 0; b < buckets; ++b) ++larger[bucket_start[b + 1] - bucket_start[b]];
+    for (std::size_t size = largest; size-- > 0;) larger[size] += larger[size + 1];
+    for (std::size_t b = 0; b < buckets; ++b) {
+      by_size[larger[bucket_start[b + 1] - bucket_start[b] + 1]++] = b;
+    }
 
     PerfectHash tables;
     tables.seed = seed;
-    tables.displacements = List<std::uint32_t>(buckets, 0);
-    for (std::uint32_t& c : claimed) c = 0;
+    tables.displacements = List<std::uint64_t>(buckets, 0);
+    for (std::size_t& c : claimed) c = 0;
     // A bucket's keys claim their slots with the bucket's number plus one.
     std::uint64_t budget = 1024 * static_cast<std::uint64_t>(n) + 65536;
     bool placed = true;
@@ -134,12 +147,13 @@ Optional<PerfectHash> perfect_hash(const List<String>& keys) {
         bool free = true;
         for (std::size_t k = 0; k < count && free; ++k) {
           const std::size_t s = phf_slot(hashes[bucket_keys[first + k]], d, n);
-          free = claimed[s] == 0 && std::find(at.begin(), at.begin() + k, s) == at.begin() + k;
+          free = claimed[s] == 0;
+          for (std::size_t j = 0; j < k && free; ++j) free = at[j] != s;
           at[k] = s;
         }
         if (!free) continue;
         for (std::size_t k = 0; k < count; ++k) {
-          claimed[at[k]] = static_cast<std::uint32_t>(b + 1);
+          claimed[at[k]] = b + 1;
           slot_key[at[k]] = bucket_keys[first + k];
         }
         tables.displacements[b] = d;

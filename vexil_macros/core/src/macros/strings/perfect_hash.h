@@ -18,8 +18,10 @@ namespace vexil::macros {
 // its slot.
 struct PerfectHash {
   std::uint64_t seed = 0;
-  List<std::uint32_t> displacements;  // one per bucket
-  List<std::size_t> slots;            // the index of the key in each slot
+  // One per bucket, each below 2^32; held as 64 bits, a list type the core
+  // compiles anyway.
+  List<std::uint64_t> displacements;
+  List<std::size_t> slots;  // the index of the key in each slot
 };
 
 // Tables for `keys`, which must be distinct; none when no seed tried

@@ -34,7 +34,7 @@ TokenStream to_string_inner(const syntax::InputItem& item) {
                       quote("::core::convert::From::from(__vexil_value)"));
       continue;
     }
-    arms.add_text(helpers::variant_path(item, variant, helpers::ignore_fields(variant.shape)),
+    arms.add_text(helpers::variant_pattern(item, variant),
                   props.get_preferred_name(type_props.case_style, type_props.prefix).literal);
   }
 
