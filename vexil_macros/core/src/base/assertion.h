@@ -8,6 +8,15 @@
 // of reading past an end.
 #pragma once
 
+// VEXIL_INLINE marks the one-line accessors of the base types, inlined even
+// where nothing else is: the macro crate builds the core unoptimised, where
+// each would be a call (and a function to compile) of its own.
+#if defined(__GNUC__)
+#define VEXIL_INLINE [[gnu::always_inline]]
+#else
+#define VEXIL_INLINE
+#endif
+
 namespace vexil {
 
 // Throws an InternalError naming the failed `condition` and where it is.
