@@ -259,9 +259,10 @@ impl Encoder {
             let start = self.bytes.len();
             // The tree's first span index; a group takes three.
             let first = self.spans.len();
-            let Ok(index) = u32::try_from(first + 2) else {
+            if first + 2 > u32::MAX as usize {
                 return Err("too many tokens".into());
-            };
+            }
+            let index = (first + 2) as u32;
             let span = (index - 2).to_ne_bytes();
             match &tree {
                 TokenTree::Group(group) => {
@@ -302,9 +303,11 @@ impl Encoder {
                 }
                 TokenTree::Punct(punct) => {
                     self.spans.push((number, Part::Whole));
-                    let Ok(ch) = u8::try_from(punct.as_char()) else {
-                        return Err(format!("non-ASCII punctuation `{}`", punct.as_char()));
-                    };
+                    let ch = punct.as_char();
+                    if ch as u32 > 0xff {
+                        return Err(format!("non-ASCII punctuation `{ch}`"));
+                    }
+                    let ch = ch as u8;
                     let spacing = match punct.spacing() {
                         Spacing::Alone => 0,
                         Spacing::Joint => 1,
@@ -663,6 +666,18 @@ const IS_PUNCT: [bool; 256] = {
     table
 };
 
+/// For each byte, whether it is an ASCII letter, digit or `_`, as
+/// `IS_PUNCT` is for punctuation.
+const IS_IDENT_BYTE: [bool; 256] = {
+    let mut table = [false; 256];
+    let mut b = 0;
+    while b < 256 {
+        table[b] = matches!(b as u8, b'a'..=b'z' | b'A'..=b'Z' | b'0'..=b'9' | b'_');
+        b += 1;
+    }
+    table
+};
+
 /// Whether `Ident::new` (or `Ident::new_raw`, for text starting with `r#`)
 /// accepts `text`: the compiler's XID classes, asked of the core's tables so
 /// that both halves judge alike.
@@ -672,7 +687,7 @@ fn is_identifier(text: &str) -> bool {
     let raw = raw_name(text);
     let name = raw.unwrap_or(text).as_bytes();
     let mut i = 0;
-    while i < name.len() && matches!(name[i], b'a'..=b'z' | b'A'..=b'Z' | b'0'..=b'9' | b'_') {
+    while i < name.len() && IS_IDENT_BYTE[usize::from(name[i])] {
         i += 1;
     }
     if i > 0 && i == name.len() && !name[0].is_ascii_digit() {
