@@ -9,9 +9,10 @@
 #pragma once
 
 // VEXIL_INLINE marks the one-line accessors of the base types, inlined even
-// where nothing else is: the macro crate builds the core unoptimised, where
-// each would be a call (and a function to compile) of its own.
-#if defined(__GNUC__)
+// in an unoptimised build (the macro crate builds the core at -O0), where
+// each would be a call of its own; an optimising build inlines them as it
+// sees fit.
+#if defined(__GNUC__) && !defined(__OPTIMIZE__)
 #define VEXIL_INLINE [[gnu::always_inline]]
 #else
 #define VEXIL_INLINE
