@@ -50,9 +50,10 @@ constexpr Probe probe("vexil");
 /// `cargo check` after a touch of 50 enums with the string derives and their
 /// attributes took 0.29 s at -O0 and 0.26 s at -Og (0.175 s written out:
 /// 1.68x and 1.51x), of 50 enums each deriving sixteen traits 0.82 s and
-/// 0.78 s (0.66 s: 1.24x and 1.20x); in the clean build of a crate on serde
-/// and thiserror, vexil added 0.73 s at -O0 and 1.06 s at -Og. -Og saves
-/// less per check than it costs every clean build.
+/// 0.78 s (0.66 s: 1.24x and 1.20x); the clean build of a crate on serde and
+/// thiserror took a median 0.30 s longer with the core at -Og (the two built
+/// in the same rounds). -Og saves less per check than it costs every clean
+/// build.
 fn flags(gnu_like: bool) -> (&'static [&'static str], &'static [&'static str]) {
     if gnu_like {
         (&["-O0"], &["-fPIC", "-fno-lto", "-fno-sanitize=all"])
