@@ -46,10 +46,14 @@ constexpr Probe probe("vexil");
 /// machine code that needs no sanitizer's runtime and no linker plugin.
 ///
 /// The whole core, one CPU, wall time: g++ 12 -O0 1.10 s, -Og 1.9 s, -O1
-/// 3.5 s; clang 14 -O0 0.63 s, -O1 4.7 s. A `cargo check` of 50 enums each
-/// deriving sixteen traits took 0.96 s with the core at -O0 and 0.86 s at
-/// -Og (0.72 s with the expansions written out): -Og saves less there than it
-/// costs every clean build.
+/// 3.5 s; clang 14 -O0 0.63 s, -O1 4.7 s. Two cores, interleaved rounds:
+/// `cargo check` after a touch of 50 enums with the string derives and their
+/// attributes took 0.29 s at -O0 and 0.26 s at -Og (0.175 s written out:
+/// 1.68x and 1.51x), of 50 enums each deriving sixteen traits 0.82 s and
+/// 0.78 s (0.66 s: 1.24x and 1.20x); the clean build of a crate on serde and
+/// thiserror took a median 0.30 s longer with the core at -Og (the two built
+/// in the same rounds). -Og saves less per check than it costs every clean
+/// build.
 fn flags(gnu_like: bool) -> (&'static [&'static str], &'static [&'static str]) {
     if gnu_like {
         (&["-O0"], &["-fPIC", "-fno-lto", "-fno-sanitize=all"])

@@ -208,6 +208,12 @@ enum Part {
 
 /// Writes a stream in the wire format, numbers its spans, and keeps every
 /// tree it writes for the decoder.
+///
+/// The macro crate is built without optimization in most profiles, where
+/// every call costs more than the work it wraps: each record is written
+/// with one `extend_from_slice` of its fixed part, and a token's text goes
+/// straight into the buffer through its `Display`, with no `String` of its
+/// own.
 struct Encoder {
     bytes: Vec<u8>,
     trees: Vec<InputTree>,
@@ -216,6 +222,8 @@ struct Encoder {
     spans: Vec<(usize, Part)>,
     /// The deepest nesting of groups met.
     depth: usize,
+    /// `Span::call_site()`, asked of the compiler once.
+    call_site: Span,
 }
 
 impl Default for Encoder {
@@ -225,7 +233,19 @@ impl Default for Encoder {
             trees: Vec::new(),
             spans: vec![(usize::MAX, Part::Whole)],
             depth: 0,
+            call_site: Span::call_site(),
         }
+    }
+}
+
+/// The encoder's buffer as a `fmt::Write`, for a token's `Display`.
+struct Text<'a>(&'a mut Vec<u8>);
+
+impl core::fmt::Write for Text<'_> {
+    #[inline(always)]
+    fn write_str(&mut self, s: &str) -> core::fmt::Result {
+        self.0.extend_from_slice(s.as_bytes());
+        Ok(())
     }
 }
 
@@ -246,41 +266,68 @@ impl Encoder {
             };
             let number = self.trees.len();
             let start = self.bytes.len();
+            // The tree's first span index; a group takes three.
+            let first = self.spans.len();
+            if first + 2 > u32::MAX as usize {
+                return Err("too many tokens".into());
+            }
+            let index = (first + 2) as u32;
+            let span = (index - 2).to_ne_bytes();
             match &tree {
                 TokenTree::Group(group) => {
-                    self.bytes.push(TAG_GROUP_OPEN);
-                    self.bytes.push(match group.delimiter() {
+                    let delimiter = match group.delimiter() {
                         Delimiter::Parenthesis => 0,
                         Delimiter::Brace => 1,
                         Delimiter::Bracket => 2,
                         Delimiter::None => 3,
-                    });
-                    self.span(number, Part::Whole)?;
-                    self.span(number, Part::Open)?;
-                    self.span(number, Part::Close)?;
+                    };
+                    let (open_span, close_span) = ((index - 1).to_ne_bytes(), index.to_ne_bytes());
+                    self.bytes.extend_from_slice(&[
+                        TAG_GROUP_OPEN,
+                        delimiter,
+                        span[0],
+                        span[1],
+                        span[2],
+                        span[3],
+                        open_span[0],
+                        open_span[1],
+                        open_span[2],
+                        open_span[3],
+                        close_span[0],
+                        close_span[1],
+                        close_span[2],
+                        close_span[3],
+                    ]);
+                    self.spans.extend_from_slice(&[
+                        (number, Part::Whole),
+                        (number, Part::Open),
+                        (number, Part::Close),
+                    ]);
                     open.push((group.stream().into_iter(), number));
                     self.depth = self.depth.max(open.len() - 1);
                 }
                 TokenTree::Ident(ident) => {
-                    self.bytes.push(TAG_IDENT);
-                    self.span(number, Part::Whole)?;
-                    self.text(&ident.to_string())?;
+                    self.spans.push((number, Part::Whole));
+                    self.text(TAG_IDENT, span, ident)?;
                 }
                 TokenTree::Punct(punct) => {
-                    self.bytes.push(TAG_PUNCT);
-                    self.span(number, Part::Whole)?;
-                    let ch = u8::try_from(punct.as_char())
-                        .map_err(|_| format!("non-ASCII punctuation `{}`", punct.as_char()))?;
-                    self.bytes.push(ch);
-                    self.bytes.push(match punct.spacing() {
+                    self.spans.push((number, Part::Whole));
+                    let ch = punct.as_char();
+                    if ch as u32 > 0xff {
+                        return Err(format!("non-ASCII punctuation `{ch}`"));
+                    }
+                    let ch = ch as u8;
+                    let spacing = match punct.spacing() {
                         Spacing::Alone => 0,
                         Spacing::Joint => 1,
-                    });
+                    };
+                    self.bytes.extend_from_slice(&[
+                        TAG_PUNCT, span[0], span[1], span[2], span[3], ch, spacing,
+                    ]);
                 }
                 TokenTree::Literal(literal) => {
-                    self.bytes.push(TAG_LITERAL);
-                    self.span(number, Part::Whole)?;
-                    self.text(&literal.to_string())?;
+                    self.spans.push((number, Part::Whole));
+                    self.text(TAG_LITERAL, span, literal)?;
                 }
             }
             let end = self.bytes.len();
@@ -289,25 +336,27 @@ impl Encoder {
         Ok(())
     }
 
+    /// An identifier or literal record: the tag, the span, and the token's
+    /// text as the compiler prints it, written in place with its length
+    /// filled in after.
     #[inline(always)]
-    fn span(&mut self, tree: usize, part: Part) -> Result<(), Error> {
-        let index = u32::try_from(self.spans.len()).map_err(|_| "too many tokens")?;
-        self.spans.push((tree, part));
-        self.u32(index);
+    fn text(
+        &mut self,
+        tag: u8,
+        span: [u8; 4],
+        token: &dyn core::fmt::Display,
+    ) -> Result<(), Error> {
+        let at = self.bytes.len() + 5;
+        self.bytes
+            .extend_from_slice(&[tag, span[0], span[1], span[2], span[3], 0, 0, 0, 0]);
+        if core::fmt::write(&mut Text(&mut self.bytes), format_args!("{token}")).is_err() {
+            return Err("a token's text could not be written".into());
+        }
+        let Ok(len) = u32::try_from(self.bytes.len() - at - 4) else {
+            return Err("token text too long".into());
+        };
+        self.bytes[at..at + 4].copy_from_slice(&len.to_ne_bytes());
         Ok(())
-    }
-
-    #[inline(always)]
-    fn text(&mut self, text: &str) -> Result<(), Error> {
-        let len = u32::try_from(text.len()).map_err(|_| "token text too long")?;
-        self.u32(len);
-        self.bytes.extend_from_slice(text.as_bytes());
-        Ok(())
-    }
-
-    #[inline(always)]
-    fn u32(&mut self, value: u32) {
-        self.bytes.extend_from_slice(&value.to_ne_bytes());
     }
 
     /// The span that `index` stands for; the call site for 0 and for any
@@ -315,9 +364,12 @@ impl Encoder {
     /// the input's span at the rest of it, resolving as at the call site.
     #[inline(always)]
     fn span_at(&self, index: u32) -> Span {
+        if index == 0 {
+            return self.call_site;
+        }
         let span = self.input_span(index & !RESOLVED_AT_CALL_SITE);
         if index & RESOLVED_AT_CALL_SITE != 0 {
-            span.resolved_at(Span::call_site())
+            span.resolved_at(self.call_site)
         } else {
             span
         }
@@ -326,10 +378,10 @@ impl Encoder {
     #[inline(always)]
     fn input_span(&self, index: u32) -> Span {
         let Some(&(tree, part)) = self.spans.get(index as usize) else {
-            return Span::call_site();
+            return self.call_site;
         };
         match (self.trees.get(tree).map(|t| &t.tree), part) {
-            (None, _) => Span::call_site(),
+            (None, _) => self.call_site,
             (Some(TokenTree::Group(group)), Part::Open) => group.span_open(),
             (Some(TokenTree::Group(group)), Part::Close) => group.span_close(),
             (Some(tree), _) => tree.span(),
@@ -346,6 +398,10 @@ impl Encoder {
             _ => 1,
         };
         let index = u32_at_checked(bytes, at)? as usize;
+        // Most of the output is made by the core, at the call site.
+        if index == 0 {
+            return None;
+        }
         let &(tree, part) = self.spans.get(index)?;
         if !matches!(part, Part::Whole) {
             return None;
@@ -619,6 +675,18 @@ const IS_PUNCT: [bool; 256] = {
     table
 };
 
+/// For each byte, whether it is an ASCII letter, digit or `_`, as
+/// `IS_PUNCT` is for punctuation.
+const IS_IDENT_BYTE: [bool; 256] = {
+    let mut table = [false; 256];
+    let mut b = 0;
+    while b < 256 {
+        table[b] = matches!(b as u8, b'a'..=b'z' | b'A'..=b'Z' | b'0'..=b'9' | b'_');
+        b += 1;
+    }
+    table
+};
+
 /// Whether `Ident::new` (or `Ident::new_raw`, for text starting with `r#`)
 /// accepts `text`: the compiler's XID classes, asked of the core's tables so
 /// that both halves judge alike.
@@ -628,7 +696,7 @@ fn is_identifier(text: &str) -> bool {
     let raw = raw_name(text);
     let name = raw.unwrap_or(text).as_bytes();
     let mut i = 0;
-    while i < name.len() && matches!(name[i], b'a'..=b'z' | b'A'..=b'Z' | b'0'..=b'9' | b'_') {
+    while i < name.len() && IS_IDENT_BYTE[usize::from(name[i])] {
         i += 1;
     }
     if i > 0 && i == name.len() && !name[0].is_ascii_digit() {

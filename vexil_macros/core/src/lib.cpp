@@ -90,18 +90,46 @@ TokenStream run_generator(Generator generate, const InputItem& item) {
   return output;
 }
 
+// For each byte, whether it is an ASCII letter, digit or `_`: one load a
+// character in the unoptimised build the macro crate makes of the core.
+constexpr struct IdentBytes {
+  bool table[256] = {};
+  constexpr IdentBytes() {
+    for (int c = 0; c < 256; ++c) {
+      table[c] =
+          (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    }
+  }
+} kIdentBytes;
+
+// Whether `text` is letters, digits and `_`, not starting with a digit: the
+// ASCII identifiers that generated code is made of, which the compiler
+// takes whatever they spell (a keyword or `_` included).
+bool is_plain_identifier(StringView text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  if (n == 0 || (p[0] >= '0' && p[0] <= '9')) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!kIdentBytes.table[p[i]]) return false;
+  }
+  return true;
+}
+
 // Every identifier the compiler receives must be one it accepts; anything
 // else is a bug of the core and is reported as such rather than left to
 // abort the compiler. `$crate` is one when it was copied from the input,
 // which is the only place it can come from.
 void check_identifiers(const TokenStream& tokens) {
   for (const syntax::TokenTree& t : tokens) {
-    if (const syntax::Group* g = t.group()) {
-      check_identifiers(g->stream);
-    } else if (const syntax::Ident* i = t.ident();
-               i != nullptr && !syntax::is_identifier_token(i->text) &&
-               !(i->text == "$crate" && i->span.position() != 0)) {
-      throw InternalError("invalid identifier `" + i->text + "` generated");
+    const syntax::TokenTree::Kind kind = t.kind();
+    if (kind == syntax::TokenTree::Kind::Group) {
+      check_identifiers(t.group()->stream);
+    } else if (kind == syntax::TokenTree::Kind::Ident) {
+      const syntax::Ident& i = *t.ident();
+      if (!is_plain_identifier(i.text) && !syntax::is_identifier_token(i.text) &&
+          !(i.text == "$crate" && i.span.position() != 0)) {
+        throw InternalError("invalid identifier `" + i.text + "` generated");
+      }
     }
   }
 }

@@ -8,6 +8,16 @@
 // of reading past an end.
 #pragma once
 
+// VEXIL_INLINE marks the one-line accessors of the base types, inlined even
+// in an unoptimised build (the macro crate builds the core at -O0), where
+// each would be a call of its own; an optimising build inlines them as it
+// sees fit.
+#if defined(__GNUC__) && !defined(__OPTIMIZE__)
+#define VEXIL_INLINE [[gnu::always_inline]]
+#else
+#define VEXIL_INLINE
+#endif
+
 namespace vexil {
 
 // Throws an InternalError naming the failed `condition` and where it is.

@@ -107,37 +107,37 @@ class List {
   }
 
   static constexpr std::size_t max_size() { return list_max_size(sizeof(T)); }
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
+  VEXIL_INLINE std::size_t size() const { return size_; }
+  VEXIL_INLINE bool empty() const { return size_ == 0; }
 
-  T* data() { return data_; }
-  const T* data() const { return data_; }
-  T* begin() { return data_; }
-  T* end() { return data_ + size_; }
-  const T* begin() const { return data_; }
-  const T* end() const { return data_ + size_; }
+  VEXIL_INLINE T* data() { return data_; }
+  VEXIL_INLINE const T* data() const { return data_; }
+  VEXIL_INLINE T* begin() { return data_; }
+  VEXIL_INLINE T* end() { return data_ + size_; }
+  VEXIL_INLINE const T* begin() const { return data_; }
+  VEXIL_INLINE const T* end() const { return data_ + size_; }
 
-  T& operator[](std::size_t i) {
+  VEXIL_INLINE T& operator[](std::size_t i) {
     VEXIL_ASSERT(i < size_);
     return data_[i];
   }
-  const T& operator[](std::size_t i) const {
+  VEXIL_INLINE const T& operator[](std::size_t i) const {
     VEXIL_ASSERT(i < size_);
     return data_[i];
   }
-  T& front() {
+  VEXIL_INLINE T& front() {
     VEXIL_ASSERT(size_ != 0);
     return data_[0];
   }
-  const T& front() const {
+  VEXIL_INLINE const T& front() const {
     VEXIL_ASSERT(size_ != 0);
     return data_[0];
   }
-  T& back() {
+  VEXIL_INLINE T& back() {
     VEXIL_ASSERT(size_ != 0);
     return data_[size_ - 1];
   }
-  const T& back() const {
+  VEXIL_INLINE const T& back() const {
     VEXIL_ASSERT(size_ != 0);
     return data_[size_ - 1];
   }
@@ -192,7 +192,7 @@ class List {
 
   // Appends `n` elements left for the caller to write and returns the first:
   // one capacity check for a whole record of bytes, say.
-  T* grow_by(std::size_t n) {
+  VEXIL_INLINE T* grow_by(std::size_t n) {
     static_assert(std::is_trivially_copyable_v<T>, "grow_by leaves the elements unwritten");
     if (n > capacity_ - size_) grow(n);
     T* at = data_ + size_;

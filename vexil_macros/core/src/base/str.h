@@ -46,7 +46,7 @@ class VEXIL_POINTER StringView {
 
   constexpr StringView() = default;
   constexpr StringView(const char* text) : data_(text), size_(length_of(text)) {}  // NOLINT
-  constexpr StringView(const char* text, std::size_t n) : data_(text), size_(n) {}
+  VEXIL_INLINE constexpr StringView(const char* text, std::size_t n) : data_(text), size_(n) {}
   // Any contiguous characters: the core's String, and the standard strings
   // where tests and benchmarks hand the core their own.
   template <class Chars>
@@ -57,21 +57,21 @@ class VEXIL_POINTER StringView {
   constexpr StringView(const Chars& chars)  // NOLINT: implicit
       : data_(chars.data()), size_(chars.size()) {}
 
-  constexpr std::size_t size() const { return size_; }
-  constexpr std::size_t length() const { return size_; }
-  constexpr bool empty() const { return size_ == 0; }
-  constexpr const char* data() const { return data_; }
-  constexpr const char* begin() const { return data_; }
-  constexpr const char* end() const { return data_ + size_; }
-  constexpr char operator[](std::size_t i) const {
+  VEXIL_INLINE constexpr std::size_t size() const { return size_; }
+  VEXIL_INLINE constexpr std::size_t length() const { return size_; }
+  VEXIL_INLINE constexpr bool empty() const { return size_ == 0; }
+  VEXIL_INLINE constexpr const char* data() const { return data_; }
+  VEXIL_INLINE constexpr const char* begin() const { return data_; }
+  VEXIL_INLINE constexpr const char* end() const { return data_ + size_; }
+  VEXIL_INLINE constexpr char operator[](std::size_t i) const {
     VEXIL_ASSERT(i < size_);
     return data_[i];
   }
-  constexpr char front() const {
+  VEXIL_INLINE constexpr char front() const {
     VEXIL_ASSERT(size_ != 0);
     return data_[0];
   }
-  constexpr char back() const {
+  VEXIL_INLINE constexpr char back() const {
     VEXIL_ASSERT(size_ != 0);
     return data_[size_ - 1];
   }
@@ -158,20 +158,20 @@ class VEXIL_OWNER String {
     if (!is_local()) ::operator delete(data_);
   }
 
-  std::size_t size() const { return size_; }
-  std::size_t length() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  const char* data() const { return data_; }
-  char* data() { return data_; }
-  const char* c_str() const { return data_; }
-  StringView view() const VEXIL_LIFETIMEBOUND { return {data_, size_}; }
+  VEXIL_INLINE std::size_t size() const { return size_; }
+  VEXIL_INLINE std::size_t length() const { return size_; }
+  VEXIL_INLINE bool empty() const { return size_ == 0; }
+  VEXIL_INLINE const char* data() const { return data_; }
+  VEXIL_INLINE char* data() { return data_; }
+  VEXIL_INLINE const char* c_str() const { return data_; }
+  VEXIL_INLINE StringView view() const VEXIL_LIFETIMEBOUND { return {data_, size_}; }
 
   // Index size() is the terminating NUL, as in the standard string.
-  char& operator[](std::size_t i) {
+  VEXIL_INLINE char& operator[](std::size_t i) {
     VEXIL_ASSERT(i <= size_);
     return data_[i];
   }
-  char operator[](std::size_t i) const {
+  VEXIL_INLINE char operator[](std::size_t i) const {
     VEXIL_ASSERT(i <= size_);
     return data_[i];
   }
@@ -183,10 +183,10 @@ class VEXIL_OWNER String {
     VEXIL_ASSERT(size_ != 0);
     return data_[size_ - 1];
   }
-  char* begin() { return data_; }
-  char* end() { return data_ + size_; }
-  const char* begin() const { return data_; }
-  const char* end() const { return data_ + size_; }
+  VEXIL_INLINE char* begin() { return data_; }
+  VEXIL_INLINE char* end() { return data_ + size_; }
+  VEXIL_INLINE const char* begin() const { return data_; }
+  VEXIL_INLINE const char* end() const { return data_ + size_; }
 
   void push_back(char c) {
     if (size_ == capacity()) grow(size_ + 1);
@@ -254,8 +254,8 @@ class VEXIL_OWNER String {
  private:
   static constexpr std::size_t kLocal = 15;
 
-  bool is_local() const { return data_ == local_; }
-  std::size_t capacity() const { return is_local() ? kLocal : capacity_; }
+  VEXIL_INLINE bool is_local() const { return data_ == local_; }
+  VEXIL_INLINE std::size_t capacity() const { return is_local() ? kLocal : capacity_; }
   // Makes room for at least `needed` characters, growing geometrically.
   void grow(std::size_t needed);
   // size() + `extra`, or std::bad_alloc when that is more than max_size().

@@ -48,15 +48,22 @@ class EnumPrelude {
   // variant's. The attribute mistakes are reported (syntax::report) and the
   // faulty items count as absent, so the derive goes on to write its whole
   // output; the refusals are thrown.
+  //
+  // The derives of one `#[derive(...)]` list run on the same item (see
+  // syntax/item_cache.h): the records read from it are kept with it, on
+  // this thread, and the next derive takes them (and the same mistakes)
+  // from there instead of reading the attributes again.
   explicit EnumPrelude(const syntax::InputItem& item) : EnumPrelude(item, Options{}) {}
   EnumPrelude(const syntax::InputItem& item, Options options);
+  EnumPrelude(const EnumPrelude&) = delete;
+  EnumPrelude& operator=(const EnumPrelude&) = delete;
 
   const syntax::InputItem& item() const { return item_; }
-  const VexilTypeProperties& type() const { return type_; }
+  const VexilTypeProperties& type() const { return *type_; }
   const ItemContext& ctx() const { return ctx_; }
   // The variants in declaration order, without the disabled ones unless
   // keep_disabled.
-  const List<VariantRecord>& variants() const { return variants_; }
+  const List<VariantRecord>& variants() const { return *variants_; }
   // True when a disabled variant was left out of variants().
   bool any_disabled() const { return any_disabled_; }
 
@@ -65,9 +72,13 @@ class EnumPrelude {
   EnumPrelude(const syntax::InputItem& item, Options options, syntax::DiagnosticList&& errors);
 
   const syntax::InputItem& item_;
-  VexilTypeProperties type_;
+  // The records when the item is not the remembered one; type_ and
+  // variants_ point at these or at the records kept with the item.
+  VexilTypeProperties own_type_;
+  List<VariantRecord> own_variants_;
+  const VexilTypeProperties* type_;
   ItemContext ctx_;  // after type_, from which it is built
-  List<VariantRecord> variants_;
+  const List<VariantRecord>* variants_ = nullptr;
   bool any_disabled_ = false;
 };
 

@@ -13,6 +13,7 @@ namespace {
 struct Remembered {
   List<std::uint8_t> bytes;
   Optional<InputItem> item;
+  std::uint64_t number = 0;  // of the item, counted on this thread
 };
 
 // The compiler may expand on more than one thread; each keeps its own item.
@@ -30,7 +31,12 @@ const InputItem& remember_item(const std::uint8_t* data, std::size_t len, InputI
   remembered.item.reset();
   remembered.bytes = List<std::uint8_t>(data, data + len);
   remembered.item = std::move(item);
+  ++remembered.number;
   return *remembered.item;
+}
+
+std::uint64_t remembered_number(const InputItem& item) {
+  return remembered.item && &*remembered.item == &item ? remembered.number : 0;
 }
 
 }  // namespace vexil::syntax

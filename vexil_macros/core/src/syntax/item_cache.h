@@ -20,4 +20,9 @@ const InputItem* remembered_item(const std::uint8_t* data, std::size_t len);
 // item remembered before, and returns it.
 const InputItem& remember_item(const std::uint8_t* data, std::size_t len, InputItem item);
 
+// A number, never 0, that stands for `item` while it is the item remembered
+// on this thread (each remember_item gives a new one); 0 for any other item.
+// What is worked out from the remembered item can be kept under it.
+std::uint64_t remembered_number(const InputItem& item);
+
 }  // namespace vexil::syntax

@@ -66,20 +66,31 @@ class Writer {
         continue;
       }
       const TokenTree& tree = (*level.trees)[level.next++];
-      if (const Group* g = tree.group()) {
-        open_group(*g);
-        open.push_back({&g->stream, 0});  // `level` is not used past this point
-      } else if (const Ident* i = tree.ident()) {
-        text(kIdent, i->span, i->text);
-      } else if (const Punct* p = tree.punct()) {
-        punct(*p);
-      } else {
-        const Literal* l = tree.literal();
-        text(kLiteral, l->span, l->text);
+      switch (tree.kind()) {
+        case TokenTree::Kind::Group: {
+          const Group* g = tree.group();
+          open_group(*g);
+          open.push_back({&g->stream, 0});  // `level` is not used past this point
+          break;
+        }
+        case TokenTree::Kind::Ident: {
+          const Ident* i = tree.ident();
+          text(kIdent, i->span, i->text);
+          break;
+        }
+        case TokenTree::Kind::Punct:
+          punct(*tree.punct());
+          break;
+        case TokenTree::Kind::Literal: {
+          const Literal* l = tree.literal();
+          text(kLiteral, l->span, l->text);
+          break;
+        }
       }
     }
   }
 
+  void reserve(std::size_t bytes) { out_.reserve(bytes); }
   List<std::uint8_t> take() { return std::move(out_); }
 
  private:
@@ -131,6 +142,9 @@ class Reader {
 
 List<std::uint8_t> encode(const TokenStream& tokens) {
   Writer w;
+  // Room for a few hundred records before the first growth: a derive's
+  // output is rarely smaller, and each growth copies what was written.
+  w.reserve(4096);
   w.stream(tokens);
   return w.take();
 }
