@@ -443,9 +443,12 @@ enum Record<'a> {
         ch: char,
         spacing: Spacing,
     },
+    /// `plain`: the text is a plain string (`is_plain_string`), which is
+    /// made without asking the compiler's lexer.
     Literal {
         span: u32,
         text: &'a str,
+        plain: bool,
     },
 }
 
@@ -458,7 +461,9 @@ struct Reader<'a> {
 }
 
 impl<'a> Reader<'a> {
-    /// The next record, `None` at the end of the buffer.
+    /// The next record, `None` at the end of the buffer. Inlined into the
+    /// decoder's loop, its one caller on the per-token path.
+    #[inline(always)]
     fn record(&mut self) -> Result<Option<Record<'a>>, Error> {
         let bytes = self.bytes;
         let at = self.at;
@@ -526,10 +531,13 @@ impl<'a> Reader<'a> {
                     }
                     Record::Ident { span, text }
                 } else {
-                    if !is_literal_shaped(text) {
+                    // Most literals are plain strings, which need no other
+                    // check: each is one pass over the text.
+                    let plain = is_plain_string(text);
+                    if !plain && !is_literal_shaped(text) {
                         return Err(format!("invalid literal `{text}`"));
                     }
-                    Record::Literal { span, text }
+                    Record::Literal { span, text, plain }
                 }
             }
         };
@@ -611,8 +619,12 @@ fn decode(bytes: &[u8], input: &Encoder, reuse: Reuse) -> Result<TokenStream, Er
                 punct.set_span(input.span_at(at));
                 TokenTree::Punct(punct)
             }
-            Record::Literal { span: at, text } => {
-                let mut literal = literal(text)?;
+            Record::Literal {
+                span: at,
+                text,
+                plain,
+            } => {
+                let mut literal = literal(text, plain)?;
                 literal.set_span(input.span_at(at));
                 TokenTree::Literal(literal)
             }
@@ -625,10 +637,10 @@ fn decode(bytes: &[u8], input: &Encoder, reuse: Reuse) -> Result<TokenStream, Er
     Ok(trees.into_iter().collect())
 }
 
-/// The literal token `text`. A plain string is made here: the compiler's
-/// lexer is only asked for the others.
-fn literal(text: &str) -> Result<Literal, Error> {
-    if is_plain_string(text) {
+/// The literal token `text`, which is a plain string if `plain`. A plain
+/// string is made here: the compiler's lexer is only asked for the others.
+fn literal(text: &str, plain: bool) -> Result<Literal, Error> {
+    if plain {
         return Ok(Literal::string(&text[1..text.len() - 1]));
     }
     text.parse::<Literal>()
@@ -907,7 +919,8 @@ mod tests {
                 },
                 Record::Literal {
                     span: 7,
-                    text: "'c'"
+                    text: "'c'",
+                    plain: false
                 },
             ])
         );

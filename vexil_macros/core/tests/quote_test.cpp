@@ -132,6 +132,26 @@ TEST(Quote, OwnedBindingsAreMovedAndReferencedOnesKept) {
       quote("#(#xs #xs)*", {{"xs", vexil::List<TokenStream>{lex("a"), lex("b")}}}), "a a b b"));
 }
 
+// Each stream a template fills is sized once, from the template and what
+// is bound: no room left over and, as it grew once, none copied twice.
+TEST(Quote, FilledStreamsAreSizedOnce) {
+  const Shared shared{{"name", lex("Color")}};
+  const vexil::List<TokenStream> names = {lex("A"), lex("B::b")};
+  TokenStream out = quote("impl #name { #(#names => [#names]),* } #body", shared,
+                          {{"names", names}, {"body", lex("x y")}});
+  EXPECT_TRUE(tokens_eq(out, "impl Color { A => [A], B::b => [B::b] } x y"));
+  EXPECT_EQ(out.capacity(), out.size());
+  const TokenStream& body = out[2].group()->stream;
+  EXPECT_EQ(body.capacity(), body.size());
+  // `A`, `=`, `>`, then the bracket.
+  ASSERT_TRUE(body[3].is_group(Delimiter::Bracket));
+  EXPECT_EQ(body[3].group()->stream.capacity(), 1u);
+  // A moved stream that comes first fills the room made for it.
+  out = quote("#body;", {{"body", lex("x y")}});
+  EXPECT_TRUE(tokens_eq(out, "x y;"));
+  EXPECT_EQ(out.capacity(), out.size());
+}
+
 TEST(Quote, JoinHelpers) {
   vexil::List<TokenStream> items = {lex("a"), lex("b::c"), lex("d")};
   EXPECT_TRUE(tokens_eq(join_comma(items), "a, b::c, d"));

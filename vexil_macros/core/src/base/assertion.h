@@ -8,10 +8,10 @@
 // of reading past an end.
 #pragma once
 
-// VEXIL_INLINE marks the one-line accessors of the base types, inlined even
-// in an unoptimised build (the macro crate builds the core at -O0), where
-// each would be a call of its own; an optimising build inlines them as it
-// sees fit.
+// VEXIL_INLINE marks the one-line accessors of the base types and of tokens,
+// inlined even in an unoptimised build (the macro crate builds the core at
+// -O0), where each would be a call of its own; an optimising build inlines
+// them as it sees fit.
 #if defined(__GNUC__) && !defined(__OPTIMIZE__)
 #define VEXIL_INLINE [[gnu::always_inline]]
 #else

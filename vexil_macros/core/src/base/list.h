@@ -109,6 +109,7 @@ class List {
   static constexpr std::size_t max_size() { return list_max_size(sizeof(T)); }
   VEXIL_INLINE std::size_t size() const { return size_; }
   VEXIL_INLINE bool empty() const { return size_ == 0; }
+  VEXIL_INLINE std::size_t capacity() const { return capacity_; }
 
   VEXIL_INLINE T* data() { return data_; }
   VEXIL_INLINE const T* data() const { return data_; }

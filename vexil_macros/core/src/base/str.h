@@ -148,7 +148,16 @@ class VEXIL_OWNER String {
   explicit String(StringView text) : String() { append(text); }
   String(const char* text, std::size_t n) : String() { append(StringView(text, n)); }
   String(std::size_t n, char c) : String() { append(n, c); }
-  String(const String& other) : String() { append(other.view()); }
+  // A short text is copied with its buffer, without the checks of append().
+  String(const String& other) : data_(local_), size_(other.size_) {
+    if (other.is_local()) {
+      std::memcpy(local_, other.local_, sizeof local_);
+    } else {
+      size_ = 0;
+      local_[0] = '\0';
+      append(other.view());
+    }
+  }
   String(String&& other) noexcept : String() { take(other); }
   String& operator=(const String& other);
   String& operator=(String&& other) noexcept;

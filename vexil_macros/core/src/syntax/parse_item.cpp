@@ -23,7 +23,10 @@ Attribute parse_attribute(Cursor& c) {
   // derive input.
   if (c.peek_punct('!')) c.fail("unexpected inner attribute");
   const Group& body = c.parse_group(Delimiter::Bracket);
-  attr.tokens = {TokenTree(pound), TokenTree(body)};
+  // Pushed one by one: a braced list would copy the body's tokens twice.
+  attr.tokens.reserve(2);
+  attr.tokens.push_back(TokenTree(pound));
+  attr.tokens.push_back(TokenTree(body));
   // `#[$m]` with a `meta` fragment arrives as one invisible group.
   const TokenStream* inside = &body.stream;
   while (inside->size() == 1 && (*inside)[0].is_group(Delimiter::None)) {

@@ -22,6 +22,7 @@ struct Node {
   Delimiter delimiter{};  // Group
   List<Node> children;    // Group contents, Repetition body
   String name;            // Placeholder
+  std::size_t slot = 0;   // Placeholder: the index of `name` in Compiled::names
   Punct separator;        // Repetition, when `separated`
   bool separated = false;
   // Placeholder: how often the template uses this name; a use that is the
@@ -46,8 +47,12 @@ class Compiler {
     }
     List<Node> nodes = nodes_of(tokens, false);
     count_uses(nodes);
+    number_names(nodes);
     return nodes;
   }
+
+  // The template's placeholder names, each once, in order of first use.
+  List<String> names() { return std::move(names_); }
 
  private:
   List<Node> nodes_of(const TokenStream& tokens, bool in_repetition) {
@@ -135,7 +140,21 @@ class Compiler {
     }
   }
 
+  // Gives each placeholder the slot of its name.
+  void number_names(List<Node>& nodes) {
+    for (Node& node : nodes) {
+      if (node.kind == Node::Kind::Placeholder) {
+        std::size_t slot = 0;
+        while (slot < names_.size() && names_[slot] != node.name) ++slot;
+        if (slot == names_.size()) names_.push_back(node.name);
+        node.slot = slot;
+      }
+      number_names(node.children);
+    }
+  }
+
   StringView text_;
+  List<String> names_;
 };
 
 // The compiled form of each template text, built on first use and kept for
@@ -148,11 +167,12 @@ struct Compiled {
   const char* data;
   std::size_t size;
   List<Node> nodes;
+  List<String> names;  // each placeholder name once; Node::slot indexes it
 };
 
-// The nodes of `text`. The reference lasts until the next call on this
+// The compiled `text`. The reference lasts until the next call on this
 // thread, which may move the cache's entries.
-const List<Node>& compiled(StringView text) {
+const Compiled& compiled(StringView text) {
   thread_local List<Compiled> cache;  // sorted by (data, size)
   const auto key = [](const char* data) { return reinterpret_cast<std::uintptr_t>(data); };
   const auto before = [&](const Compiled& c) {
@@ -168,11 +188,13 @@ const List<Node>& compiled(StringView text) {
     }
   }
   if (low < cache.size() && cache[low].data == text.data() && cache[low].size == text.size()) {
-    return cache[low].nodes;
+    return cache[low];
   }
+  Compiler compiler(text);
+  List<Node> nodes = compiler.compile();
   auto at = cache.insert(cache.begin() + static_cast<std::ptrdiff_t>(low),
-                         Compiled{text.data(), text.size(), Compiler(text).compile()});
-  return at->nodes;
+                         Compiled{text.data(), text.size(), std::move(nodes), compiler.names()});
+  return *at;
 }
 
 class Filler {
@@ -182,9 +204,14 @@ class Filler {
     if (bindings.size() > 64) template_error(text_, "has more than 64 bindings");
   }
 
-  TokenStream fill(const List<Node>& nodes) {
+  TokenStream fill(const Compiled& compiled) {
+    // Each name is looked up once, before anything is filled in; every
+    // placeholder then finds its tokens at its slot.
+    if (compiled.names.size() > kMaxNames) template_error(text_, "has more than 64 names");
+    for (std::size_t i = 0; i < compiled.names.size(); ++i) found_[i] = find(compiled.names[i]);
     TokenStream out;
-    fill_into(nodes, out, none);
+    out.reserve(count(compiled.nodes, none));
+    fill_into(compiled.nodes, out, none);
     for (std::size_t i = 0; i < bindings_.size(); ++i) {
       if ((used_ & (std::uint64_t{1} << i)) == 0) {
         template_error(text_, "binding #" + String(bindings_.begin()[i].name()) + " is never used");
@@ -194,11 +221,13 @@ class Filler {
   }
 
  private:
+  static constexpr std::size_t kMaxNames = 64;
+
   // Where a lookup found a name: one of the template's own bindings, or a
   // shared stream.
   struct Found {
-    const Binding* binding = nullptr;
-    const TokenStream* shared = nullptr;
+    const Binding* binding;
+    const TokenStream* shared;
   };
 
   Found find(const String& name) {
@@ -216,6 +245,48 @@ class Filler {
     template_error(text_, "placeholder #" + name + " is not bound");
   }
 
+  // How many tokens `nodes` fill in at their own level (a group is one), so
+  // that the stream they fill grows once.
+  std::size_t count(const List<Node>& nodes, Optional<std::size_t> iteration) const {
+    std::size_t n = 0;
+    for (const Node& node : nodes) {
+      switch (node.kind) {
+        case Node::Kind::Tokens:
+          n += node.tokens.size();
+          break;
+        case Node::Kind::Group:
+          ++n;
+          break;
+        case Node::Kind::Placeholder:
+          n += bound_size(node, iteration);
+          break;
+        case Node::Kind::Repetition: {
+          const std::size_t length = repetitions(node);
+          if (node.separated && length > 0) n += length - 1;
+          for (std::size_t i = 0; i < length; ++i) n += count(node.children, i);
+          break;
+        }
+      }
+    }
+    return n;
+  }
+
+  // The number of tokens bound to the placeholder `node`; 0 for a list
+  // outside a repetition, which filling reports.
+  std::size_t bound_size(const Node& node, Optional<std::size_t> iteration) const {
+    const Found& found = found_[node.slot];
+    if (found.shared != nullptr) return found.shared->size();
+    const Binding& b = *found.binding;
+    switch (b.kind()) {
+      case Binding::Kind::Stream:
+        return b.stream().size();
+      case Binding::Kind::List:
+        return iteration ? b.list()[*iteration].size() : 0;
+      default:
+        return 1;
+    }
+  }
+
   // Fills `nodes` into `out`; inside a repetition, `iteration` picks the
   // element of every list.
   void fill_into(const List<Node>& nodes, TokenStream& out, Optional<std::size_t> iteration) {
@@ -227,6 +298,7 @@ class Filler {
         case Node::Kind::Group: {
           Group group;
           group.delimiter = node.delimiter;
+          group.stream.reserve(count(node.children, iteration));
           fill_into(node.children, group.stream, iteration);
           out.emplace_back(std::move(group));
           break;
@@ -242,7 +314,7 @@ class Filler {
   }
 
   void fill_placeholder(const Node& node, TokenStream& out, Optional<std::size_t> iteration) {
-    const Found found = find(node.name);
+    const Found& found = found_[node.slot];
     const std::size_t before = out.size();
     if (found.shared != nullptr) {
       append(out, *found.shared);
@@ -291,19 +363,25 @@ class Filler {
   }
 
   void fill_repetition(const Node& node, TokenStream& out) {
-    Optional<std::size_t> length;
-    count_lists(node.children, length);
-    if (!length) template_error(text_, "repetition iterates no list");
-    for (std::size_t i = 0; i < *length; ++i) {
+    const std::size_t length = repetitions(node);
+    for (std::size_t i = 0; i < length; ++i) {
       if (i > 0 && node.separated) out.push_back(TokenTree(node.separator));
       fill_into(node.children, out, i);
     }
   }
 
-  void count_lists(const List<Node>& nodes, Optional<std::size_t>& length) {
+  // How often the repetition `node` repeats: the length of its lists.
+  std::size_t repetitions(const Node& node) const {
+    Optional<std::size_t> length;
+    count_lists(node.children, length);
+    if (!length) template_error(text_, "repetition iterates no list");
+    return *length;
+  }
+
+  void count_lists(const List<Node>& nodes, Optional<std::size_t>& length) const {
     for (const Node& node : nodes) {
       if (node.kind == Node::Kind::Placeholder) {
-        const Found found = find(node.name);
+        const Found& found = found_[node.slot];
         if (found.binding != nullptr && found.binding->kind() == Binding::Kind::List) {
           const std::size_t n = found.binding->list().size();
           if (length && *length != n) template_error(text_, "repeats lists of unequal length");
@@ -318,6 +396,9 @@ class Filler {
   const Shared* shared_;
   std::initializer_list<Binding> bindings_;
   std::uint64_t used_ = 0;  // bit i: bindings_[i] was used
+  // found_[slot]: where the name at that slot of the template was found;
+  // only the template's own slots are written and read.
+  Found found_[kMaxNames];
 };
 
 }  // namespace

@@ -103,7 +103,9 @@ Span TokenTree::span() const {
 void append(TokenStream& head, const TokenStream& tail) { head.append(tail.begin(), tail.end()); }
 
 void append(TokenStream& head, TokenStream&& tail) {
-  if (head.empty()) {
+  // An empty head takes the tail's storage, unless it has room of its own
+  // already (a stream reserved for all it will hold).
+  if (head.empty() && head.capacity() < tail.size()) {
     head = std::move(tail);
     return;
   }

@@ -85,20 +85,26 @@ class TokenTree {
   TokenTree& operator=(TokenTree&& other) noexcept;
   ~TokenTree();
 
-  Kind kind() const { return kind_; }
-  const Group* group() const { return kind_ == Kind::Group ? &group_ : nullptr; }
-  const Ident* ident() const { return kind_ == Kind::Ident ? &ident_ : nullptr; }
-  const Punct* punct() const { return kind_ == Kind::Punct ? &punct_ : nullptr; }
-  const Literal* literal() const { return kind_ == Kind::Literal ? &literal_ : nullptr; }
-  Group* group() { return kind_ == Kind::Group ? &group_ : nullptr; }
-  Punct* punct() { return kind_ == Kind::Punct ? &punct_ : nullptr; }
+  VEXIL_INLINE Kind kind() const { return kind_; }
+  VEXIL_INLINE const Group* group() const { return kind_ == Kind::Group ? &group_ : nullptr; }
+  VEXIL_INLINE const Ident* ident() const { return kind_ == Kind::Ident ? &ident_ : nullptr; }
+  VEXIL_INLINE const Punct* punct() const { return kind_ == Kind::Punct ? &punct_ : nullptr; }
+  VEXIL_INLINE const Literal* literal() const {
+    return kind_ == Kind::Literal ? &literal_ : nullptr;
+  }
+  VEXIL_INLINE Group* group() { return kind_ == Kind::Group ? &group_ : nullptr; }
+  VEXIL_INLINE Punct* punct() { return kind_ == Kind::Punct ? &punct_ : nullptr; }
 
   // True for an identifier whose text is exactly `text`.
-  bool is_ident(StringView text) const { return kind_ == Kind::Ident && ident_.text == text; }
+  VEXIL_INLINE bool is_ident(StringView text) const {
+    return kind_ == Kind::Ident && ident_.text == text;
+  }
   // True for the punctuation character `ch`.
-  bool is_punct(char ch) const { return kind_ == Kind::Punct && punct_.ch == ch; }
+  VEXIL_INLINE bool is_punct(char ch) const { return kind_ == Kind::Punct && punct_.ch == ch; }
   // True for a group with delimiter `d`.
-  bool is_group(Delimiter d) const { return kind_ == Kind::Group && group_.delimiter == d; }
+  VEXIL_INLINE bool is_group(Delimiter d) const {
+    return kind_ == Kind::Group && group_.delimiter == d;
+  }
 
   // The whole span of the token (for a group, of the whole group).
   Span span() const;
