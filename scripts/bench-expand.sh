@@ -104,13 +104,15 @@ enum_items() {
 # value of a constant, for one).
 check() {
   touch "$1/src/lib.rs"
-  local start end target=$work/target incremental=${CARGO_INCREMENTAL:-}
+  # An empty CARGO_INCREMENTAL turns incremental compilation off as 0 does,
+  # so the other checks leave the variable as the caller has it.
+  local start end target=$work/target incremental=()
   if [ "${2:-}" = full ]; then
     target=$work/target-full
-    incremental=0
+    incremental=(CARGO_INCREMENTAL=0)
   fi
   start=$(date +%s%N)
-  (cd "$1" && CARGO_INCREMENTAL=$incremental CARGO_TARGET_DIR=$target $pin cargo check -q)
+  (cd "$1" && env "${incremental[@]}" CARGO_TARGET_DIR="$target" $pin cargo check -q)
   end=$(date +%s%N)
   echo "scale=2; ($end - $start) / 1000000000" | bc
 }
