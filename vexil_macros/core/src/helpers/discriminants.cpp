@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "helpers/copied_tokens.h"
+#include "helpers/patterns.h"
 #include "helpers/variant_props.h"
 #include "syntax/attr.h"
 #include "syntax/diagnostic.h"
@@ -59,6 +60,8 @@ Optional<TokenStream> integer_repr(const syntax::InputItem& item) {
 Discriminants discriminants(const EnumPrelude& prelude, const TokenStream& repr_ty, bool integer,
                             StringView derive) {
   Discriminants out;
+  const TokenStream self_type = quote("#name #ty_generics", prelude.ctx().shared());
+  const syntax::Ident default_field = default_field_function_name();
   Optional<syntax::Ident> previous;
   for (const VariantRecord& record : prelude.variants()) {
     const syntax::EnumVariant& variant = *record.variant;
@@ -84,7 +87,11 @@ Discriminants discriminants(const EnumPrelude& prelude, const TokenStream& repr_
     if (!disabled) {
       out.has_data = out.has_data || variant.shape != syntax::FieldShape::Unit;
       out.builds_fields = out.builds_fields || !variant.fields.empty();
-      out.cases.push_back(DiscriminantCase{.variant = &variant, .constant = constant});
+      out.cases.push_back(DiscriminantCase{
+          .variant = &variant,
+          .constant = constant,
+          .built = variant_path(prelude.item(), variant,
+                                default_fields(variant, self_type, default_field))});
     }
     previous = std::move(constant);
   }

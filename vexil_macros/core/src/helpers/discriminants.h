@@ -17,11 +17,13 @@ namespace vexil::helpers {
 // integer type. Read from the attributes alone, so it cannot fail.
 Optional<syntax::TokenStream> integer_repr(const syntax::InputItem& item);
 
-// A variant that the conversion returns, and the constant that holds its
-// discriminant.
+// A variant that the conversion returns, the constant that holds its
+// discriminant, and the variant built with each field from
+// `needs_default_or_disabled` (default_field_function).
 struct DiscriminantCase {
   const syntax::EnumVariant* variant;
   syntax::Ident constant;
+  syntax::TokenStream built;
 };
 
 struct Discriminants {

@@ -5,7 +5,6 @@
 #include "helpers/diagnostics.h"
 #include "helpers/discriminants.h"
 #include "helpers/item_context.h"
-#include "helpers/patterns.h"
 #include "helpers/prelude.h"
 #include "syntax/quote.h"
 
@@ -27,21 +26,16 @@ TokenStream from_repr_inner(const syntax::InputItem& item) {
   const Optional<TokenStream> integer = helpers::integer_repr(item);
   const TokenStream repr_ty = integer ? *integer : quote("::core::primitive::usize");
   const helpers::ItemContext& ctx = prelude.ctx();
-  const TokenStream self_type = quote("#name #ty_generics", ctx.shared());
 
   // One constant per variant, disabled or not, so that an implicit value
   // counts on from its predecessor as the compiler numbers them.
   helpers::Discriminants discriminants =
       helpers::discriminants(prelude, repr_ty, integer.has_value(), "FromRepr");
-  const syntax::Ident default_field = helpers::default_field_function_name();
   List<TokenStream> arms;
   for (const helpers::DiscriminantCase& c : discriminants.cases) {
-    arms.push_back(quote(
-        "__vexil_v if __vexil_v == #constant => ::core::option::Option::Some(#value)",
-        {{"constant", c.constant},
-         {"value",
-          helpers::variant_path(item, *c.variant,
-                                helpers::default_fields(*c.variant, self_type, default_field))}}));
+    arms.push_back(
+        quote("__vexil_v if __vexil_v == #constant => ::core::option::Option::Some(#built)",
+              {{"constant", c.constant}, {"built", c.built}}));
   }
   // Default::default() is no const fn: fields make `from_repr` non-const.
   const TokenStream constness =

@@ -6,7 +6,6 @@
 #include "helpers/diagnostics.h"
 #include "helpers/discriminants.h"
 #include "helpers/item_context.h"
-#include "helpers/patterns.h"
 #include "helpers/prelude.h"
 #include "syntax/ident.h"
 #include "syntax/literal.h"
@@ -23,19 +22,14 @@ TokenStream try_from_repr_inner(const syntax::InputItem& item) {
   const helpers::ItemContext& ctx = prelude.ctx();
   const Optional<TokenStream> integer = helpers::integer_repr(item);
   const TokenStream repr_ty = integer ? *integer : quote("::core::primitive::usize");
-  const TokenStream self_type = quote("#name #ty_generics", ctx.shared());
 
   helpers::Discriminants discriminants =
       helpers::discriminants(prelude, repr_ty, integer.has_value(), "TryFromRepr");
-  const syntax::Ident default_field = helpers::default_field_function_name();
   List<TokenStream> arms;
   for (const helpers::DiscriminantCase& c : discriminants.cases) {
-    arms.push_back(quote(
-        "__vexil_v if __vexil_v == #constant => ::core::result::Result::Ok(#value)",
-        {{"constant", c.constant},
-         {"value",
-          helpers::variant_path(item, *c.variant,
-                                helpers::default_fields(*c.variant, self_type, default_field))}}));
+    arms.push_back(
+        quote("__vexil_v if __vexil_v == #constant => ::core::result::Result::Ok(#built)",
+              {{"constant", c.constant}, {"built", c.built}}));
   }
   const TokenStream default_field_fn =
       discriminants.builds_fields ? helpers::default_field_function() : TokenStream{};
