@@ -117,6 +117,39 @@ check() {
   echo "scale=2; ($end - $start) / 1000000000" | bc
 }
 
+# `interleaved MODE NAME DIR [NAME DIR ...]`: times `check DIR MODE` on each
+# crate in interleaved rounds after a warm-up, prints each round and the
+# medians, and leaves the medians in `medians`, in the order given.
+interleaved() {
+  local mode=$1 names=() dirs=() i run line t
+  shift
+  while [ $# -gt 0 ]; do
+    names+=("$1")
+    dirs+=("$2")
+    shift 2
+  done
+  local n=${#dirs[@]} all=()
+  for i in $(seq 0 $((n - 1))); do check "${dirs[$i]}" "$mode" >/dev/null; done
+  for run in $(seq "$runs"); do
+    line="  run $run:"
+    for i in $(seq 0 $((n - 1))); do
+      t=$(check "${dirs[$i]}" "$mode")
+      all+=("$t")
+      line+=$(printf '   %s %6.2f s' "${names[$i]}" "$t")
+    done
+    echo "$line"
+  done
+  medians=()
+  line="median:"
+  for i in $(seq 0 $((n - 1))); do
+    local own=()
+    for run in $(seq 0 $((runs - 1))); do own+=("${all[$((run * n + i))]}"); done
+    medians+=("$(median "${own[@]}")")
+    line+=$(printf ' %s %.2f s' "${names[$i]}" "${medians[$i]}")
+  done
+  echo "$line"
+}
+
 units_part() {
   echo "derives: ${derives[*]}, and ${odd[*]} or ${even[*]}"
 
@@ -137,20 +170,9 @@ units_part() {
 
   echo
   echo "touch src/lib.rs && cargo check, $enums enums x $variants variants, taskset -c $cpus, $runs runs each"
-  check "$derived" >/dev/null
-  check "$by_hand" >/dev/null
-  local d_times=() h_times=()
-  for run in $(seq "$runs"); do
-    d=$(check "$derived")
-    h=$(check "$by_hand")
-    printf '  run %d: derives %6.2f s   written out %6.2f s\n' "$run" "$d" "$h"
-    d_times+=("$d")
-    h_times+=("$h")
-  done
-  dm=$(median "${d_times[@]}")
-  hm=$(median "${h_times[@]}")
-  printf 'median: derives %.2f s, written out %.2f s, ratio %.2fx\n' "$dm" "$hm" \
-    "$(echo "scale=4; $dm / $hm" | bc)"
+  interleaved "" derives "$derived" "written out" "$by_hand"
+  local dm=${medians[0]} hm=${medians[1]}
+  printf 'ratio to the written-out form: derives %.2fx\n' "$(echo "scale=4; $dm / $hm" | bc)"
 }
 
 # The string derives of the second layout: eight on odd enums, seven on even
@@ -291,23 +313,8 @@ attributes_part() {
 
   echo
   echo "touch src/lib.rs && cargo check, $enums enums x $variants variants, taskset -c $cpus, $runs runs each"
-  check "$derived" >/dev/null
-  check "$by_hand" >/dev/null
-  check "$floor" >/dev/null
-  local d_times=() h_times=() f_times=() d h f run dm hm fm
-  for run in $(seq "$runs"); do
-    d=$(check "$derived")
-    h=$(check "$by_hand")
-    f=$(check "$floor")
-    printf '  run %d: derives %6.2f s   written out %6.2f s   floor %6.2f s\n' "$run" "$d" "$h" "$f"
-    d_times+=("$d")
-    h_times+=("$h")
-    f_times+=("$f")
-  done
-  dm=$(median "${d_times[@]}")
-  hm=$(median "${h_times[@]}")
-  fm=$(median "${f_times[@]}")
-  printf 'median: derives %.2f s, written out %.2f s, floor %.2f s\n' "$dm" "$hm" "$fm"
+  interleaved "" derives "$derived" "written out" "$by_hand" floor "$floor"
+  local dm=${medians[0]} hm=${medians[1]} fm=${medians[2]}
   printf 'ratios to the written-out form: derives %.2fx, floor %.2fx\n' \
     "$(echo "scale=4; $dm / $hm" | bc)" "$(echo "scale=4; $fm / $hm" | bc)"
 }
@@ -345,27 +352,10 @@ phf_part() {
   sed -i "/^vexil = /a reference-phf = { path = \"$root/bench/phf-check/reference-phf\" }\nphf = \"0.11\"" \
     "$reference/Cargo.toml"
   big_enum "Clone, Copy, reference_phf::PhfFromStr" >"$reference/src/lib.rs"
-  local c
-  for c in "$with_map" "$without" "$reference"; do
-    check "$c" full >/dev/null
-  done
-
   echo
   echo "touch src/lib.rs && CARGO_INCREMENTAL=0 cargo check, taskset -c $cpus, $runs runs each"
-  local m_times=() w_times=() r_times=() m w r run mm wm rmed
-  for run in $(seq "$runs"); do
-    m=$(check "$with_map" full)
-    w=$(check "$without" full)
-    r=$(check "$reference" full)
-    printf '  run %d: use_phf %6.2f s   match %6.2f s   syn and phf %6.2f s\n' "$run" "$m" "$w" "$r"
-    m_times+=("$m")
-    w_times+=("$w")
-    r_times+=("$r")
-  done
-  mm=$(median "${m_times[@]}")
-  wm=$(median "${w_times[@]}")
-  rmed=$(median "${r_times[@]}")
-  printf 'median: use_phf %.2f s, match %.2f s, syn and phf %.2f s\n' "$mm" "$wm" "$rmed"
+  interleaved full use_phf "$with_map" match "$without" "syn and phf" "$reference"
+  local mm=${medians[0]} wm=${medians[1]} rmed=${medians[2]}
   printf 'ratios of use_phf: to the syn and phf derive %.2fx, to the match %.2fx\n' \
     "$(echo "scale=4; $mm / $rmed" | bc)" "$(echo "scale=4; $mm / $wm" | bc)"
 }

@@ -33,7 +33,7 @@ apt_install() {
     fail "could not install: $*"
 }
 
-# median NUMBER...: the middle one (the upper middle of an even count).
+# median NUMBER...: the middle one (the lower middle of an even count).
 median() { printf '%s\n' "$@" | sort -n | sed -n "$(((${#@} + 1) / 2))p"; }
 
 # The name of Debian's compiler-rt package (sanitizer and libFuzzer runtimes)
